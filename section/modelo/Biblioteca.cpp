@@ -1,0 +1,270 @@
+#include "Biblioteca.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace kodravin {
+
+ErroConversao::ErroConversao(const std::string& mensagem) : std::runtime_error(mensagem) {}
+
+namespace {
+
+Localidade localidadeAtual;
+
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the shape of a decimal number and rewrites it with "." as the
+// decimal point, for strtod under the "C" locale.
+bool NormalizaNumero(const std::string& t, char decimal, std::string& saida)
+{
+    std::size_t i = 0;
+    saida.clear();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) saida += t[i++];
+    int digitos = 0;
+    while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++digitos; }
+    if (i < t.size() && t[i] == decimal) {
+        saida += '.';
+        ++i;
+        while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++digitos; }
+    }
+    if (digitos == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        saida += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) saida += t[i++];
+        int expoente = 0;
+        while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++expoente; }
+        if (expoente == 0) return false;
+    }
+    return i == t.size();
+}
+
+double Cruzado(const TMatriz& A, int i, int j)
+{
+    return A[0][i] * A[1][j] - A[0][j] * A[1][i];
+}
+
+// Number of columns that may be read: TAM limited to what the matrix holds.
+int Vertices(const TMatriz& A, int TAM)
+{
+    if (A.size() < 2 || TAM < 1) return 0;
+    const auto n = static_cast<int>(std::min(A[0].size(), A[1].size()));
+    return std::min(TAM, n);
+}
+
+// Sum over the edges i → i+1 of the closed list, the last vertex joined to the first.
+template <typename F>
+double SomaArestas(const TMatriz& A, int TAM, F termo)
+{
+    const int n = Vertices(A, TAM);
+    double soma = 0;
+    if (n < 2) return 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1 == n) ? 0 : i + 1;
+        soma += termo(i, j);
+    }
+    return soma;
+}
+
+double MediaVertices(const TMatriz& A, int TAM, int linha)
+{
+    int n = Vertices(A, TAM);
+    if (n == 0) return 0;
+    if (n > 1 && A[0][n - 1] == A[0][0] && A[1][n - 1] == A[1][0]) --n;
+    double soma = 0;
+    for (int i = 0; i < n; ++i) soma += A[linha][i];
+    return soma / n;
+}
+
+} // namespace
+
+const Localidade& LocalidadeAtual() { return localidadeAtual; }
+void DefineLocalidade(const Localidade& local) { localidadeAtual = local; }
+
+std::string Apara(const std::string& texto)
+{
+    std::size_t inicio = 0, fim = texto.size();
+    while (inicio < fim && static_cast<unsigned char>(texto[inicio]) <= ' ') ++inicio;
+    while (fim > inicio && static_cast<unsigned char>(texto[fim - 1]) <= ' ') --fim;
+    return texto.substr(inicio, fim - inicio);
+}
+
+bool ConverteLocal(const std::string& texto, double& valor, const Localidade& local)
+{
+    const std::string t = Apara(texto);
+    if (local.milhar != local.decimal && t.find(local.milhar) != std::string::npos) return false;
+    if (local.decimal != '.' && t.find('.') != std::string::npos) return false;
+    std::string normal;
+    if (!NormalizaNumero(t, local.decimal, normal)) return false;
+    errno = 0;
+    char* fim = nullptr;
+    const double v = std::strtod(normal.c_str(), &fim);
+    if (fim == normal.c_str() || *fim != '\0') return false;
+    // Overflow to infinity is no number of the user's; underflow to 0 is.
+    if (std::isinf(v)) return false;
+    valor = v;
+    return true;
+}
+
+double StrToFloat(const std::string& texto, const Localidade& local)
+{
+    double v = 0;
+    if (!ConverteLocal(texto, v, local)) throw ErroConversao("\"" + texto + "\" is an invalid float");
+    return v;
+}
+
+int StrToInt(const std::string& texto)
+{
+    const std::string t = Apara(texto);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool ok = i < t.size();
+    for (std::size_t k = i; k < t.size(); ++k) ok = ok && Digito(t[k]);
+    if (ok) {
+        errno = 0;
+        const long long v = std::strtoll(t.c_str(), nullptr, 10);
+        if (errno == 0 && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    }
+    throw ErroConversao("\"" + texto + "\" is an invalid integer");
+}
+
+double VERIFICAFORMATO(const std::string& texto)
+{
+    const std::string t = Apara(texto);
+    double v = 0;
+    if (ConverteLocal(t, v)) return v;
+    std::string ultima = t;
+    if (const auto p = t.find('.'); p != std::string::npos) {
+        std::string s = t;
+        s[p] = ',';
+        if (ConverteLocal(s, v)) return v;
+    }
+    if (const auto p = t.find(','); p != std::string::npos) {
+        std::string s = t;
+        s[p] = '.';
+        ultima = s;
+        if (ConverteLocal(s, v)) return v;
+    }
+    throw ErroConversao("\"" + ultima + "\" is an invalid float");
+}
+
+std::string FormatoGeral(double valor, const Localidade& local)
+{
+    if (std::isnan(valor)) return "Nan";
+    if (std::isinf(valor)) return valor > 0 ? "+Inf" : "-Inf";
+    if (valor == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", valor);
+    std::string s = buf;
+    std::string mantissa = s, expoente;
+    if (const auto e = s.find('e'); e != std::string::npos) {
+        mantissa = s.substr(0, e);
+        const std::string ex = s.substr(e + 1);
+        const bool negativo = !ex.empty() && ex[0] == '-';
+        std::size_t k = (!ex.empty() && (ex[0] == '-' || ex[0] == '+')) ? 1 : 0;
+        while (k + 1 < ex.size() && ex[k] == '0') ++k;
+        expoente = std::string("E") + (negativo ? "-" : "") + ex.substr(k);
+    }
+    for (char& c : mantissa)
+        if (c == '.') c = local.decimal;
+    return mantissa + expoente;
+}
+
+double Arredonda(double valor, int casas)
+{
+    const double passo = 1.0 / std::pow(10.0, casas);
+    const double r = std::nearbyint(valor / passo) * passo;
+    return r == 0 ? 0.0 : r;
+}
+
+double AREA(const TMatriz& A, int TAM)
+{
+    return 0.5 * SomaArestas(A, TAM, [&](int i, int j) { return Cruzado(A, i, j); });
+}
+
+bool PoligonoDegenerado(const TMatriz& A, int TAM)
+{
+    return Vertices(A, TAM) < 3 || AREA(A, TAM) == 0;
+}
+
+double CGX(const TMatriz& A, int TAM)
+{
+    const double area = AREA(A, TAM);
+    if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 0);
+    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] + A[0][j]) * Cruzado(A, i, j); });
+    return s / (6.0 * area);
+}
+
+double CGY(const TMatriz& A, int TAM)
+{
+    const double area = AREA(A, TAM);
+    if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 1);
+    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] + A[1][j]) * Cruzado(A, i, j); });
+    return s / (6.0 * area);
+}
+
+double INERCIAX(const TMatriz& A, int TAM)
+{
+    const double s = SomaArestas(A, TAM, [&](int i, int j) {
+        const double yi = A[1][i], yj = A[1][j];
+        return Cruzado(A, i, j) * (yi * yi + yi * yj + yj * yj);
+    });
+    return std::fabs(s / 12.0);
+}
+
+double INERCIAY(const TMatriz& A, int TAM)
+{
+    const double s = SomaArestas(A, TAM, [&](int i, int j) {
+        const double xi = A[0][i], xj = A[0][j];
+        return Cruzado(A, i, j) * (xi * xi + xi * xj + xj * xj);
+    });
+    return std::fabs(s / 12.0);
+}
+
+double PRODUTOINERCIA(const TMatriz& A, int TAM)
+{
+    const double s = SomaArestas(A, TAM, [&](int i, int j) {
+        const double xi = A[0][i], yi = A[1][i], xj = A[0][j], yj = A[1][j];
+        return Cruzado(A, i, j) * (xi * yj + 2 * xi * yi + 2 * xj * yj + xj * yi);
+    });
+    return s / 24.0;
+}
+
+namespace {
+TMatriz Triangulo(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return {{x1, x2, x3, x1}, {y1, y2, y3, y1}};
+}
+} // namespace
+
+double CGTRIANGULOX(double x1, double, double x2, double, double x3, double) { return (x1 + x2 + x3) / 3.0; }
+double CGTRIANGULOY(double, double y1, double, double y2, double, double y3) { return (y1 + y2 + y3) / 3.0; }
+
+double INERCIATRIANGULOX(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    const TMatriz t = Triangulo(x1, y1, x2, y2, x3, y3);
+    const double s = SomaArestas(t, 4, [&](int i, int j) {
+        return Cruzado(t, i, j) * (t[1][i] * t[1][i] + t[1][i] * t[1][j] + t[1][j] * t[1][j]);
+    });
+    return -s / 12.0;
+}
+
+double INERCIATRIANGULOY(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    const TMatriz t = Triangulo(x1, y1, x2, y2, x3, y3);
+    const double s = SomaArestas(t, 4, [&](int i, int j) {
+        return Cruzado(t, i, j) * (t[0][i] * t[0][i] + t[0][i] * t[0][j] + t[0][j] * t[0][j]);
+    });
+    return s / 12.0;
+}
+
+double PRODUTOINERCIATRIANGULO(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return -PRODUTOINERCIA(Triangulo(x1, y1, x2, y2, x3, y3), 4);
+}
+
+} // namespace kodravin

@@ -1,0 +1,71 @@
+// Number entry, number display and the integrals of a closed polygon.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kodravin {
+
+// A text that is no number: the message is the platform's
+// "\"text\" is an invalid float".
+class ErroConversao : public std::runtime_error {
+public:
+    explicit ErroConversao(const std::string& texto);
+};
+
+// The user's regional number settings. The application copies them from the
+// platform's locale at start-up; tests set them directly.
+struct Localidade {
+    char decimal = '.';
+    char milhar = ',';
+};
+const Localidade& LocalidadeAtual();
+void DefineLocalidade(const Localidade& local);
+
+// The locale conversion: sign, digits with one optional decimal separator,
+// optional exponent; no group separators, no "nan" or "inf".
+bool ConverteLocal(const std::string& texto, double& valor, const Localidade& local = LocalidadeAtual());
+// The same, raising ErroConversao.
+double StrToFloat(const std::string& texto, const Localidade& local = LocalidadeAtual());
+// Integer conversion of a text (optional sign and decimal digits, blanks around
+// allowed), raising ErroConversao with the platform's "\"text\" is an invalid
+// integer" text.
+int StrToInt(const std::string& texto);
+
+// Accepts "." or "," as the decimal mark whatever the regional settings say.
+double VERIFICAFORMATO(const std::string& texto);
+
+// The general number format: 15 significant digits, the user's decimal
+// separator, scientific form outside 1e-4 … 1e15, "-0" shown as "0".
+std::string FormatoGeral(double valor, const Localidade& local = LocalidadeAtual());
+
+// Rounds to n decimals, ties to even: divide by 10^−n, round, multiply back.
+double Arredonda(double valor, int casas);
+
+// Trims blanks and control characters at both ends.
+std::string Apara(const std::string& texto);
+
+// Polygon integrals over the first TAM columns of A (row 0 x, row 1 y, the last
+// column repeating the first). They are exact vertex formulas about the global
+// axes; a list that is not closed is closed by its last edge.
+double AREA(const TMatriz& A, int TAM);            // signed: + counter-clockwise
+double CGX(const TMatriz& A, int TAM);
+double CGY(const TMatriz& A, int TAM);
+double INERCIAX(const TMatriz& A, int TAM);        // ∫∫ y² dA ≥ 0
+double INERCIAY(const TMatriz& A, int TAM);        // ∫∫ x² dA ≥ 0
+double PRODUTOINERCIA(const TMatriz& A, int TAM);  // ∫∫ x·y dA counter-clockwise, its negative clockwise
+// True when the polygon encloses nothing (fewer than three vertices or zero
+// area); CGX and CGY then return the mean of its vertices.
+bool PoligonoDegenerado(const TMatriz& A, int TAM);
+
+// Triangle helpers with the signs of the boundary integrals of a
+// counter-clockwise triangle 1→2→3.
+double CGTRIANGULOX(double x1, double y1, double x2, double y2, double x3, double y3);
+double CGTRIANGULOY(double x1, double y1, double x2, double y2, double x3, double y3);
+double INERCIATRIANGULOX(double x1, double y1, double x2, double y2, double x3, double y3);       // −∫∫ y² dA
+double INERCIATRIANGULOY(double x1, double y1, double x2, double y2, double x3, double y3);       // +∫∫ x² dA
+double PRODUTOINERCIATRIANGULO(double x1, double y1, double x2, double y2, double x3, double y3); // −∫∫ x·y dA
+
+} // namespace kodravin
