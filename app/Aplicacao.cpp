@@ -1,0 +1,57 @@
+#include "Aplicacao.h"
+
+#include "Biblioteca.h"
+
+#include <QLocale>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+void MostraErroPadrao(const QString& mensagem)
+{
+    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), mensagem,
+                      QMessageBox::Ok | QMessageBox::Abort);
+    caixa.setInformativeText("Pressione OK para continuar ou Abortar para encerrar o programa.");
+    if (caixa.exec() == QMessageBox::Abort) QApplication::exit(1);
+}
+} // namespace
+
+std::function<void(const QString&)> Aplicacao::MostraErro = MostraErroPadrao;
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("KODRAVIN");
+    setApplicationDisplayName("KODRAVIN");
+    SincronizaLocalidade();
+}
+
+void SincronizaLocalidade()
+{
+    const QLocale local;
+    const QString decimal = local.decimalPoint();
+    const QString milhar = local.groupSeparator();
+    kodravin::Localidade l;
+    l.decimal = decimal.size() == 1 && decimal[0].unicode() < 128 ? decimal[0].toLatin1() : '.';
+    l.milhar = milhar.size() == 1 && milhar[0].unicode() < 128 ? milhar[0].toLatin1() : (l.decimal == ',' ? '.' : ',');
+    kodravin::DefineLocalidade(l);
+}
+
+void ExecutaProtegido(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        Aplicacao::MostraErro(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Aplicacao::MostraErro("Erro desconhecido");
+    }
+}
+
+bool Aplicacao::notify(QObject* receptor, QEvent* evento)
+{
+    // An exception must never cross the event loop.
+    bool tratado = false;
+    ExecutaProtegido([&] { tratado = QApplication::notify(receptor, evento); });
+    return tratado;
+}

@@ -1,0 +1,43 @@
+// The application object: title, locale, and the one place where an error
+// raised in a handler becomes the user's message.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+#include <type_traits>
+
+class Aplicacao : public QApplication {
+    Q_OBJECT
+public:
+    Aplicacao(int& argc, char** argv);
+
+    // Ends the handler that raised, shows the message, and lets the user go on.
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+    // Shows an error the way every handler's error is shown: the message, OK
+    // to go on and Abort to end the program. Tests replace it.
+    static std::function<void(const QString&)> MostraErro;
+};
+
+// Copies the user's decimal and group separators into the number entry.
+void SincronizaLocalidade();
+
+// Runs an action the way a handler runs: an error ends it and reaches the error dialog.
+void ExecutaProtegido(const std::function<void()>& acao);
+
+// Wraps a handler for connect(): whatever it raises ends it and reaches the
+// error dialog, never the event loop.
+template <typename F>
+auto Protegido(F f)
+{
+    return [f](auto&&... argumentos) {
+        ExecutaProtegido([&] {
+            // A handler may ignore the signal's arguments (triggered(bool), clicked(bool)).
+            if constexpr (std::is_invocable_v<const F&, decltype(argumentos)...>)
+                f(argumentos...);
+            else
+                f();
+        });
+    };
+}

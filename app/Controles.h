@@ -1,0 +1,18 @@
+// Small building blocks of the windows' layouts.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+// A labelled edit: the edit carries the name, its label (named name + "Label")
+// stands on its left, or above it when acima is set.
+QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto,
+                            int x, int y, int larguraRotulo, int larguraEdit, bool acima = false);
+
+// The label of a labelled edit.
+QLabel* RotuloDe(QLineEdit* edit);
+
+// A plain label with a name.
+QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,
+                   int altura = 22);

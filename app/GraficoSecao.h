@@ -1,0 +1,51 @@
+// A chart of a cross-section: the polygon filled in silver with a 2-pixel
+// contour, the passive bars as blue circles and the tendons as red circles of
+// their real diameter, in data units, over a fixed extent.
+#pragma once
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <vector>
+
+struct Bolha {
+    double x = 0, y = 0, raio = 0; // cm
+};
+
+class GraficoSecao : public QChartView {
+    Q_OBJECT
+public:
+    explicit GraficoSecao(const QString& nome, QWidget* pai = nullptr);
+
+    // Series by the names the windows use: Secao (the contour), AsPassiva and AsAtiva (the centres).
+    QLineSeries* Secao() const { return secao_; }
+    QScatterSeries* AsPassiva() const { return asPassiva_; }
+    QScatterSeries* AsAtiva() const { return asAtiva_; }
+
+    void DefinePoligono(const std::vector<QPointF>& pontos);
+    void DefineBolhas(QScatterSeries* serie, const std::vector<Bolha>& bolhas);
+    const std::vector<Bolha>& Bolhas(QScatterSeries* serie) const;
+    // Empties the three series; the extent stays.
+    void Limpa();
+
+    void DefineExtensao(double xmin, double xmax, double ymin, double ymax);
+    double XMin() const { return eixoX_->min(); }
+    double XMax() const { return eixoX_->max(); }
+    double YMin() const { return eixoY_->min(); }
+    double YMax() const { return eixoY_->max(); }
+    QValueAxis* EixoX() const { return eixoX_; }
+    QValueAxis* EixoY() const { return eixoY_; }
+
+protected:
+    void drawForeground(QPainter* pintor, const QRectF& area) override;
+
+private:
+    QLineSeries* secao_;
+    QScatterSeries* asPassiva_;
+    QScatterSeries* asAtiva_;
+    QValueAxis* eixoX_;
+    QValueAxis* eixoY_;
+    std::vector<Bolha> bolhasPassiva_, bolhasAtiva_;
+};

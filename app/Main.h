@@ -1,0 +1,62 @@
+// The main window: the section chart, the menus, the analysis buttons and the
+// rotation controls.
+#pragma once
+
+#include <QMainWindow>
+
+class GraficoSecao;
+class Programa;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(Programa& programa);
+
+    GraficoSecao* Chart1;
+    QPushButton* btCalcularSecaoH;
+    QPushButton* btMomentoNormal;
+    QPushButton* btMomentoXMomentoY;
+    QPushButton* btMomentoCurvatura;
+    QPushButton* btEstabilidadeLocal;
+    QLabel* lblGiro;
+    QLineEdit* txtGiro;
+    QPushButton* btRotacao;
+
+    QMenu* MenuItem1;
+    QMenu* MenuItem2;
+    QMenu* MenuItem5;
+    QMenu* MenuItem8;
+    QAction* Novo;
+    QAction* Abrir;
+    QAction* Salvar;
+    QAction* SalvarComo;
+    QAction* MenuItem3;
+    QAction* MenuPassiva;
+    QAction* MenuAtiva;
+    QAction* MenuItem6;
+    QAction* MenuItem7;
+    QAction* MenuItem4;
+    QAction* MenuItem10;
+
+    // Enables or disables together the controls that need a section.
+    void HabilitaAnalise(bool habilita);
+
+    void NovoClick();
+    void AbrirClick();
+    void SalvarClick();
+    void SalvarComoClick();
+    void btCalcularSecaoHClick();
+    void btMomentoNormalClick();
+    void btMomentoXMomentoYClick();
+    void btMomentoCurvaturaClick();
+    void btEstabilidadeLocalClick();
+    void btRotacaoClick();
+
+private:
+    Programa& programa;
+};

@@ -1,0 +1,55 @@
+// The running program: the analysis state it owns and its thirteen windows,
+// created once at start-up and kept until it ends.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm10;
+class TForm11;
+class TForm12;
+class TForm13;
+
+namespace kodravin {
+class RelatorioProcessamento;
+}
+
+class Programa {
+public:
+    Programa();
+    ~Programa();
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    // Creates the windows in the program's order; About opens at once.
+    void CriaJanelas();
+
+    kodravin::EstadoAnalise estado;
+
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+    TForm7* Form7 = nullptr;
+    TForm8* Form8 = nullptr;
+    TForm9* Form9 = nullptr;
+    TForm10* Form10 = nullptr;
+    TForm11* Form11 = nullptr;
+    TForm12* Form12 = nullptr;
+    TForm13* Form13 = nullptr;
+
+    // The processing log of the report window.
+    kodravin::RelatorioProcessamento& Relatorio();
+};

@@ -1,0 +1,65 @@
+#include "Relatorio.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+TForm9::TForm9(Programa& p) : Janela(p, "Form9", "Relatório")
+{
+    resize(601, 596);
+    QFont negrito = font();
+    negrito.setBold(true);
+    lblTitulo = new QLabel("RELATÓRIO DE PROCESSAMENTO", this);
+    lblTitulo->setObjectName("lblTitulo");
+    lblTitulo->setFont(negrito);
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    lblTitulo->setGeometry(8, 6, 585, 22);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(8, 30, 585, 330);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label1 = new QLabel("AVISOS!!!!", this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(negrito);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(8, 366, 585, 22);
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName("Memo2");
+    Memo2->setGeometry(8, 390, 585, 198);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette vermelho = Memo2->palette();
+    vermelho.setColor(QPalette::Text, Qt::red);
+    Memo2->setPalette(vermelho);
+}
+
+int TForm9::Linhas() const
+{
+    // The lines the memo shows; an empty memo holds none although its document has one block.
+    const QString texto = Memo1->toPlainText();
+    if (texto.isEmpty()) return 0;
+    int n = static_cast<int>(texto.count('\n')) + 1;
+    if (texto.endsWith('\n')) --n;
+    return n;
+}
+
+void TForm9::Acrescenta(const std::string& linha)
+{
+    Memo1->appendPlainText(QString::fromStdString(linha));
+}
+
+void TForm9::EscreveAviso(const std::string& linha)
+{
+    Memo2->appendPlainText(QString::fromStdString(linha));
+}
+
+void TForm9::ProcessaEventos()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm9::Limpa()
+{
+    Memo1->clear();
+    Memo2->clear();
+}

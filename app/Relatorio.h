@@ -1,0 +1,28 @@
+// The processing report: the log of the runs above, their warnings below.
+#pragma once
+
+#include "Janela.h"
+#include "RelatorioProcessamento.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+class TForm9 : public Janela, public kodravin::RelatorioProcessamento {
+    Q_OBJECT
+public:
+    explicit TForm9(Programa& programa);
+
+    QLabel* lblTitulo;
+    QPlainTextEdit* Memo1;
+    QLabel* Label1;
+    QPlainTextEdit* Memo2;
+
+    void EscreveAviso(const std::string& linha) override;
+    void ProcessaEventos() override;
+    // Empties both memos.
+    void Limpa();
+
+protected:
+    int Linhas() const override;
+    void Acrescenta(const std::string& linha) override;
+};

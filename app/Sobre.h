@@ -1,0 +1,21 @@
+// About: the program's name, version, emblem and credits.
+#pragma once
+
+#include "Janela.h"
+
+class QFrame;
+class QLabel;
+
+class TForm13 : public Janela {
+    Q_OBJECT
+public:
+    explicit TForm13(Programa& programa);
+
+    QFrame* Panel1;
+    QLabel* ProductName;
+    QLabel* Label4;
+    QLabel* Image1;
+};
+
+// The emblem: a column section with its bars and the neutral line, drawn at side × side pixels.
+QPixmap Emblema(int lado);
