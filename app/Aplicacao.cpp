@@ -15,9 +15,20 @@ void MostraErroPadrao(const QString& mensagem)
     caixa.setInformativeText("Pressione OK para continuar ou Abortar para encerrar o programa.");
     if (caixa.exec() == QMessageBox::Abort) QApplication::exit(1);
 }
+
+void MostraAvisoPadrao(const QString& titulo, const QString& texto)
+{
+    QMessageBox::warning(QApplication::activeWindow(), titulo, texto, QMessageBox::Ok);
+}
 } // namespace
 
 std::function<void(const QString&)> Aplicacao::MostraErro = MostraErroPadrao;
+std::function<void(const QString&, const QString&)> Aplicacao::MostraAviso = MostraAvisoPadrao;
+
+void Atencao(const QString& texto)
+{
+    Aplicacao::MostraAviso("   ATENÇÃO!!!   ", texto);
+}
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
