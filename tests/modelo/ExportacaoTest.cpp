@@ -13,7 +13,7 @@ namespace {
 TEST(Exportacao, NumbersTakeTwentyFourCharactersWithSeventeenDigits)
 {
     // Digits of the nearest doubles (exact decimal expansions): 0.1 = 0.1000000000000000055…, 1/3 = 0.33333333333333331483…,
-    // 1e-300 = 1.00000000000000002…e-300,
+    // 1e-300 = 1.000000000000000025…e-300,
     // the smallest subnormal 2^-1074 = 4.9406564584124654…e-324.
     const struct {
         double valor;
