@@ -1,0 +1,26 @@
+// The calculation settings as the analysis buttons copy them from the
+// settings window's texts, checked before any analysis starts.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+#include <string>
+
+namespace kodravin {
+
+struct TextosParametros {
+    std::string tolerancia, npontos, npontosaux, nitmax;
+};
+
+// Largest counts accepted: beyond them a run would not end in any useful time.
+constexpr int MAX_NPONTOS = 10000;
+constexpr int MAX_NPONTOSAUX = 10000;
+constexpr int MAX_NITMAX = 1000000;
+
+// Converts the texts (the tolerance with either decimal mark, the counts as
+// integers; an unreadable text raises ErroConversao). A value out of range
+// returns false with the warning text and leaves the settings unchanged.
+bool CopiaParametros(const TextosParametros& textos, ParametrosCalculo& parametros, std::string& aviso,
+                     bool soTolerancia = false);
+
+} // namespace kodravin
