@@ -18,7 +18,6 @@ TMatriz Poligono(std::initializer_list<std::pair<double, double>> pontos)
     return m;
 }
 
-int Tam(const TMatriz& m) { return static_cast<int>(m[0].size()); }
 
 // Rectangle 20 × 40 from the origin: the part above depth z is 20 × z over
 // y = 40 − z … 40, so A = 20z, ȳ = 40 − z/2, Ix = 20(40³ − (40−z)³)/3,
