@@ -2,6 +2,7 @@
 
 #include "Biblioteca.h"
 
+#include <functional>
 #include <string_view>
 
 namespace kodravin {
@@ -99,12 +100,12 @@ std::string Citacao(std::string_view texto)
     return "\"" + s + "\"";
 }
 
-// ---- writing
-
-void AcrescentaCampo(std::string& saida, bool primeiro, const std::string& texto, const std::string& descricao)
+// A "*" or a line break in a text would shift the fields when the file is read.
+void AcrescentaCampo(std::string& saida, bool primeiro, const std::string& texto,
+                     const std::function<std::string()>& descricao)
 {
     if (texto.find_first_of("*\r\n") != std::string::npos)
-        throw ErroProjeto(0, "Não é possível salvar o projeto: o texto " + Citacao(texto) + " de " + descricao +
+        throw ErroProjeto(0, "Não é possível salvar o projeto: o texto " + Citacao(texto) + " de " + descricao() +
                                  " contém \"*\" ou uma quebra de linha, que desarranjariam o arquivo.");
     if (!primeiro) saida += Separador;
     saida += '*';
@@ -120,15 +121,14 @@ void EscreveTabela(std::string& saida, const DadosProjeto& dados, const Tabela& 
     for (std::size_t r = 0; r <= itens; ++r) {
         for (std::size_t c = 0; c < t.colunas.size(); ++c) {
             const std::string& texto = (r < grade.size() && c < grade[r].size()) ? grade[r][c] : vazio;
-            const std::string onde = r == 0 ? std::string("o título ") + t.daTabela
-                                            : std::string(t.colunas[c]) + " " + t.doItem + " " + std::to_string(r);
-            AcrescentaCampo(saida, c == 0, texto, onde);
+            AcrescentaCampo(saida, c == 0, texto, [&] {
+                return r == 0 ? std::string("o título ") + t.daTabela
+                              : std::string(t.colunas[c]) + " " + t.doItem + " " + std::to_string(r);
+            });
         }
         saida += "\r\n";
     }
 }
-
-// ---- reading
 
 // The lines of the file one at a time, without their CR LF or LF, so that a
 // file of many lines costs no index of them.
@@ -259,7 +259,7 @@ std::string EscreveProjeto(const DadosProjeto& dados)
     for (const Tabela& t : Tabelas) EscreveTabela(saida, dados, t);
     for (const LinhaMaterial& m : Materiais) {
         for (std::size_t i = 0; i < m.campos.size(); ++i)
-            AcrescentaCampo(saida, i == 0, dados.*m.campos[i].texto, m.campos[i].nome);
+            AcrescentaCampo(saida, i == 0, dados.*m.campos[i].texto, [&] { return std::string(m.campos[i].nome); });
         saida += "\r\n";
     }
     return saida;
