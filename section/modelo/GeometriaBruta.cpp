@@ -22,10 +22,14 @@ int Vertices(const TMatriz& s, int nsec)
 
 double AnguloPrincipal(double ix, double iy, double ixy, double tolerancia)
 {
-    const double raio = std::hypot((ix - iy) / 2, ixy);
-    if (!(raio > tolerancia * std::fabs(ix + iy) / 2)) return 0;
-    // + 0.0 turns a −0 product into +0, so a wide section gets 90 and not −90.
-    return 0.5 * std::atan2(-2 * ixy + 0.0, ix - iy) * GRAUS;
+    const double escala = tolerancia * std::fabs(ix + iy) / 2;
+    const double diferenca = ix - iy;
+    // Equal moments in every direction (a square, a circle): no axis is preferred.
+    if (!(std::hypot(diferenca / 2, ixy) > escala)) return 0;
+    // The principal axis nearest the x axis, within ±45°, whichever of the two
+    // moments is the larger.
+    if (std::fabs(diferenca) > escala) return 0.5 * std::atan(-2 * ixy / diferenca) * GRAUS;
+    return ixy > 0 ? -45.0 : 45.0;
 }
 
 double AnguloLinhaNeutra(double angulo, double ix, double iy, double ixy)

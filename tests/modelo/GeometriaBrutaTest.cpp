@@ -87,11 +87,14 @@ void ConfereGeometria(const PropriedadesBrutas& b, const Esperado& e)
     EXPECT_NEAR(b.IXB, e.ix, 1e-9 * escala);
     EXPECT_NEAR(b.IYB, e.iy, 1e-9 * escala);
     EXPECT_NEAR(b.IXYB, e.ixy, 1e-9 * escala);
-    // The principal axis carries the largest moment, and under a moment about x
-    // the stress Mx·(Iy·y − Ixy·x)/(Ix·Iy − Ixy²) vanishes on y = (Ixy/Iy)·x.
-    EXPECT_NEAR(MomentoNaDirecao(b, b.ANGB), MaiorMomento(e), 1e-9 * escala);
-    EXPECT_GT(b.ANGB, -90);
-    EXPECT_LE(b.ANGB, 90);
+    // The principal axis nearest x carries an extreme moment (the largest or the
+    // smallest), and under a moment about x the stress Mx·(Iy·y − Ixy·x)/(Ix·Iy − Ixy²)
+    // vanishes on y = (Ixy/Iy)·x.
+    const double m = MomentoNaDirecao(b, b.ANGB);
+    const double meio = (e.ix + e.iy) / 2;
+    EXPECT_NEAR(std::fabs(m - meio), MaiorMomento(e) - meio, 1e-9 * escala);
+    EXPECT_GE(b.ANGB, -45);
+    EXPECT_LE(b.ANGB, 45);
     EXPECT_NEAR(b.ANGLNB, std::atan(e.ixy / e.iy) * 180 / PI, 1e-7);
 }
 
@@ -136,16 +139,16 @@ std::vector<CasoSecao> Casos()
     std::vector<CasoSecao> casos = {
         {"retangulo", ret, eRet, 40, 40, 0},
         {"retangulo horario", Invertida(ret), eRet, 40, 40, 0},
-        {"retangulo largo", {{0, 0}, {40, 0}, {40, 20}, {0, 20}}, Composta({{0, 0, 40, 20}}), 20, 20, 90},
+        {"retangulo largo", {{0, 0}, {40, 0}, {40, 20}, {0, 20}}, Composta({{0, 0, 40, 20}}), 20, 20, 0},
         {"triangulo alto", {{0, 0}, {20, 0}, {0, 40}}, triAlto, 40, 40, 16.845},
-        {"triangulo largo", {{0, 0}, {40, 0}, {0, 20}}, triLargo, 20, 20, 73.155},
+        {"triangulo largo", {{0, 0}, {40, 0}, {0, 20}}, triLargo, 20, 20, -16.845},
         {"T", te, eTe, 50, 50, 0},
         {"T horario", Invertida(te), eTe, 50, 50, 0},
         {"L", ele, eEle, 40, 40, std::nan("")},
         {"L horario", Invertida(ele), eEle, 40, 40, std::nan("")},
     };
     for (double graus : {30.0, 60.0, 120.0, -75.0}) {
-        CasoSecao c{"retangulo girado", Girada(ret, graus), retGirado(graus), 0, 0, graus > 90 ? graus - 180 : graus};
+        CasoSecao c{"retangulo girado", Girada(ret, graus), retGirado(graus), 0, 0, std::remainder(graus, 90.0)};
         extremos(c.pontos, c.ymax, c.h);
         casos.push_back(c);
     }

@@ -138,8 +138,8 @@ TEST(Homogeneizacao, StageIOfAReinforcedPrestressedRectangle)
     EXPECT_NEAR(r.ANGLNI, std::atan(ixy / iy) * 180 / PI, 1e-9);
 }
 
-// A section wider than deep with a product of inertia: its principal axis is
-// near the vertical, not the x axis.
+// A section wider than deep with a product of inertia: its principal axes are
+// turned although Ix < Iy (the product about them vanishes).
 TEST(Homogeneizacao, StageIAngleWhenIxIsSmallerThanIy)
 {
     EstadoAnalise e = Secao({{0, 0}, {60, 0}, {60, 20}, {0, 20}}, {{5, 55, 3}});
@@ -147,10 +147,10 @@ TEST(Homogeneizacao, StageIAngleWhenIxIsSmallerThanIy)
     const auto& r = e.estadioI;
     ASSERT_LT(r.IXI, r.IYI);
     ASSERT_NE(r.IXYI, 0);
-    const double maior = (r.IXI + r.IYI) / 2 + std::hypot((r.IXI - r.IYI) / 2, r.IXYI);
     const double t = 2 * r.ANGI * PI / 180;
-    EXPECT_NEAR((r.IXI + r.IYI) / 2 + (r.IXI - r.IYI) / 2 * std::cos(t) - r.IXYI * std::sin(t), maior, 1e-6);
-    EXPECT_GT(std::fabs(r.ANGI), 45);
+    EXPECT_NEAR((r.IXI - r.IYI) / 2 * std::sin(t) + r.IXYI * std::cos(t), 0, 1e-6 * r.IYI);
+    EXPECT_GT(std::fabs(r.ANGI), 1);
+    EXPECT_LE(std::fabs(r.ANGI), 45);
     EXPECT_NEAR(r.ANGLNI, std::atan(r.IXYI / r.IYI) * 180 / PI, 1e-9);
 }
 
