@@ -1,0 +1,139 @@
+#include "Faixas.h"
+
+#include "Biblioteca.h"
+#include "Leis.h"
+#include "Recorte.h"
+
+namespace kodravin {
+
+namespace {
+
+constexpr int NFAIXAS = 20;
+
+// Area and first moments (area × centroid) of a cumulative part. Working with
+// first moments lets a strip be the difference of two parts without dividing
+// by its own area, which may be zero.
+struct Parte {
+    double area = 0, sx = 0, sy = 0;
+};
+
+Parte Inteira(const EstadoAnalise& e, bool comCentroide)
+{
+    const auto& s = e.modelo;
+    const double a = e.brutas.AB;
+    if (!comCentroide) return {a, 0, 0};
+    return {a, a * CGX(s.SECAOT, s.NSEC), a * CGY(s.SECAOT, s.NSEC)};
+}
+
+// The part on or above the line at depth z below the top.
+Parte Acima(const EstadoAnalise& e, double z)
+{
+    if (!(z < e.brutas.H)) return Inteira(e, true);
+    const auto p = PropriedadesParte(Lado::ACIMA, e.modelo.SECAOT, e.modelo.NSEC, z);
+    return {p.area, p.area * p.cgx, p.area * p.cgy};
+}
+
+// The part within height h of the bottom fibre.
+Parte Abaixo(const EstadoAnalise& e, double h, bool comCentroide)
+{
+    const double H = e.brutas.H;
+    if (!(h < H)) return Inteira(e, comCentroide);
+    Parte r;
+    r.area = e.brutas.AB - AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, H - h);
+    if (comCentroide) {
+        const auto p = PropriedadesParte(Lado::ABAIXO, e.modelo.SECAOT, e.modelo.NSEC, H - h);
+        r.sx = r.area * p.cgx;
+        r.sy = r.area * p.cgy;
+    }
+    return r;
+}
+
+// Compressed zone: strips from the top down to min(XH, H).
+void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool comMomentos)
+{
+    C = MU = MV = 0;
+    const auto& d = e.deformacao;
+    const double H = e.brutas.H;
+    if (d.XH <= 0) return;
+    const double c = d.XH < H ? d.XH : H;
+    double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
+    Parte anterior;
+    for (int i = 1; i <= NFAIXAS; ++i) {
+        const double z = i == NFAIXAS ? c : i * c / NFAIXAS;
+        const double sigma = LeiConcretoCompressao(e, d.K * (z - d.XH));
+        const double media = 0.5 * (sigmaAnterior + sigma);
+        sigmaAnterior = sigma;
+        const Parte atual = comMomentos ? Acima(e, z)
+                                        : Parte{z < H ? AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, z) : e.brutas.AB};
+        const double dA = atual.area - anterior.area;
+        if (dA != 0) {
+            C += dA * media;
+            if (comMomentos) {
+                // F·(XH − (YMAX − ȳ)) and F·x̄ of the strip, ȳ and x̄ its centroid.
+                MU += media * ((d.XH - e.brutas.YMAX) * dA + (atual.sy - anterior.sy));
+                MV += media * (atual.sx - anterior.sx);
+            }
+        }
+        anterior = atual;
+    }
+}
+
+// Stretched zone: strips from the bottom up to the neutral axis or the top.
+void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool comMomentos)
+{
+    T = MU = MV = 0;
+    const auto& d = e.deformacao;
+    const double H = e.brutas.H;
+    if (d.XH >= H) return;
+    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return;
+    const double t = d.XH > 0 ? H - d.XH : H;
+    double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
+    Parte anterior;
+    for (int i = 1; i <= NFAIXAS; ++i) {
+        const double h = i == NFAIXAS ? t : i * t / NFAIXAS;
+        const double sigma = LeiConcretoTracao(e, d.K * (H - d.XH - h));
+        const double media = 0.5 * (sigmaAnterior + sigma);
+        sigmaAnterior = sigma;
+        const Parte atual = Abaixo(e, h, comMomentos);
+        const double dA = atual.area - anterior.area;
+        if (dA != 0) {
+            T += dA * media;
+            if (comMomentos) {
+                // F·((YMAX − XH) − ȳ) and −F·x̄ of the strip.
+                MU += media * ((e.brutas.YMAX - d.XH) * dA - (atual.sy - anterior.sy));
+                MV -= media * (atual.sx - anterior.sx);
+            }
+        }
+        anterior = atual;
+    }
+}
+
+} // namespace
+
+double ForcaConcretoComprimido(const EstadoAnalise& e)
+{
+    double C, MU, MV;
+    Comprimido(e, C, MU, MV, false);
+    return C;
+}
+
+double ForcaConcretoTracionado(const EstadoAnalise& e)
+{
+    double T, MU, MV;
+    Tracionado(e, T, MU, MV, false);
+    return T;
+}
+
+void MomentoConcretoComprimido(const EstadoAnalise& e, double& MU, double& MV)
+{
+    double C;
+    Comprimido(e, C, MU, MV, true);
+}
+
+void MomentoConcretoTracionado(const EstadoAnalise& e, double& MU, double& MV)
+{
+    double T;
+    Tracionado(e, T, MU, MV, true);
+}
+
+} // namespace kodravin

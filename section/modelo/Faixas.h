@@ -1,0 +1,22 @@
+// Concrete resultants of the current strain plane (XH, K, DEFC of the state),
+// integrated over 20 strips of equal depth with the exact area and centroid of
+// each strip of the section polygon and the trapezoid rule across the strip.
+// Forces in kN, moments in kN·cm, in the current orientation.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+namespace kodravin {
+
+// Resultant of the compressed concrete, ≥ 0.
+double ForcaConcretoComprimido(const EstadoAnalise& e);
+// Resultant of the stretched concrete, ≥ 0.
+double ForcaConcretoTracionado(const EstadoAnalise& e);
+// MU: moment of the compression about the neutral axis (positive above it);
+// MV: its moment about the line x = 0.
+void MomentoConcretoComprimido(const EstadoAnalise& e, double& MU, double& MV);
+// MU: moment of the tension about the neutral axis (positive below it);
+// MV: minus its moment about the line x = 0.
+void MomentoConcretoTracionado(const EstadoAnalise& e, double& MU, double& MV);
+
+} // namespace kodravin

@@ -1,0 +1,210 @@
+#include "Flexao.h"
+
+#include "Biblioteca.h"
+#include "Faixas.h"
+#include "Leis.h"
+#include "Plano.h"
+
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double UNIFORME = 1e10; // |XH| that stands for a uniform strain
+
+struct Dominio {
+    int numero = 0;
+    double X1 = 0, N1 = 0, X2 = 0, N2 = 0;
+};
+
+// The family of planes of N and its bracket; numero 0 when N is out of range.
+Dominio EscolheDominio(const EstadoAnalise& e)
+{
+    const auto& L = e.limites;
+    const auto& m = e.materiais;
+    const double N = e.deformacao.N;
+    // Without steel the stretched family ends on the uniform plane at EYT,
+    // the strain of its pivot, whose force is FMIN.
+    const double fim1 = ComAco(e) ? 0.01 : m.EYT;
+    Dominio r;
+    if (L.FMIN <= N && N < L.F1) r = {1, fim1, L.FMIN, 0, L.F1};
+    if (L.F1 <= N && N < L.F2) r = {2, L.XH1, L.F1, L.XH2, L.F2};
+    if (L.F2 <= N && N < L.F3) r = {3, L.XH2, L.F2, L.XH3, L.F3};
+    if (L.F3 <= N && N < L.F4) r = {4, L.XH3, L.F3, L.XH4, L.F4};
+    if (L.F4 <= N && N <= L.FRB) r = {5, m.EU, L.F4, m.EMAX, L.FRB};
+    return r;
+}
+
+// Builds DEFC, XH, K of the plane with parameter p of the domain.
+void ConstroiPlano(EstadoAnalise& e, int dominio, double p)
+{
+    auto& d = e.deformacao;
+    const auto& m = e.materiais;
+    const auto& L = e.limites;
+    const double H = e.brutas.H;
+    const bool aco = ComAco(e);
+    switch (dominio) {
+    case 1:
+        d.DEFC = p;
+        // The end of the family is a uniform stretching; a parameter that
+        // rounding puts at or past it is that uniform plane.
+        if (aco)
+            d.XH = p >= 0.01 ? -UNIFORME : d.DEFC * L.DMAX / (d.DEFC - 0.01);
+        else
+            d.XH = p >= m.EYT ? -UNIFORME : H * (m.EYT / m.EUT) * d.DEFC / (d.DEFC - m.EYT);
+        break;
+    case 2:
+    case 3:
+        d.XH = p;
+        d.DEFC = -(aco ? 0.01 : m.EUT) * d.XH / (L.DMAX - d.XH);
+        break;
+    case 4:
+        d.XH = p;
+        d.DEFC = m.EU;
+        break;
+    default:
+        d.DEFC = p;
+        // Likewise the uniform shortening at EMAX ends domain 5.
+        d.XH = p >= m.EMAX ? UNIFORME : ((m.EU - m.EMAX) / m.EU) * H * d.DEFC / (d.DEFC - m.EMAX);
+        break;
+    }
+    if (d.XH != 0)
+        d.K = -d.DEFC / d.XH;
+    else
+        d.K = (aco ? 0.01 : m.EUT) / L.DMAX;
+}
+
+const char* const TEXTOS[3][2] = {
+    {"     ATENÇÃO!!! Não atingiu o equilíbrio (Flexão)!!!", "ATENÇÃO!!! Não atingiu o equilíbrio (Flexao)!!!"},
+    {"     ATENÇÃO!!! Não atingiu o equilíbrio (Equilibrio)!!!",
+     "ATENÇÃO!!! Não atingiu o equilíbrio (Equilibrio)!!!"},
+    {"     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!",
+     "ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!"},
+};
+
+} // namespace
+
+void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, bool& TESTE)
+{
+    const auto& t = TEXTOS[static_cast<int>(variante)];
+    AvisoEquilibrio(relatorio, t[0], t[1], TESTE);
+}
+
+void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE)
+{
+    MU = 0;
+    MV = 0;
+    TESTE = true;
+    if (!ConfereEstado(e)) return;
+    Dominio dom = EscolheDominio(e);
+    if (dom.numero == 0) return;
+    TESTE = false;
+
+    auto& d = e.deformacao;
+    const double N = d.N;
+    const double tol = e.parametros.TOLERANCIA;
+    double Nint = 0;
+    int CONT = 0;
+    for (;;) {
+        const double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
+        ConstroiPlano(e, dom.numero, p);
+        DeformaArmaduras(e);
+        Nint = ForcaInterna(e);
+        const double VERIFTOL = std::fabs(Nint - N) / std::fabs(N);
+        // A NaN residual compares false with the tolerance: it must not pass
+        // for convergence.
+        if (!std::isfinite(p) || !std::isfinite(Nint) || std::isnan(VERIFTOL)) {
+            AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+            return;
+        }
+        if (VERIFTOL <= tol) break;
+        if (N > Nint) {
+            dom.X1 = p;
+            dom.N1 = Nint;
+        } else {
+            dom.X2 = p;
+            dom.N2 = Nint;
+        }
+        if (CONT > e.parametros.NITMAX) {
+            AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+            return;
+        }
+        ++CONT;
+    }
+
+    double MCCX, MCCY, MCTX, MCTY;
+    MomentoConcretoComprimido(e, MCCX, MCCY);
+    MomentoConcretoTracionado(e, MCTX, MCTY);
+    const auto& s = e.modelo;
+    const double xG = CGX(s.SECAOT, s.NSEC);
+    const double yG = CGY(s.SECAOT, s.NSEC);
+    // The plane's own internal force carries the moments from the neutral
+    // axis to the centroid: with the target force the residual times a lever
+    // of up to 1e10 cm would enter the moment.
+    double mu = MCCX + MCTX + Nint * (e.brutas.YMAX - yG - d.XH);
+    double mv = MCCY + MCTY - Nint * xG;
+    for (int i = 0; i < s.NPASSIVA; ++i) {
+        const double fs = s.PASSIVA[ARM_AREA][i] * LeiAcoPassivo(e, d.DEFS[i]);
+        mu += fs * (s.PASSIVA[ARM_D][i] - d.XH);
+        mv -= fs * s.PASSIVA[ARM_X][i];
+    }
+    for (int j = 0; j < s.NATIVA; ++j) {
+        const double fs = s.ATIVA[ARM_AREA][j] * LeiAcoAtivo(e, d.DEFP[j] + d.DEFPN[j]);
+        mu += fs * (s.ATIVA[ARM_D][j] - d.XH);
+        mv -= fs * s.ATIVA[ARM_X][j];
+    }
+    if (!std::isfinite(mu) || !std::isfinite(mv)) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+        return;
+    }
+    d.XGC = d.RCC != 0 ? MCCY / d.RCC : 0;
+    d.YGC = d.RCC != 0 ? MCCX / d.RCC : 0;
+    d.XGT = d.RCT != 0 ? -MCTY / d.RCT : 0;
+    d.YGT = d.RCT != 0 ? MCTX / d.RCT : 0;
+    MU = mu;
+    MV = mv;
+}
+
+void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio)
+{
+    auto& L = e.limites;
+    auto& d = e.deformacao;
+    const double guardado = d.N;
+    const int np = e.parametros.NPONTOS;
+    double MU, MV;
+    bool TESTE;
+    // Every failed evaluation leaves FRB: a force without a plane is no
+    // end of the diagram.
+    L.FMAX = L.FRB;
+
+    const double N0 = L.FMIN + np * (L.FRB - L.FMIN) / (np + 1);
+    d.N = N0;
+    Flexao(e, relatorio, MU, MV, TESTE);
+    if (!TESTE && MU < 0) {
+        double N2 = N0, M2 = MU;
+        double N1 = 1.1 * L.F4;
+        d.N = N1;
+        Flexao(e, relatorio, MU, MV, TESTE);
+        double M1 = MU;
+        double ultimo = N1;
+        int CONT = 0;
+        while (!TESTE && std::fabs(MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
+            d.N = (N2 * M1 - N1 * M2) / (M1 - M2);
+            Flexao(e, relatorio, MU, MV, TESTE);
+            if (MU > 0) {
+                N1 = d.N;
+                M1 = MU;
+            } else {
+                N2 = d.N;
+                M2 = MU;
+            }
+            ultimo = d.N;
+            ++CONT;
+        }
+        if (!TESTE) L.FMAX = ultimo;
+    }
+    d.N = guardado;
+}
+
+} // namespace kodravin

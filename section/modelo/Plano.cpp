@@ -1,0 +1,67 @@
+#include "Plano.h"
+
+#include "Faixas.h"
+#include "Leis.h"
+
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+bool Tabela(const TMatriz& m, std::size_t linhas, int colunas)
+{
+    if (colunas < 0) return false;
+    if (colunas == 0) return true;
+    if (m.size() < linhas) return false;
+    for (std::size_t i = 0; i < linhas; ++i)
+        if (m[i].size() < static_cast<std::size_t>(colunas)) return false;
+    return true;
+}
+
+} // namespace
+
+bool ConfereEstado(EstadoAnalise& e)
+{
+    const auto& s = e.modelo;
+    if (s.NSEC < 4 || !Tabela(s.SECAOT, 2, s.NSEC)) return false;
+    if (!Tabela(s.PASSIVA, 5, s.NPASSIVA) || !Tabela(s.ATIVA, 6, s.NATIVA)) return false;
+    const auto& b = e.brutas;
+    if (!(b.H > 0) || !(b.AB > 0) || !std::isfinite(b.H) || !std::isfinite(b.AB) || !std::isfinite(b.YMAX))
+        return false;
+    auto& d = e.deformacao;
+    d.DEFS.resize(static_cast<std::size_t>(s.NPASSIVA));
+    d.DEFP.resize(static_cast<std::size_t>(s.NATIVA));
+    if (d.DEFPN.size() != static_cast<std::size_t>(s.NATIVA)) return false;
+    for (double v : d.DEFPN)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void DeformaArmaduras(EstadoAnalise& e)
+{
+    auto& d = e.deformacao;
+    const auto& s = e.modelo;
+    for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = d.K * (s.PASSIVA[ARM_D][i] - d.XH);
+    for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = d.K * (s.ATIVA[ARM_D][j] - d.XH);
+}
+
+double ForcaAco(const EstadoAnalise& e)
+{
+    const auto& d = e.deformacao;
+    const auto& s = e.modelo;
+    double f = 0;
+    for (int i = 0; i < s.NPASSIVA; ++i) f += s.PASSIVA[ARM_AREA][i] * LeiAcoPassivo(e, d.DEFS[i]);
+    for (int j = 0; j < s.NATIVA; ++j) f += s.ATIVA[ARM_AREA][j] * LeiAcoAtivo(e, d.DEFP[j] + d.DEFPN[j]);
+    return f;
+}
+
+double ForcaInterna(EstadoAnalise& e)
+{
+    auto& d = e.deformacao;
+    d.RCC = ForcaConcretoComprimido(e);
+    d.RCT = ForcaConcretoTracionado(e);
+    return d.RCC - d.RCT - ForcaAco(e);
+}
+
+} // namespace kodravin

@@ -1,0 +1,32 @@
+// What every strain-state routine does with one trial plane: the bar and tendon
+// strains, the steel force and the internal axial force; and the check that the
+// state can be evaluated at all.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+namespace kodravin {
+
+// True when the state holds a section the engine can evaluate: a closed
+// polygon of positive depth and area, bar and tendon tables as large as their
+// counts, and a finite prestrain for every tendon. DEFS and DEFP are scratch
+// outputs and are resized to the counts here; a missing or failed prestrain is
+// not guessed, the evaluation is refused.
+bool ConfereEstado(EstadoAnalise& e);
+
+// DEFS and DEFP of the plane K, XH: the strain K·(d − XH) at each depth d.
+void DeformaArmaduras(EstadoAnalise& e);
+
+// Σ As·σs + Σ Ap·σp at the current DEFS, DEFP + DEFPN, tension positive.
+double ForcaAco(const EstadoAnalise& e);
+
+// RCC and RCT of the current plane, and the internal axial force
+// RCC − RCT − steel force (compression positive). DEFS and DEFP must hold
+// the plane already.
+double ForcaInterna(EstadoAnalise& e);
+
+// True when the model has any bar or tendon: the families of planes that keep
+// the deepest steel at 0.01 apply.
+inline bool ComAco(const EstadoAnalise& e) { return e.modelo.NPASSIVA > 0 || e.modelo.NATIVA > 0; }
+
+} // namespace kodravin

@@ -1,0 +1,356 @@
+#include "Flexao.h"
+#include "Leis.h"
+#include "Limites.h"
+#include "PreAlongamento.h"
+#include "SecaoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kodravin;
+
+namespace {
+
+const double FYD = 50 / 1.15;
+
+EstadoAnalise ComLimites(EstadoAnalise e)
+{
+    bool TESTE = true;
+    Limites(e, TESTE);
+    EXPECT_FALSE(TESTE);
+    return e;
+}
+
+// Axial force of the state's plane summed independently of the engine's loop.
+double ForcaDoPlano(const EstadoAnalise& e)
+{
+    double f = e.deformacao.RCC - e.deformacao.RCT;
+    for (int i = 0; i < e.modelo.NPASSIVA; ++i)
+        f -= e.modelo.PASSIVA[ARM_AREA][i] * LeiAcoPassivo(e, e.deformacao.DEFS[i]);
+    return f;
+}
+
+double Deformacao(const EstadoAnalise& e, double profundidade)
+{
+    return e.deformacao.K * (profundidade - e.deformacao.XH);
+}
+
+// For a normal force in the middle of each domain the plane belongs to its
+// family: pivot A (deepest bar at 10 ‰) in 1 to 3, pivot B (top at εcu) in 4,
+// pivot C (εc2 at 3/7 of the depth from the top) in 5.
+TEST(Flexao, EachDomainTurnsAboutItsPivot)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    const auto L = e.limites;
+    const double limites[] = {L.FMIN, L.F1, L.F2, L.F3, L.F4, L.FRB};
+    for (int dominio = 1; dominio <= 5; ++dominio) {
+        SCOPED_TRACE(dominio);
+        e.deformacao.N = 0.5 * (limites[dominio - 1] + limites[dominio]);
+        RelatorioMemoria rel;
+        double MU, MV;
+        bool TESTE = true;
+        Flexao(e, rel, MU, MV, TESTE);
+        ASSERT_FALSE(TESTE);
+        EXPECT_TRUE(rel.linhas.empty());
+        const auto& d = e.deformacao;
+        EXPECT_NEAR(ForcaDoPlano(e), d.N, 1e-5 * std::fabs(d.N));
+        EXPECT_NEAR(d.K, -d.DEFC / d.XH, 1e-15);
+        switch (dominio) {
+        case 1:
+            EXPECT_NEAR(Deformacao(e, 46), 0.01, 1e-12);
+            EXPECT_GT(d.DEFC, 0);
+            break;
+        case 2:
+            EXPECT_NEAR(Deformacao(e, 46), 0.01, 1e-12);
+            EXPECT_LT(d.DEFC, 0);
+            EXPECT_GT(d.DEFC, -0.002);
+            break;
+        case 3:
+            EXPECT_NEAR(Deformacao(e, 46), 0.01, 1e-12);
+            EXPECT_LT(d.DEFC, -0.002);
+            EXPECT_GT(d.DEFC, -0.0035);
+            break;
+        case 4:
+            EXPECT_DOUBLE_EQ(d.DEFC, -0.0035);
+            EXPECT_GT(d.XH, L.XH3);
+            EXPECT_LT(d.XH, 50);
+            break;
+        default:
+            EXPECT_NEAR(Deformacao(e, 50 * 3 / 7.0), -0.002, 1e-12);
+            EXPECT_GT(d.DEFC, -0.0035);
+            EXPECT_LT(d.DEFC, -0.002);
+            break;
+        }
+        // Symmetric bars: compression on top gives a positive moment and no
+        // moment about the vertical axis.
+        EXPECT_GT(MU, 0);
+        EXPECT_NEAR(MV, 0, 1e-6);
+    }
+}
+
+// Pure bending of 20 × 50 with 4 × 2.5 cm² at d = 46, parabola-rectangle:
+// As·fyd = 434.78 kN = 0.809524·α·fcd·b·x gives x = 14.743 cm (x/d = 0.32,
+// domain 3, steel at 7.42 ‰); M = As·fyd·(d − 0.415966·x) = 17333.6 kN·cm.
+TEST(Flexao, PureBendingOfASinglyReinforcedRectangle)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 2.5, x, 4);
+    teste::VetoresSemCabos(e);
+    e.leis.compressao = LeiCompressao::ParabolaRetangulo;
+    e = ComLimites(e);
+    // The windows evaluate a zero normal force at the tolerance.
+    e.deformacao.N = e.parametros.TOLERANCIA;
+    RelatorioMemoria rel;
+    double MU, MV;
+    bool TESTE = true;
+    Flexao(e, rel, MU, MV, TESTE);
+    ASSERT_FALSE(TESTE);
+    EXPECT_NEAR(e.deformacao.XH, 14.7435, 0.002 * 14.7435);
+    EXPECT_NEAR(MU, 17333.6, 0.002 * 17333.6);
+    EXPECT_NEAR(MV, 0, 1e-6);
+    EXPECT_NEAR(e.deformacao.DEFS[0], 0.00742, 0.002 * 0.00742);
+}
+
+// At the ends of the range the plane is uniform; moments taken with the target
+// force instead of the plane's own would add the residual times a lever of
+// 1e10 cm. The symmetric section carries no moment there.
+TEST(Flexao, EndsOfTheRangeAreUniformPlanesWithoutMoment)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    for (double N : {e.limites.FRB, e.limites.FMIN, e.limites.FRB * (1 - 1e-6), e.limites.FMIN * (1 - 1e-6)}) {
+        SCOPED_TRACE(N);
+        e.deformacao.N = N;
+        RelatorioMemoria rel;
+        double MU, MV;
+        bool TESTE = true;
+        Flexao(e, rel, MU, MV, TESTE);
+        ASSERT_FALSE(TESTE);
+        EXPECT_NEAR(MU, 0, 1.0);  // kN·cm
+        EXPECT_GT(std::fabs(e.deformacao.XH), 1e3);
+    }
+}
+
+// At F1 the neutral axis lies on the top fibre (the slope then comes from the
+// deepest bar at 10 ‰); at F4 it lies on the bottom fibre with the top at εcu.
+TEST(Flexao, BoundaryForcesGiveTheBoundaryPlanes)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    RelatorioMemoria rel;
+    double MU, MV;
+    bool TESTE = true;
+    e.deformacao.N = e.limites.F1;
+    Flexao(e, rel, MU, MV, TESTE);
+    ASSERT_FALSE(TESTE);
+    EXPECT_NEAR(e.deformacao.XH, 0, 1e-9);
+    EXPECT_NEAR(e.deformacao.DEFS[4], 0.01, 1e-9);
+    e.deformacao.N = e.limites.F4;
+    Flexao(e, rel, MU, MV, TESTE);
+    ASSERT_FALSE(TESTE);
+    EXPECT_NEAR(e.deformacao.XH, 50, 1e-6);
+    EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-9);
+    EXPECT_TRUE(rel.linhas.empty());
+}
+
+TEST(Flexao, ForceOutsideTheRangeFailsAtOnceWithoutReport)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    e.deformacao.DEFC = 0.123;
+    for (double N : {e.limites.FRB + 0.01, e.limites.FMIN - 0.01, std::numeric_limits<double>::quiet_NaN()}) {
+        e.deformacao.N = N;
+        RelatorioMemoria rel;
+        double MU = 1, MV = 1;
+        bool TESTE = false;
+        Flexao(e, rel, MU, MV, TESTE);
+        EXPECT_TRUE(TESTE);
+        EXPECT_EQ(MU, 0);
+        EXPECT_EQ(MV, 0);
+        EXPECT_TRUE(rel.linhas.empty());
+        EXPECT_TRUE(rel.avisos.empty());
+        EXPECT_EQ(e.deformacao.DEFC, 0.123);
+    }
+}
+
+// Plain concrete in tension: the stretched family turns about the depth
+// H·εyt/εut, where the strain is εyt, and ends on the uniform plane at εyt.
+TEST(Flexao, PlainConcreteInDomainOne)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, true);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    teste::VetoresSemCabos(e);
+    e = ComLimites(e);
+    const auto& m = e.materiais;
+    for (double t : {0.0, 0.5, 0.9}) {
+        SCOPED_TRACE(t);
+        e.deformacao.N = e.limites.FMIN + t * (e.limites.F1 - e.limites.FMIN);
+        RelatorioMemoria rel;
+        double MU, MV;
+        bool TESTE = true;
+        Flexao(e, rel, MU, MV, TESTE);
+        ASSERT_FALSE(TESTE);
+        EXPECT_TRUE(rel.linhas.empty());
+        EXPECT_NEAR(Deformacao(e, 50 * m.EYT / m.EUT), m.EYT, 1e-12);
+        EXPECT_TRUE(std::isfinite(MU));
+    }
+}
+
+TEST(Flexao, NonConvergenceGivesOneWarningWithTheLineNumber)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    e.parametros.NITMAX = 0;
+    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
+    for (int antes : {0, 12}) {
+        SCOPED_TRACE(antes);
+        RelatorioMemoria rel;
+        for (int i = 0; i < antes; ++i) rel.Escreve("x");
+        double MU = 1, MV = 1;
+        bool TESTE = false;
+        Flexao(e, rel, MU, MV, TESTE);
+        EXPECT_TRUE(TESTE);
+        EXPECT_EQ(MU, 0);
+        EXPECT_EQ(MV, 0);
+        ASSERT_EQ(rel.linhas.size(), static_cast<std::size_t>(antes + 1));
+        EXPECT_EQ(rel.linhas.back(), std::to_string(antes) + "     ATENÇÃO!!! Não atingiu o equilíbrio (Flexão)!!!");
+        ASSERT_EQ(rel.avisos.size(), 3u);
+        EXPECT_EQ(rel.avisos[0], "ATENÇÃO!!! Não atingiu o equilíbrio (Flexao)!!!");
+        EXPECT_EQ(rel.avisos[1], "Linha " + std::to_string(antes) + " do Relatório de Processamento");
+        EXPECT_EQ(rel.avisos[2], std::string(58, '-'));
+    }
+}
+
+TEST(Flexao, NaNInsideTheIterationIsAFailureNotAConvergence)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    e.modelo.PASSIVA[ARM_AREA][0] = std::numeric_limits<double>::quiet_NaN();
+    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
+    RelatorioMemoria rel;
+    double MU = 1, MV = 1;
+    bool TESTE = false;
+    Flexao(e, rel, MU, MV, TESTE);
+    EXPECT_TRUE(TESTE);
+    EXPECT_EQ(MU, 0);
+    EXPECT_EQ(rel.linhas.size(), 1u);
+}
+
+TEST(AvisoEquilibrio, TextsOfTheVariants)
+{
+    RelatorioMemoria rel;
+    bool TESTE = false;
+    AvisoEquilibrio(rel, VarianteAviso::Equilibrio, TESTE);
+    AvisoEquilibrio(rel, VarianteAviso::Angulo, TESTE);
+    EXPECT_TRUE(TESTE);
+    ASSERT_EQ(rel.linhas.size(), 2u);
+    EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio (Equilibrio)!!!");
+    EXPECT_EQ(rel.linhas[1], "1     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
+    ASSERT_EQ(rel.avisos.size(), 6u);
+    EXPECT_EQ(rel.avisos[3], "ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
+    EXPECT_EQ(rel.avisos[4], "Linha 1 do Relatório de Processamento");
+}
+
+TEST(ForcaMax, SymmetricSectionReachesFRB)
+{
+    EstadoAnalise e = ComLimites(teste::Pilar20x50());
+    e.deformacao.N = 77;
+    RelatorioMemoria rel;
+    ForcaMax(e, rel);
+    EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
+    EXPECT_EQ(e.deformacao.N, 77);
+}
+
+// With the bars only at the bottom the plastic centroid lies below the gross
+// centroid: near FRB a plane compressed on top gives a negative moment, and
+// FMAX is the force where MU passes through zero.
+TEST(ForcaMax, BottomSteelStopsWhereTheMomentVanishes)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 5.0, x, 4);
+    teste::VetoresSemCabos(e);
+    e = ComLimites(e);
+    RelatorioMemoria rel;
+    ForcaMax(e, rel);
+    const double FMAX = e.limites.FMAX;
+    EXPECT_LT(FMAX, e.limites.FRB);
+    EXPECT_GT(FMAX, e.limites.F4);
+    double MU, MV;
+    bool TESTE = true;
+    e.deformacao.N = FMAX;
+    Flexao(e, rel, MU, MV, TESTE);
+    ASSERT_FALSE(TESTE);
+    EXPECT_NEAR(MU, 0, 1.0);
+    e.deformacao.N = FMAX * 0.99;
+    Flexao(e, rel, MU, MV, TESTE);
+    EXPECT_GT(MU, 0);
+    EXPECT_TRUE(rel.linhas.empty());
+}
+
+TEST(ForcaMax, FailedEvaluationStillAssignsFRB)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 5.0, x, 4);
+    teste::VetoresSemCabos(e);
+    e = ComLimites(e);
+    e.parametros.NITMAX = 0;
+    e.limites.FMAX = std::numeric_limits<double>::quiet_NaN();
+    RelatorioMemoria rel;
+    ForcaMax(e, rel);
+    EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
+}
+
+} // namespace
+
+namespace {
+
+// Pure bending of a 20 × 50 rectangle with 3 cm² of tendon at d = 45 and
+// Pinf = 300 kN, parabola-rectangle, tension off. Stage I set by hand (area
+// 1010, Ix 210000, centroid at mid-depth, αp 7.45). The tendon lies 20 cm below
+// the centroid: γ = 0.9, σcp = −270·(1/1010 + 20²/210000) = −0.781570 kN/cm²,
+// prestrain (270 + 7.45·3·0.781570)/(20000·3) = 4.79115 ‰. With the top at
+// εcu the concrete at the tendon is at 3.5 ‰·(45 − x)/x; balancing the block
+// 0.809524·α·fcd·b·x against the tendon on its hardening line (solved by a
+// fixed-point iteration by hand) gives x = 15.3768 cm, tendon at 11.534 ‰,
+// T = 453.458 kN and M = T·(45 − 0.415966·x) = 17505.2 kN·cm.
+TEST(Flexao, PrestressedRectangleInPureBending)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    e.leis.compressao = LeiCompressao::ParabolaRetangulo;
+    auto& I = e.estadioI;
+    I.AHI = 1010;
+    I.XCGI = 10;
+    I.YCGI = 25;
+    I.IXI = 210000;
+    I.IYI = 34000;
+    I.ALFAP = 7.45;
+    teste::Cabo(e, 3.0, 10, 5, 300);
+    bool TESTE = true;
+    PreAlongamento(e, TESTE);
+    ASSERT_FALSE(TESTE);
+    const double pre = (270 + 7.45 * 3 * 270 * (1.0 / 1010 + 400.0 / 210000)) / 60000;
+    EXPECT_NEAR(e.deformacao.DEFPN[0], pre, 1e-12);
+    e = ComLimites(e);
+    e.deformacao.N = e.parametros.TOLERANCIA;
+    RelatorioMemoria rel;
+    double MU, MV;
+    Flexao(e, rel, MU, MV, TESTE);
+    ASSERT_FALSE(TESTE);
+    EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-12);
+    EXPECT_NEAR(e.deformacao.XH, 15.3768, 0.002 * 15.3768);
+    EXPECT_NEAR(e.deformacao.DEFP[0] + e.deformacao.DEFPN[0], 0.011534, 0.002 * 0.011534);
+    EXPECT_NEAR(MU, 17505.2, 0.002 * 17505.2);
+}
+
+} // namespace
