@@ -25,6 +25,13 @@ double ForcaAco(const EstadoAnalise& e);
 // the plane already.
 double ForcaInterna(EstadoAnalise& e);
 
+// Moments of the accepted plane about the gross centroid, kN·cm (MU positive
+// when it compresses the top fibre, MV positive when the compression lies on
+// the side of larger x), and the resultant points XGC, YGC, XGT, YGT. Nint is
+// the plane's own axial force. False, with MU = MV = 0 and the points
+// untouched, when a moment is not finite.
+bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV);
+
 // True when the model has any bar or tendon: the families of planes that keep
 // the deepest steel at 0.01 apply.
 inline bool ComAco(const EstadoAnalise& e) { return e.modelo.NPASSIVA > 0 || e.modelo.NATIVA > 0; }
