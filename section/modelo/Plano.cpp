@@ -33,6 +33,7 @@ bool ConfereEstado(EstadoAnalise& e)
     auto& d = e.deformacao;
     d.DEFS.resize(static_cast<std::size_t>(s.NPASSIVA));
     d.DEFP.resize(static_cast<std::size_t>(s.NATIVA));
+    if (s.NATIVA == 0) d.DEFPN.clear();
     if (d.DEFPN.size() != static_cast<std::size_t>(s.NATIVA)) return false;
     for (double v : d.DEFPN)
         if (!std::isfinite(v)) return false;

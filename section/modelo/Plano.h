@@ -10,8 +10,9 @@ namespace kodravin {
 // True when the state holds a section the engine can evaluate: a closed
 // polygon of positive depth and area, bar and tendon tables as large as their
 // counts, and a finite prestrain for every tendon. DEFS and DEFP are scratch
-// outputs and are resized to the counts here; a missing or failed prestrain is
-// not guessed, the evaluation is refused.
+// outputs and are resized to the counts here, and a model without tendons needs
+// no prestrain; a missing or failed prestrain of a tendon is not guessed, the
+// evaluation is refused.
 bool ConfereEstado(EstadoAnalise& e);
 
 // DEFS and DEFP of the plane K, XH: the strain K·(d − XH) at each depth d.
