@@ -178,7 +178,8 @@ TEST(AnguloFlexao, TableWithoutASignChangeFailsAtOnce)
     const ModeloSecao antes = e.modelo;
     e.deformacao.N = 300;
     e.parametros.NPONTOSAUX = 4;
-    e.MATMXMY.assign(9, 2.5);
+    e.MATMXMY.clear();
+    for (int i = 0; i < 9; ++i) e.MATMXMY.push_back(1.0 + i);  // one sign all round
     RelatorioMemoria rel;
     double ang, mx, my;
     bool TESTE = false;
