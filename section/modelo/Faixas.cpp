@@ -25,21 +25,27 @@ Parte Inteira(const EstadoAnalise& e, bool comCentroide)
     return {a, a * CGX(s.SECAOT, s.NSEC), a * CGY(s.SECAOT, s.NSEC)};
 }
 
+// +1 for a counter-clockwise polygon, −1 for a clockwise one: the cut parts
+// keep the polygon's orientation and so the sign of its area.
+double Sentido(const EstadoAnalise& e) { return AREA(e.modelo.SECAOT, e.modelo.NSEC) < 0 ? -1.0 : 1.0; }
+
 // The part on or above the line at depth z below the top.
-Parte Acima(const EstadoAnalise& e, double z)
+Parte Acima(const EstadoAnalise& e, double z, double sentido, bool comCentroide)
 {
-    if (!(z < e.brutas.H)) return Inteira(e, true);
+    if (!(z < e.brutas.H)) return Inteira(e, comCentroide);
+    if (!comCentroide) return {sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, z)};
     const auto p = PropriedadesParte(Lado::ACIMA, e.modelo.SECAOT, e.modelo.NSEC, z);
-    return {p.area, p.area * p.cgx, p.area * p.cgy};
+    const double a = sentido * p.area;
+    return {a, a * p.cgx, a * p.cgy};
 }
 
 // The part within height h of the bottom fibre.
-Parte Abaixo(const EstadoAnalise& e, double h, bool comCentroide)
+Parte Abaixo(const EstadoAnalise& e, double h, double sentido, bool comCentroide)
 {
     const double H = e.brutas.H;
     if (!(h < H)) return Inteira(e, comCentroide);
     Parte r;
-    r.area = e.brutas.AB - AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, H - h);
+    r.area = e.brutas.AB - sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, H - h);
     if (comCentroide) {
         const auto p = PropriedadesParte(Lado::ABAIXO, e.modelo.SECAOT, e.modelo.NSEC, H - h);
         r.sx = r.area * p.cgx;
@@ -56,6 +62,7 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
     const double H = e.brutas.H;
     if (d.XH <= 0) return;
     const double c = d.XH < H ? d.XH : H;
+    const double sentido = Sentido(e);
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -63,8 +70,7 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
         const double sigma = LeiConcretoCompressao(e, d.K * (z - d.XH));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = comMomentos ? Acima(e, z)
-                                        : Parte{z < H ? AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, z) : e.brutas.AB};
+        const Parte atual = Acima(e, z, sentido, comMomentos);
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             C += dA * media;
@@ -87,6 +93,7 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
     if (d.XH >= H) return;
     if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return;
     const double t = d.XH > 0 ? H - d.XH : H;
+    const double sentido = Sentido(e);
     double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -94,7 +101,7 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
         const double sigma = LeiConcretoTracao(e, d.K * (H - d.XH - h));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = Abaixo(e, h, comMomentos);
+        const Parte atual = Abaixo(e, h, sentido, comMomentos);
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             T += dA * media;

@@ -1,5 +1,6 @@
 #include "Plano.h"
 
+#include "Biblioteca.h"
 #include "Faixas.h"
 #include "Leis.h"
 
@@ -32,6 +33,7 @@ bool ConfereEstado(EstadoAnalise& e)
     auto& d = e.deformacao;
     d.DEFS.resize(static_cast<std::size_t>(s.NPASSIVA));
     d.DEFP.resize(static_cast<std::size_t>(s.NATIVA));
+    if (s.NATIVA == 0) d.DEFPN.clear();
     if (d.DEFPN.size() != static_cast<std::size_t>(s.NATIVA)) return false;
     for (double v : d.DEFPN)
         if (!std::isfinite(v)) return false;
@@ -62,6 +64,41 @@ double ForcaInterna(EstadoAnalise& e)
     d.RCC = ForcaConcretoComprimido(e);
     d.RCT = ForcaConcretoTracionado(e);
     return d.RCC - d.RCT - ForcaAco(e);
+}
+
+bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV)
+{
+    MU = MV = 0;
+    auto& d = e.deformacao;
+    double MCCX, MCCY, MCTX, MCTY;
+    MomentoConcretoComprimido(e, MCCX, MCCY);
+    MomentoConcretoTracionado(e, MCTX, MCTY);
+    const auto& s = e.modelo;
+    const double xG = CGX(s.SECAOT, s.NSEC);
+    const double yG = CGY(s.SECAOT, s.NSEC);
+    // The plane's own internal force carries the moments from the neutral
+    // axis to the centroid: with the target force the residual times a lever
+    // of up to 1e10 cm would enter the moment.
+    double mu = MCCX + MCTX + Nint * (e.brutas.YMAX - yG - d.XH);
+    double mv = MCCY + MCTY - Nint * xG;
+    for (int i = 0; i < s.NPASSIVA; ++i) {
+        const double fs = s.PASSIVA[ARM_AREA][i] * LeiAcoPassivo(e, d.DEFS[i]);
+        mu += fs * (s.PASSIVA[ARM_D][i] - d.XH);
+        mv -= fs * s.PASSIVA[ARM_X][i];
+    }
+    for (int j = 0; j < s.NATIVA; ++j) {
+        const double fs = s.ATIVA[ARM_AREA][j] * LeiAcoAtivo(e, d.DEFP[j] + d.DEFPN[j]);
+        mu += fs * (s.ATIVA[ARM_D][j] - d.XH);
+        mv -= fs * s.ATIVA[ARM_X][j];
+    }
+    if (!std::isfinite(mu) || !std::isfinite(mv)) return false;
+    d.XGC = d.RCC != 0 ? MCCY / d.RCC : 0;
+    d.YGC = d.RCC != 0 ? MCCX / d.RCC : 0;
+    d.XGT = d.RCT != 0 ? -MCTY / d.RCT : 0;
+    d.YGT = d.RCT != 0 ? MCTX / d.RCT : 0;
+    MU = mu;
+    MV = mv;
+    return true;
 }
 
 } // namespace kodravin

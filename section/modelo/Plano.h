@@ -10,8 +10,9 @@ namespace kodravin {
 // True when the state holds a section the engine can evaluate: a closed
 // polygon of positive depth and area, bar and tendon tables as large as their
 // counts, and a finite prestrain for every tendon. DEFS and DEFP are scratch
-// outputs and are resized to the counts here; a missing or failed prestrain is
-// not guessed, the evaluation is refused.
+// outputs and are resized to the counts here, and a model without tendons needs
+// no prestrain; a missing or failed prestrain of a tendon is not guessed, the
+// evaluation is refused.
 bool ConfereEstado(EstadoAnalise& e);
 
 // DEFS and DEFP of the plane K, XH: the strain K·(d − XH) at each depth d.
@@ -24,6 +25,13 @@ double ForcaAco(const EstadoAnalise& e);
 // RCC − RCT − steel force (compression positive). DEFS and DEFP must hold
 // the plane already.
 double ForcaInterna(EstadoAnalise& e);
+
+// Moments of the accepted plane about the gross centroid, kN·cm (MU positive
+// when it compresses the top fibre, MV positive when the compression lies on
+// the side of larger x), and the resultant points XGC, YGC, XGT, YGT. Nint is
+// the plane's own axial force. False, with MU = MV = 0 and the points
+// untouched, when a moment is not finite.
+bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV);
 
 // True when the model has any bar or tendon: the families of planes that keep
 // the deepest steel at 0.01 apply.

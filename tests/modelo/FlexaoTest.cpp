@@ -301,9 +301,16 @@ TEST(ForcaMax, FailedEvaluationStillAssignsFRB)
     for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 5.0, x, 4);
     teste::VetoresSemCabos(e);
     e = ComLimites(e);
+    RelatorioMemoria rel;
+    // The first evaluation itself fails.
     e.parametros.NITMAX = 0;
     e.limites.FMAX = std::numeric_limits<double>::quiet_NaN();
-    RelatorioMemoria rel;
+    ForcaMax(e, rel);
+    EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
+    // The start of the search fails: with F4 raised (N0 still in domain 5),
+    // 1.1·F4 lies above FRB, where no plane exists; its zero moment is no root.
+    e.parametros.NITMAX = 1000;
+    e.limites.F4 = e.limites.FRB / 1.09;
     ForcaMax(e, rel);
     EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
 }

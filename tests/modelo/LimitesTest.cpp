@@ -122,6 +122,11 @@ TEST(Limites, CountsThatDoNotMatchThePrestrainAreRefused)
     Limites(e, TESTE);
     EXPECT_FALSE(TESTE);
     EXPECT_EQ(e.deformacao.DEFS.size(), 9u);
+    // Prestrains left from a model that had tendons are dropped.
+    e.deformacao.DEFPN.assign(3, 0.004);
+    Limites(e, TESTE);
+    EXPECT_FALSE(TESTE);
+    EXPECT_TRUE(e.deformacao.DEFPN.empty());
     // A tendon without its prestrain cannot be evaluated.
     teste::Cabo(e, 1.0, 10, 25, 100);
     Limites(e, TESTE);

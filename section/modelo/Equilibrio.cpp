@@ -1,0 +1,108 @@
+#include "Equilibrio.h"
+
+#include "Flexao.h"
+#include "Plano.h"
+
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+// Internal axial force of the plane of the current DEFC and K. Bar strains are
+// formed as DEFC + K·d, which stays finite when DEFC = 0.
+double FORCANORMAL(EstadoAnalise& e)
+{
+    auto& d = e.deformacao;
+    const auto& s = e.modelo;
+    d.XH = -d.DEFC / d.K;
+    for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = d.DEFC + d.K * s.PASSIVA[ARM_D][i];
+    for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = d.DEFC + d.K * s.ATIVA[ARM_D][j];
+    return ForcaInterna(e);
+}
+
+} // namespace
+
+void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE)
+{
+    MU = MV = 0;
+    TESTE = true;
+    if (!ConfereEstado(e)) return;
+    auto& d = e.deformacao;
+    const auto& p = e.parametros;
+    const double N = d.N;
+    const double tol = p.TOLERANCIA;
+    const double passo = p.NPONTOSAUX != 0 ? e.ultimo.DEFCMAX / p.NPONTOSAUX : 0.0;
+    // A plane without curvature has no neutral axis, and a march without a
+    // step never brackets anything.
+    if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+        return;
+    }
+    TESTE = false;
+
+    double DEFC1 = tol;
+    d.DEFC = DEFC1;
+    double Nint = FORCANORMAL(e);
+    double N1 = Nint - N;
+    if (!std::isfinite(N1)) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+        return;
+    }
+    double DEFC2 = DEFC1, N2 = N1;
+    if (N1 != 0) {
+        // More shortening raises the internal force: a force still too low
+        // (negative residual) calls for shortening, a force too high for stretching.
+        const double direcao = N1 < 0 ? passo : -passo;
+        int CONT = 0;
+        while (N1 * N2 > 0) {
+            DEFC2 += direcao;
+            d.DEFC = DEFC2;
+            Nint = FORCANORMAL(e);
+            N2 = Nint - N;
+            if (!std::isfinite(N2) || CONT > p.NITMAX) {
+                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+                MU = MV = 0;
+                return;
+            }
+            ++CONT;
+        }
+        if (N2 == 0) {
+            DEFC1 = DEFC2;
+            N1 = 0;
+        }
+    }
+
+    // Regula falsi on the bracket; a bracket end already in equilibrium is the state.
+    if (N1 == 0) {
+        d.DEFC = DEFC1;
+        Nint = FORCANORMAL(e);
+    } else {
+        int CONT = 0;
+        for (;;) {
+            d.DEFC = (N1 * DEFC2 - N2 * DEFC1) / (N1 - N2);
+            Nint = FORCANORMAL(e);
+            const double r = Nint - N;
+            if (!std::isfinite(d.DEFC) || !std::isfinite(r)) {
+                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+                return;
+            }
+            if (std::fabs(r) <= tol) break;
+            if (r * N1 > 0) {
+                DEFC1 = d.DEFC;
+                N1 = r;
+            } else {
+                DEFC2 = d.DEFC;
+                N2 = r;
+            }
+            if (CONT > p.NITMAX) {
+                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+                return;
+            }
+            ++CONT;
+        }
+    }
+    if (!MomentosPlano(e, Nint, MU, MV)) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+}
+
+} // namespace kodravin

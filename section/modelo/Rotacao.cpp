@@ -1,0 +1,100 @@
+#include "Rotacao.h"
+
+#include "Geometria.h"
+#include "Limites.h"
+
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = 0.017453292519943295;
+
+// Writes into destino the points of origem turned by a (radians); destino has
+// origem's shape already.
+void GiraLinhas(const TMatriz& origem, TMatriz& destino, int colunas, int lx, int ly, double c, double s)
+{
+    for (int i = 0; i < colunas; ++i) {
+        const double x = origem[lx][i], y = origem[ly][i];
+        destino[lx][i] = x * c + y * s;
+        destino[ly][i] = -x * s + y * c;
+    }
+}
+
+// Everything that follows the orientation, once the coordinates are turned.
+void Recalcula(EstadoAnalise& e, bool& TESTE)
+{
+    PropriedadesGeometricas(e);
+    auto& s = e.modelo;
+    for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = e.brutas.YMAX - s.PASSIVA[ARM_Y][i];
+    for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = e.brutas.YMAX - s.ATIVA[ARM_Y][j];
+    RecalculaEstadioI(e);
+    Limites(e, TESTE);
+}
+
+bool Coerente(const ModeloSecao& s)
+{
+    auto cobre = [](const TMatriz& m, std::size_t linhas, int n) {
+        if (n <= 0) return n == 0;
+        if (m.size() < linhas) return false;
+        for (std::size_t i = 0; i < linhas; ++i)
+            if (m[i].size() < static_cast<std::size_t>(n)) return false;
+        return true;
+    };
+    return cobre(s.SECAOT, 2, s.NSEC) && cobre(s.PASSIVA, 5, s.NPASSIVA) && cobre(s.ATIVA, 6, s.NATIVA);
+}
+
+} // namespace
+
+void GiraPonto(double ANG, double& x, double& y)
+{
+    const double a = ANG * GRAU, c = std::cos(a), s = std::sin(a);
+    const double x0 = x, y0 = y;
+    x = x0 * c + y0 * s;
+    y = -x0 * s + y0 * c;
+}
+
+void Rotacao(EstadoAnalise& e, double ANG, bool& TESTE)
+{
+    TESTE = true;
+    auto& s = e.modelo;
+    if (!Coerente(s)) return;
+    const double a = ANG * GRAU, c = std::cos(a), sn = std::sin(a);
+    GiraLinhas(s.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
+    GiraLinhas(s.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
+    GiraLinhas(s.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
+    Recalcula(e, TESTE);
+}
+
+ModeloGuardado::ModeloGuardado(EstadoAnalise& e)
+    : e_(e), modelo_(e.modelo), brutas_(e.brutas), estadioI_(e.estadioI)
+{
+}
+
+ModeloGuardado::~ModeloGuardado()
+{
+    e_.modelo = modelo_;
+    e_.brutas = brutas_;
+    e_.estadioI = estadioI_;
+}
+
+void ModeloGuardado::Orienta(double ANG, bool& TESTE)
+{
+    TESTE = true;
+    if (!Coerente(modelo_)) return;
+    auto& s = e_.modelo;
+    s.SECAOT = modelo_.SECAOT;
+    s.PASSIVA = modelo_.PASSIVA;
+    s.ATIVA = modelo_.ATIVA;
+    s.NSEC = modelo_.NSEC;
+    s.NPASSIVA = modelo_.NPASSIVA;
+    s.NATIVA = modelo_.NATIVA;
+    const double a = ANG * GRAU, c = std::cos(a), sn = std::sin(a);
+    GiraLinhas(modelo_.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
+    GiraLinhas(modelo_.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
+    GiraLinhas(modelo_.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
+    Recalcula(e_, TESTE);
+}
+
+} // namespace kodravin

@@ -1,0 +1,41 @@
+// Turning the numeric section model. A turn by a replaces every point (x, y)
+// by (x·cos a + y·sin a, −x·sin a + y·cos a): the axes turn by +a
+// counter-clockwise, so a neutral axis horizontal in the turned model lies at
+// +a from the original x axis.
+#pragma once
+
+#include "EstadoAnalise.h"
+
+namespace kodravin {
+
+// Turns polygon, bars and tendons in place by ANG degrees and recomputes the
+// gross properties, the bar and tendon depths, stage I and the domain limits
+// (TESTE as Limites gives it). Prestrains and stage II are not recomputed.
+void Rotacao(EstadoAnalise& e, double ANG, bool& TESTE);
+
+// The model as it was when an angle search began. Orienta writes into the
+// state that model turned by an absolute angle, so trial turns never
+// accumulate rounding; the destructor puts the model, its gross and stage I
+// properties back on every way out of the search.
+class ModeloGuardado {
+public:
+    explicit ModeloGuardado(EstadoAnalise& e);
+    ~ModeloGuardado();
+    ModeloGuardado(const ModeloGuardado&) = delete;
+    ModeloGuardado& operator=(const ModeloGuardado&) = delete;
+
+    // The saved model turned by ANG degrees, with gross properties, depths,
+    // stage I and domain limits recomputed.
+    void Orienta(double ANG, bool& TESTE);
+
+private:
+    EstadoAnalise& e_;
+    ModeloSecao modelo_;
+    PropriedadesBrutas brutas_;
+    PropriedadesEstadioI estadioI_;
+};
+
+// Turns (x, y) by ANG degrees with the turn above.
+void GiraPonto(double ANG, double& x, double& y);
+
+} // namespace kodravin
