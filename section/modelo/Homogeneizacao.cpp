@@ -103,6 +103,11 @@ SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, con
 void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao)
 {
     RelacoesModulares(estado, relacao);
+    EstadioIAtual(estado);
+}
+
+void EstadioIAtual(EstadoAnalise& estado)
+{
     const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA);
     const PropriedadesBrutas& b = estado.brutas;
     PropriedadesEstadioI& e = estado.estadioI;

@@ -28,6 +28,9 @@ SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, con
 
 // Stage I: PropriedadesEstadioI from the gross properties and the steel sums.
 void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao);
+// Stage I with the modular ratios ALFAS and ALFAP already in the state: what a
+// turn of the model recomputes, the ratios being the same in every orientation.
+void EstadioIAtual(EstadoAnalise& estado);
 
 // Working copies of the model turned by the angle search of stage II. The
 // polygon copy runs counter-clockwise whatever the order of SECAOT, so the

@@ -1,6 +1,7 @@
 #include "Rotacao.h"
 
-#include "Geometria.h"
+#include "GeometriaBruta.h"
+#include "Homogeneizacao.h"
 #include "Limites.h"
 
 #include <cmath>
@@ -25,11 +26,11 @@ void GiraLinhas(const TMatriz& origem, TMatriz& destino, int colunas, int lx, in
 // Everything that follows the orientation, once the coordinates are turned.
 void Recalcula(EstadoAnalise& e, bool& TESTE)
 {
-    PropriedadesGeometricas(e);
+    GeometriaBruta(e);
     auto& s = e.modelo;
     for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = e.brutas.YMAX - s.PASSIVA[ARM_Y][i];
     for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = e.brutas.YMAX - s.ATIVA[ARM_Y][j];
-    RecalculaEstadioI(e);
+    EstadioIAtual(e);
     Limites(e, TESTE);
 }
 

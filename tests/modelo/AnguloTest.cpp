@@ -2,7 +2,8 @@
 #include "AnguloFlexao.h"
 #include "Equilibrio.h"
 #include "Flexao.h"
-#include "Geometria.h"
+#include "GeometriaBruta.h"
+#include "Homogeneizacao.h"
 #include "Limites.h"
 #include "Rotacao.h"
 #include "SecaoTeste.h"
@@ -17,11 +18,11 @@ namespace {
 
 EstadoAnalise Prepara(EstadoAnalise e)
 {
-    PropriedadesGeometricas(e);
+    GeometriaBruta(e);
     for (int i = 0; i < e.modelo.NPASSIVA; ++i)
         e.modelo.PASSIVA[ARM_D][i] = e.brutas.YMAX - e.modelo.PASSIVA[ARM_Y][i];
     e.estadioI.ALFAS = 7.8;
-    RecalculaEstadioI(e);
+    EstadioIAtual(e);
     teste::VetoresSemCabos(e);
     bool TESTE;
     Limites(e, TESTE);
@@ -37,7 +38,7 @@ EstadoAnalise SecaoL()
     teste::ParametrosPadrao(e);
     e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
     e.modelo.NSEC = 7;
-    PropriedadesGeometricas(e);
+    GeometriaBruta(e);
     for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
         teste::Barra(e, 2.0, x, y);
     return Prepara(e);
@@ -104,7 +105,7 @@ TEST(AnguloFlexao, SquareAndCircleResistAlikeInEveryDirection)
         c.modelo.SECAOT[1].push_back(20 * std::sin(i * M_PI / 18));
     }
     c.modelo.NSEC = 37;
-    PropriedadesGeometricas(c);
+    GeometriaBruta(c);
     for (int i = 0; i < 36; ++i) teste::Barra(c, 0.5, 15 * std::cos(i * M_PI / 18), 15 * std::sin(i * M_PI / 18));
     c = Prepara(c);
     c.deformacao.N = 600;

@@ -1,5 +1,6 @@
 #include "Flexao.h"
-#include "Geometria.h"
+#include "GeometriaBruta.h"
+#include "Homogeneizacao.h"
 #include "Limites.h"
 #include "Rotacao.h"
 #include "SecaoTeste.h"
@@ -33,7 +34,7 @@ TEST(Geometria, RectangleInEitherOrientation)
     for (bool horario : {false, true}) {
         SCOPED_TRACE(horario);
         if (horario) e.modelo.SECAOT = {{0, 0, 20, 20, 0}, {0, 50, 50, 0, 0}};
-        PropriedadesGeometricas(e);
+        GeometriaBruta(e);
         const auto& b = e.brutas;
         EXPECT_DOUBLE_EQ(b.AB, 1000);
         EXPECT_NEAR(b.XCGB, 10, 1e-12);
@@ -52,7 +53,7 @@ TEST(Geometria, RectangleInEitherOrientation)
 TEST(Geometria, StageIWithTheRatiosOfTheState)
 {
     EstadoAnalise e = Centrado();
-    RecalculaEstadioI(e);
+    EstadioIAtual(e);
     const double yb = 0, xb = 50.0 / 1030;
     const auto& I = e.estadioI;
     EXPECT_NEAR(I.AHI, 1030, 1e-9);
@@ -118,7 +119,7 @@ TEST(Rotacao, ClockwisePolygonGivesTheSameUltimateState)
     EstadoAnalise a = teste::Pilar20x50();
     EstadoAnalise b = teste::Pilar20x50();
     b.modelo.SECAOT = {{0, 0, 20, 20, 0}, {0, 50, 50, 0, 0}};
-    PropriedadesGeometricas(b);
+    GeometriaBruta(b);
     double MUa, MVa, MUb, MVb;
     bool TESTE;
     RelatorioMemoria rel;
