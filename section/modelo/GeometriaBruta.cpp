@@ -1,0 +1,77 @@
+#include "GeometriaBruta.h"
+
+#include "Biblioteca.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAUS = 57.29577951308232;
+constexpr double RADIANOS = 0.017453292519943295;
+
+int Vertices(const TMatriz& s, int nsec)
+{
+    if (s.size() < 2 || nsec < 1) return 0;
+    return std::min({nsec, static_cast<int>(s[0].size()), static_cast<int>(s[1].size())});
+}
+
+} // namespace
+
+double AnguloPrincipal(double ix, double iy, double ixy, double tolerancia)
+{
+    const double raio = std::hypot((ix - iy) / 2, ixy);
+    if (!(raio > tolerancia * std::fabs(ix + iy) / 2)) return 0;
+    // + 0.0 turns a −0 product into +0, so a wide section gets 90 and not −90.
+    return 0.5 * std::atan2(-2 * ixy + 0.0, ix - iy) * GRAUS;
+}
+
+double AnguloLinhaNeutra(double angulo, double ix, double iy, double ixy)
+{
+    const double t = 2 * angulo * RADIANOS;
+    const double i1 = (ix + iy) / 2 + (ix - iy) / 2 * std::cos(t) - ixy * std::sin(t);
+    const double i2 = (ix + iy) / 2 - (ix - iy) / 2 * std::cos(t) + ixy * std::sin(t);
+    return angulo - std::atan(std::tan(angulo * RADIANOS) * i1 / i2) * GRAUS;
+}
+
+ResultadoGeometria GeometriaBruta(EstadoAnalise& estado)
+{
+    const TMatriz& s = estado.modelo.SECAOT;
+    const int n = Vertices(s, estado.modelo.NSEC);
+    if (n < 3) return ResultadoGeometria::Degenerada;
+
+    double ymax = s[1][0], ymin = s[1][0], xmax = s[0][0], xmin = s[0][0];
+    for (int i = 1; i < n; ++i) {
+        ymax = std::max(ymax, s[1][i]);
+        ymin = std::min(ymin, s[1][i]);
+        xmax = std::max(xmax, s[0][i]);
+        xmin = std::min(xmin, s[0][i]);
+    }
+
+    // Collinear vertices leave only rounding noise, far below any real area.
+    const double area = AREA(s, n);
+    const double lado = std::max(xmax - xmin, ymax - ymin);
+    if (!(std::fabs(area) > 1e-12 * lado * lado)) return ResultadoGeometria::Degenerada;
+
+    // A clockwise list flips the signs of the area and of the product; the
+    // centroid and the second moments do not depend on the direction.
+    const double sentido = area < 0 ? -1.0 : 1.0;
+    PropriedadesBrutas b = estado.brutas;
+    b.YMAX = ymax;
+    b.YMIN = ymin;
+    b.H = ymax - ymin;
+    b.AB = sentido * area;
+    b.XCGB = CGX(s, n);
+    b.YCGB = CGY(s, n);
+    b.IXB = INERCIAX(s, n) - b.YCGB * b.YCGB * b.AB;
+    b.IYB = INERCIAY(s, n) - b.XCGB * b.XCGB * b.AB;
+    b.IXYB = sentido * PRODUTOINERCIA(s, n) - b.AB * b.XCGB * b.YCGB;
+    b.ANGB = AnguloPrincipal(b.IXB, b.IYB, b.IXYB, estado.parametros.TOLERANCIA);
+    b.ANGLNB = AnguloLinhaNeutra(b.ANGB, b.IXB, b.IYB, b.IXYB);
+    estado.brutas = b;
+    return ResultadoGeometria::Valida;
+}
+
+} // namespace kodravin

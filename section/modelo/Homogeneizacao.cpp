@@ -1,0 +1,286 @@
+#include "Homogeneizacao.h"
+
+#include "Biblioteca.h"
+#include "GeometriaBruta.h"
+#include "Recorte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double RADIANOS = 0.017453292519943295;
+// Steps of the depth and angle searches before they give up with the warning.
+constexpr int PASSOS_MAXIMOS = 100;
+
+int Colunas(const TMatriz& s, int n)
+{
+    if (s.size() < 2 || n < 1) return 0;
+    return std::min({n, static_cast<int>(s[0].size()), static_cast<int>(s[1].size())});
+}
+
+// Items of a bar or tendon table that every row used here really holds.
+int Itens(const TMatriz& m, int n)
+{
+    if (m.size() <= ARM_Y || n < 1) return 0;
+    return std::min({n, static_cast<int>(m[ARM_AREA].size()), static_cast<int>(m[ARM_X].size()),
+                     static_cast<int>(m[ARM_Y].size())});
+}
+
+void Soma(SomasAco& s, const TMatriz& m, int n, double alfa)
+{
+    for (int i = 0; i < Itens(m, n); ++i) {
+        const double a = alfa * m[ARM_AREA][i], x = m[ARM_X][i], y = m[ARM_Y][i];
+        s.AAS += a;
+        s.AASX += a * x;
+        s.AASY += a * y;
+        s.AASX2 += a * x * x;
+        s.AASY2 += a * y * y;
+        s.AASXY += a * x * y;
+    }
+}
+
+void Gira(const TMatriz& origem, TMatriz& destino, int n, double c, double s)
+{
+    for (int i = 0; i < Itens(origem, n) && i < Itens(destino, n); ++i) {
+        const double x = origem[ARM_X][i], y = origem[ARM_Y][i];
+        destino[ARM_X][i] = x * c + y * s;
+        destino[ARM_Y][i] = -x * s + y * c;
+    }
+}
+
+// Stage II turns the copies and moves YMAX with them; whatever happens, the
+// engine must find the top of the real polygon there afterwards.
+class RestauraTopo {
+public:
+    explicit RestauraTopo(EstadoAnalise& estado) : estado_(estado), topo_(estado.brutas.YMAX) {}
+    ~RestauraTopo()
+    {
+        const TMatriz& s = estado_.modelo.SECAOT;
+        const int n = Colunas(s, estado_.modelo.NSEC);
+        double topo = n > 0 ? s[1][0] : topo_;
+        for (int i = 1; i < n; ++i) topo = std::max(topo, s[1][i]);
+        estado_.brutas.YMAX = topo;
+    }
+    RestauraTopo(const RestauraTopo&) = delete;
+    RestauraTopo& operator=(const RestauraTopo&) = delete;
+
+private:
+    EstadoAnalise& estado_;
+    double topo_;
+};
+
+} // namespace
+
+void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao)
+{
+    const PropriedadesMateriais& m = estado.materiais;
+    PropriedadesEstadioI& e = estado.estadioI;
+    switch (relacao) {
+    case RelacaoModulos::Modulos:
+        e.ALFAS = m.ES / m.ECS;
+        e.ALFAP = m.EP / m.ECS;
+        break;
+    case RelacaoModulos::Alfa10:
+        e.ALFAS = e.ALFAP = 10;
+        break;
+    case RelacaoModulos::Alfa15:
+        e.ALFAS = e.ALFAP = 15;
+        break;
+    }
+}
+
+SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa)
+{
+    SomasAco s;
+    Soma(s, passiva, estado.modelo.NPASSIVA, estado.estadioI.ALFAS);
+    Soma(s, ativa, estado.modelo.NATIVA, estado.estadioI.ALFAP);
+    return s;
+}
+
+void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao)
+{
+    RelacoesModulares(estado, relacao);
+    const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA);
+    const PropriedadesBrutas& b = estado.brutas;
+    PropriedadesEstadioI& e = estado.estadioI;
+    e.AHI = b.AB + s.AAS;
+    e.XCGI = (b.AB * b.XCGB + s.AASX) / e.AHI;
+    e.YCGI = (b.AB * b.YCGB + s.AASY) / e.AHI;
+    const double dy = b.YCGB - e.YCGI, dx = b.XCGB - e.XCGI;
+    e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * e.YCGI + s.AAS * e.YCGI * e.YCGI;
+    e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * e.XCGI + s.AAS * e.XCGI * e.XCGI;
+    e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * e.XCGI * e.YCGI - s.AASY * e.XCGI - s.AASX * e.YCGI + s.AASXY;
+    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI, estado.parametros.TOLERANCIA);
+    e.ANGLNI = AnguloLinhaNeutra(e.ANGI, e.IXI, e.IYI, e.IXYI);
+}
+
+CopiasEstadioII CopiasModelo(const EstadoAnalise& estado)
+{
+    CopiasEstadioII c;
+    const ModeloSecao& m = estado.modelo;
+    c.NSEC = Colunas(m.SECAOT, m.NSEC);
+    c.inverte = AREA(m.SECAOT, c.NSEC) < 0;
+    c.SECAOTAUX = NovaMatriz(2, c.NSEC);
+    c.PASSIVAAUX = m.PASSIVA;
+    c.ATIVAAUX = m.ATIVA;
+    return c;
+}
+
+void GIRO(EstadoAnalise& estado, CopiasEstadioII& copias, double ANG)
+{
+    const double a = ANG * RADIANOS, c = std::cos(a), s = std::sin(a);
+    const TMatriz& secao = estado.modelo.SECAOT;
+    const int n = copias.NSEC;
+    double topo = estado.brutas.YMAX;
+    for (int i = 0; i < n; ++i) {
+        const int k = copias.inverte ? n - 1 - i : i;
+        const double x = secao[0][k], y = secao[1][k];
+        copias.SECAOTAUX[0][i] = x * c + y * s;
+        copias.SECAOTAUX[1][i] = -x * s + y * c;
+        if (i == 0 || copias.SECAOTAUX[1][i] > topo) topo = copias.SECAOTAUX[1][i];
+    }
+    Gira(estado.modelo.PASSIVA, copias.PASSIVAAUX, estado.modelo.NPASSIVA, c, s);
+    Gira(estado.modelo.ATIVA, copias.ATIVAAUX, estado.modelo.NATIVA, c, s);
+    estado.brutas.YMAX = topo;
+}
+
+bool MOMENTOESTATICO(EstadoAnalise& estado, const CopiasEstadioII& copias, const SomasAco& somas)
+{
+    const TMatriz& S = copias.SECAOTAUX;
+    const int n = copias.NSEC;
+    const double ymax = estado.brutas.YMAX, tol = estado.parametros.TOLERANCIA;
+    AreaCentroide parte;
+    // First moment about the trial neutral axis of the concrete above it plus all the steel.
+    auto momento = [&](double x) {
+        parte = PropriedadesParte(Lado::ACIMA, S, n, x);
+        return (parte.cgy - (ymax - x)) * parte.area - (somas.AAS * ymax - somas.AASY - somas.AAS * x);
+    };
+    auto dentro = [&](double m) { return std::fabs(m) <= tol; };
+
+    double y1 = tol, m1 = momento(y1), x = y1, mestatico = m1;
+    bool convergiu = dentro(mestatico);
+    if (!convergiu) {
+        double y2 = estado.brutas.H / 2, m2 = momento(y2);
+        for (int cont = 0;; ++cont) {
+            if (cont > PASSOS_MAXIMOS) break;
+            double proximo;
+            if (cont % 10 == 0) {
+                proximo = (y1 + y2) / 2;
+            } else {
+                const double inclinacao = (m2 - m1) / (y2 - y1);
+                proximo = -(m1 - inclinacao * y1) / inclinacao;
+            }
+            if (!std::isfinite(proximo)) {
+                // No further depth to try: keep the better end.
+                x = std::fabs(m1) <= std::fabs(m2) || !std::isfinite(m2) ? y1 : y2;
+                momento(x);
+                break;
+            }
+            x = proximo;
+            mestatico = momento(x);
+            if (std::fabs(m1) > std::fabs(m2)) {
+                y1 = x;
+                m1 = mestatico;
+            } else {
+                y2 = x;
+                m2 = mestatico;
+            }
+            if (dentro(mestatico)) {
+                convergiu = true;
+                break;
+            }
+        }
+    }
+
+    PropriedadesEstadioII& e = estado.estadioII;
+    const double area = parte.area, cgx = parte.cgx, cgy = parte.cgy;
+    e.AHII = area + somas.AAS;
+    // With no concrete and no steel there is no centroid; 0 like an empty part.
+    const double inverso = e.AHII != 0 ? 1 / e.AHII : 0;
+    e.XCGII = (area * cgx + somas.AASX) * inverso;
+    e.YCGII = (area * cgy + somas.AASY) * inverso;
+    const double ix0 = INERCIAXXLN(S, n, x), iy0 = INERCIAYXLN(S, n, x), ixy0 = PRODUTOINERCIAXLN(S, n, x);
+    const double dy = cgy - e.YCGII, dx = cgx - e.XCGII;
+    e.IXII = dy * dy * area + (ix0 - area * cgy * cgy) + somas.AASY2 - 2 * somas.AASY * e.YCGII +
+             somas.AAS * e.YCGII * e.YCGII;
+    e.IYII = dx * dx * area + (iy0 - area * cgx * cgx) + somas.AASX2 - 2 * somas.AASX * e.XCGII +
+             somas.AAS * e.XCGII * e.XCGII;
+    e.IXYII = dy * dx * area + (ixy0 - area * cgx * cgy) + somas.AAS * e.XCGII * e.YCGII -
+              somas.AASY * e.XCGII - somas.AASX * e.YCGII + somas.AASXY;
+    return convergiu;
+}
+
+ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
+{
+    RestauraTopo restaura(estado);
+    RelacoesModulares(estado, relacao);
+    CopiasEstadioII copias = CopiasModelo(estado);
+    PropriedadesEstadioII& e = estado.estadioII;
+    const double tol = estado.parametros.TOLERANCIA;
+    bool equilibrio = true;
+
+    auto avalia = [&](double angulo) {
+        GIRO(estado, copias, angulo);
+        const SomasAco somas = HOMOGENEIZACAO(estado, copias.PASSIVAAUX, copias.ATIVAAUX);
+        equilibrio = MOMENTOESTATICO(estado, copias, somas) && equilibrio;
+    };
+
+    // The unturned copy, with YMAX taken from the copy itself so that the
+    // depths agree with the cuts.
+    avalia(0);
+    e.ANGII = tol;
+    if (std::fabs(e.IXYII) > tol) {
+        double ang0 = e.ANGII, ixy0 = e.IXYII, ang1 = 10;
+        avalia(ang1);
+        double ixy1 = e.IXYII;
+        e.IXYII = ixy0;
+        double veriftol = std::fabs(ang1 - ang0) / std::fabs(ang1);
+        int cont = 0;
+        while (std::fabs(e.IXYII) > tol && veriftol > tol) {
+            if (cont > PASSOS_MAXIMOS) {
+                equilibrio = false;
+                break;
+            }
+            ++cont;
+            const double inclinacao = (ixy1 - ixy0) / (ang1 - ang0);
+            const double intercepto = ixy0 - inclinacao * ang0;
+            double angulo = cont % 10 != 0 ? -intercepto / inclinacao : (ang0 + ang1) / 2;
+            // A flat secant gives no angle; halving the interval always does.
+            if (!std::isfinite(angulo)) angulo = (ang0 + ang1) / 2;
+            e.ANGII = angulo;
+            avalia(e.ANGII);
+            if (std::fabs(ixy0) > std::fabs(ixy1)) {
+                ang0 = e.ANGII;
+                ixy0 = e.IXYII;
+            } else {
+                ang1 = e.ANGII;
+                ixy1 = e.IXYII;
+            }
+            veriftol = std::fabs(ang1 - ang0) / std::fabs(ang0);
+        }
+
+        // Back to the section's axes; the product about the turned axes is taken as 0.
+        const double a = e.ANGII * RADIANOS;
+        const double ix = e.IXII, iy = e.IYII;
+        e.IXYII = std::sin(-2 * a) * (ix - iy) / 2;
+        e.IXII = (ix - iy) / 2 * std::cos(-2 * a) + (ix + iy) / 2;
+        e.IYII = (ix + iy) / 2 - (ix - iy) / 2 * std::cos(-2 * a);
+        const double x = e.XCGII, y = e.YCGII;
+        e.XCGII = x * std::cos(-a) + y * std::sin(-a);
+        e.YCGII = -x * std::sin(-a) + y * std::cos(-a);
+    }
+    e.ANGLNII = AnguloLinhaNeutra(e.ANGII, e.IXII, e.IYII, e.IXYII);
+
+    ResultadoEstadioII r;
+    r.equilibrio = equilibrio;
+    if (!equilibrio) {
+        r.titulo = TITULO_AVISO_HOMOGENEIZADA;
+        r.mensagem = TEXTO_SEM_EQUILIBRIO;
+    }
+    return r;
+}
+
+} // namespace kodravin
