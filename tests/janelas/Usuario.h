@@ -47,7 +47,11 @@ protected:
         Digita(edit, texto);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    static void Clica(QAbstractButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
+    // Clicks near the left end, where a radio button or check box has its mark.
+    static void Clica(QAbstractButton* botao)
+    {
+        QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(8, botao->height() / 2));
+    }
     static void ClicaLinha(QTableWidget* grade, int linha)
     {
         const QRect r = grade->visualRect(grade->model()->index(linha, 0));
