@@ -95,9 +95,10 @@ void DesenhoLei::paintEvent(QPaintEvent*)
     p.setFont(fonte);
     const QFontMetrics m(fonte);
     // Room for the stress names on the left and the strain names below.
-    const double esquerda = m.horizontalAdvance("α·fctd") + 10, direita = 18, topo = 16, base = m.height() + 12;
-    const double largura = width() - esquerda - direita, altura = height() - topo - base;
-    const auto ponto = [&](double x, double y) { return QPointF(esquerda + x * largura, topo + (1 - y) * altura); };
+    const double esquerda = m.horizontalAdvance("α·fctd") + 10, direita = 6, topo = 6, base = m.height() + 12;
+    // The axes run a little beyond the unit box, to 1.08 and 1.12.
+    const double largura = (width() - esquerda - direita) / 1.08, altura = (height() - topo - base) / 1.12;
+    const auto ponto = [&](double x, double y) { return QPointF(esquerda + x * largura, topo + (1.12 - y) * altura); };
 
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(ponto(0, 0), ponto(1.08, 0));
