@@ -1,9 +1,70 @@
+// The concrete window: the concrete's properties, its design values after
+// NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
 #include "Janela.h"
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class DesenhoLei;
+
 class TForm5 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm5(Programa& programa) : Janela(programa, "Form5", "Propriedades do Concreto") { resize(640, 480); }
+    explicit TForm5(Programa& programa);
+
+    QCheckBox* chkNBR6118;
+    QLineEdit* txtFck;
+    QLineEdit* txtFcd;
+    QRadioButton* rbtP;
+    QRadioButton* rbtPD;
+    QRadioButton* rbtPR;
+    QRadioButton* rbtEC2;
+    QLineEdit* txtEmax;
+    QLabel* lblEpson1;
+    QLineEdit* txtEu;
+    QLabel* lblEpson2;
+    DesenhoLei* ImgParabola;
+    DesenhoLei* ImgParabolaD;
+    DesenhoLei* ImgParabolaRetangulo;
+    DesenhoLei* ImgEC2;
+    QLineEdit* txtFctm;
+    QLineEdit* txtFctd;
+    QRadioButton* rbtLin;
+    QRadioButton* rbtExp;
+    QRadioButton* rbtEPlastico;
+    QLineEdit* txtEyt;
+    QLineEdit* txtEut;
+    DesenhoLei* ImgTrLinear;
+    DesenhoLei* ImgTrExp;
+    DesenhoLei* ImgTrEPlastico;
+    QCheckBox* chkConcT;
+    QLineEdit* txtEci;
+    QRadioButton* rbtBasalto;
+    QRadioButton* rbtGranito;
+    QRadioButton* rbtCalcario;
+    QRadioButton* rbtArenito;
+    QLineEdit* txtEcs;
+    QLineEdit* txtGamac;
+    QLineEdit* txtAlfa;
+    QLineEdit* txtBeta;
+
+    // The concrete's design values; false when they were left as they were
+    // (fck or γc empty, or a value refused with a message).
+    bool txtFckEnter();
+    // Eci and Ecs from fck and the aggregate.
+    void rbtAgregado();
+    void chkNBR6118Click();
+    void rbtCompClick();
+    void rbtTrClick();
+
+private:
+    double FatorAgregadoEscolhido() const;
+    bool derivando_ = false;
 };
+
+// Writes prefixo + modulo/ECS, rounded to 2 decimals, into the named ratio
+// label of the homogenized-section window, when that window has it.
+void EscreveRelacaoModular(Programa& programa, const char* rotulo, const QString& prefixo, double modulo);

@@ -1,0 +1,222 @@
+#include "AAtiva.h"
+
+#include "Aplicacao.h"
+#include "Biblioteca.h"
+#include "Concreto.h"
+#include "Controles.h"
+#include "DesenhoLei.h"
+#include "GradeEntrada.h"
+#include "GraficoSecao.h"
+#include "Main.h"
+#include "Materiais.h"
+#include "Programa.h"
+#include "SecaoHomogeneizada.h"
+#include "Simbolos.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QStringList TITULOS = {"Ø (mm)", "As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)", "Pinf (kN)"};
+const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.6", "  8.0", "  8.8",
+                              "  9.0", "  9.5", "  9.6", "11.1",  "12.7",  "15.2",  "A.Q."};
+const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
+
+} // namespace
+
+TForm4::TForm4(Programa& p) : Janela(p, "Form4", "Armaduras Ativas")
+{
+    setFixedSize(740, 500);
+
+    GridAp = CriaGradeEntrada(this, "GridAp", TITULOS);
+    GridAp->setGeometry(8, 8, 470, 300);
+    GridAp->horizontalHeader()->setDefaultSectionSize(76);
+
+    auto* cabos = new QGroupBox(" Cabos ", this);
+    cabos->setObjectName("GroupBox1");
+    cabos->setGeometry(486, 2, 246, 306);
+    txtNbAtiva = CriaEditRotulado(cabos, "txtNbAtiva", "Nº de barras", "1", 10, 22, 96, 120);
+    auto* rotuloDiametro = CriaRotulo(cabos, "lblDiametroAp", "Ø (mm)", 10, 54, 96, 26);
+    cmbDiametroAp = new QComboBox(cabos);
+    cmbDiametroAp->setObjectName("cmbDiametroAp");
+    cmbDiametroAp->setEditable(true);
+    cmbDiametroAp->setInsertPolicy(QComboBox::NoInsert);
+    cmbDiametroAp->addItems(TAMANHOS);
+    cmbDiametroAp->setCurrentIndex(0);
+    cmbDiametroAp->setGeometry(106, 54, 120, 26);
+    rotuloDiametro->setBuddy(cmbDiametroAp);
+    Panel1 = new QFrame(cabos);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(4, 84, 236, 30);
+    Panel1->setEnabled(false);
+    txtAp = CriaEditRotulado(Panel1, "txtAp", "Ap (cm²)", "0.123", 6, 2, 96, 120);
+    txtSAp = CriaEditRotulado(cabos, "txtSAp", "s (cm)", "", 10, 118, 96, 120);
+    txtPontoXAp = CriaEditRotulado(cabos, "txtPontoXAp", "X (cm)", "", 10, 150, 96, 120);
+    txtPontoYAp = CriaEditRotulado(cabos, "txtPontoYAp", "Y (cm)", "", 10, 182, 96, 120);
+    txtPinf = CriaEditRotulado(cabos, "txtPinf", "P    (kN)", "", 10, 214, 96, 120);
+    {
+        // The ∞ of P∞ sits in the blanks after the P, a little lower, as an index.
+        QLabel* rotulo = RotuloDe(txtPinf);
+        auto* infinito = new QLabel("∞", cabos);
+        infinito->setObjectName("lblInfinito");
+        const QFontMetrics m(rotulo->font());
+        infinito->setGeometry(rotulo->x() + m.horizontalAdvance("P"), rotulo->y() + 4, m.horizontalAdvance("∞") + 2,
+                              rotulo->height() - 4);
+    }
+    btInserirArmaduraA = new QPushButton("Inserir", cabos);
+    btInserirArmaduraA->setObjectName("btInserirArmaduraA");
+    btInserirArmaduraA->setGeometry(10, 258, 106, 30);
+    btRemoverArmaduraA = new QPushButton("Remover", cabos);
+    btRemoverArmaduraA->setObjectName("btRemoverArmaduraA");
+    btRemoverArmaduraA->setGeometry(124, 258, 106, 30);
+
+    auto* aco = new QGroupBox(" Aço de Protensão ", this);
+    aco->setObjectName("GroupBox2");
+    aco->setGeometry(8, 314, 724, 178);
+    txtFptk = CriaEditRotulado(aco, "txtFptk", "fptk (MPa)", "1900", 10, 24, 82, 78);
+    txtFpyk = CriaEditRotulado(aco, "txtFpyk", "fpyk (MPa)", "1710", 10, 58, 82, 78);
+    txtEp = CriaEditRotulado(aco, "txtEp", "Ep (MPa)", "200000", 10, 92, 82, 78);
+    txtEpud = CriaEditRotulado(aco, "txtEpud", "  pud (‰)", "35", 10, 126, 82, 78);
+    SimboloSobreBrancos(RotuloDe(txtEpud), "lblEpson1", "ε");
+    txtGamasp = CriaEditRotulado(aco, "txtGamasp", "   s", "1.15", 180, 24, 82, 60);
+    SimboloSobreBrancos(RotuloDe(txtGamasp), "lblGama1", "γ");
+    txtGamapF = CriaEditRotulado(aco, "txtGamapF", "  p fav.", "0.9", 180, 58, 82, 60);
+    SimboloSobreBrancos(RotuloDe(txtGamapF), "lblGama2", "γ");
+    txtGamapD = CriaEditRotulado(aco, "txtGamapD", "  p desfav.", "1.2", 180, 92, 82, 60);
+    SimboloSobreBrancos(RotuloDe(txtGamapD), "lblGama3", "γ");
+    Panel4 = new QFrame(aco);
+    Panel4->setObjectName("Panel4");
+    Panel4->setGeometry(330, 18, 160, 36);
+    Panel4->setEnabled(false);
+    txtFpyd = CriaEditRotulado(Panel4, "txtFpyd", "fpyd (MPa)", "1486.96", 2, 6, 82, 72);
+    Panel5 = new QFrame(aco);
+    Panel5->setObjectName("Panel5");
+    Panel5->setGeometry(330, 54, 160, 70);
+    Panel5->setEnabled(false);
+    txtFptd = CriaEditRotulado(Panel5, "txtFptd", "fptd (MPa)", "1652.17", 2, 4, 82, 72);
+    txtEpyd = CriaEditRotulado(Panel5, "txtEpyd", "  pyd (‰)", "7.43", 2, 38, 82, 72);
+    SimboloSobreBrancos(RotuloDe(txtEpyd), "lblEpson2", "ε");
+    Image1 = new DesenhoLei(DesenhoLei::Tipo::AcoAtivo, "Image1", aco);
+    Image1->setGeometry(500, 18, 214, 150);
+
+    connect(txtNbAtiva, &QLineEdit::textChanged, this, Protegido([this] { cmbDiametroApChange(); }));
+    connect(cmbDiametroAp, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbDiametroApChange(); }));
+    connect(cmbDiametroAp, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroApChange(); }));
+    connect(btInserirArmaduraA, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraAClick(); }));
+    connect(btRemoverArmaduraA, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraAClick(); }));
+    for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
+        connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
+}
+
+void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
+
+void TForm4::cmbDiametroApChange()
+{
+    if (ajustandoLista_) return;
+    Panel1->setEnabled(false);
+    // Typing into the list selects no item: the first one is taken again.
+    const int atual = cmbDiametroAp->currentIndex();
+    if (atual < 0 || cmbDiametroAp->currentText() != cmbDiametroAp->itemText(atual)) {
+        ajustandoLista_ = true;
+        cmbDiametroAp->setCurrentIndex(0);
+        cmbDiametroAp->setEditText(cmbDiametroAp->itemText(0));
+        ajustandoLista_ = false;
+    }
+    const int indice = cmbDiametroAp->currentIndex();
+    if (indice < kodravin::NUMERO_CORDOALHAS) {
+        // While the count is being retyped it is no number yet; the area waits.
+        if (const auto n = ContagemDe(txtNbAtiva)) txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+    } else {
+        Panel1->setEnabled(true);
+    }
+    EstimaPinfinitoClick();
+}
+
+void TForm4::EstimaPinfinitoClick()
+{
+    if (!Preenchido(txtNbAtiva) || !Preenchido(txtAp)) return;
+    // Runs on every keystroke in the count: a text that is no number yet is
+    // left for the insertion to report.
+    try {
+        txtPinf->setText(TextoGeral(kodravin::EstimaPinf(Numero(txtFpyd), Numero(txtAp))));
+    } catch (const kodravin::ErroConversao&) {
+    }
+}
+
+void TForm4::btInserirArmaduraAClick()
+{
+    programa.Form6->Fecha();
+    if (Preenchido(txtPontoXAp) && Preenchido(txtPontoYAp) && Preenchido(txtSAp) && Preenchido(txtNbAtiva) &&
+        Preenchido(txtPinf)) {
+        const int n = kodravin::StrToInt(txtNbAtiva->text().toStdString());
+        const double x0 = Numero(txtPontoXAp);
+        const double y = Numero(txtPontoYAp);
+        const double s = Numero(txtSAp);
+        const double area = Numero(txtAp);
+        const double pinf = Numero(txtPinf);
+        std::string erro = kodravin::VerificaGrupo(n, area);
+        if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
+        if (!erro.empty()) {
+            Atencao(QString::fromStdString(erro));
+        } else {
+            const double ymax = programa.estado.brutas.YMAX;
+            const QString tamanho = cmbDiametroAp->currentText();
+            for (int j = 0; j < n; ++j)
+                InsereItem(GridAp, {tamanho, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
+                                    TextoGeral(y), TextoGeral(pinf / n)});
+        }
+    }
+    DesenhoAAtiva();
+}
+
+void TForm4::btRemoverArmaduraAClick()
+{
+    programa.Form6->Fecha();
+    RemoveItem(GridAp);
+    DesenhoAAtiva();
+}
+
+bool TForm4::txtFpykEnter()
+{
+    // The warning box takes the focus from the edit, which would finish it a second time.
+    if (derivando_) return false;
+    const Guarda guarda(derivando_);
+    programa.Form6->Fecha();
+    if (!Preenchido(txtFpyk) || !Preenchido(txtFptk) || !Preenchido(txtEp) || !Preenchido(txtGamasp)) return false;
+    const kodravin::EntradaAcoAtivo e{Numero(txtFpyk),   Numero(txtFptk),   Numero(txtEp),    Numero(txtGamasp),
+                                      Numero(txtEpud),   Numero(txtGamapF), Numero(txtGamapD)};
+    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    if (const std::string erro = kodravin::DerivaAcoAtivo(e, m); !erro.empty()) {
+        Atencao(QString::fromStdString(erro));
+        return false;
+    }
+    txtFpyd->setText(TextoArredondado(m.FPYD * 10, 2));
+    txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
+    txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
+    EscreveRelacaoModular(programa, "lblAlfap", "alfap = ", m.EP);
+    return true;
+}
+
+void TForm4::DesenhoAAtiva()
+{
+    std::vector<Bolha> bolhas;
+    for (int i = 1; i <= NumeroItens(GridAp); ++i) {
+        const QString tamanho = Celula(GridAp, i, 0);
+        const double raio = tamanho == AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(tamanho.toStdString()) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(GridAp, i, 3).toStdString()),
+                          kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString()), raio});
+    }
+    GraficoSecao* grafico = programa.Form1->Chart1;
+    grafico->DefineBolhas(grafico->AsAtiva(), bolhas);
+}
+
+void TForm4::AtualizaProfundidades(double ymax)
+{
+    for (int i = 1; i <= NumeroItens(GridAp); ++i)
+        DefineCelula(GridAp, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString())));
+}

@@ -1,0 +1,184 @@
+#include "APassiva.h"
+
+#include "Aplicacao.h"
+#include "Biblioteca.h"
+#include "Concreto.h"
+#include "Controles.h"
+#include "DesenhoLei.h"
+#include "GradeEntrada.h"
+#include "GraficoSecao.h"
+#include "Main.h"
+#include "Materiais.h"
+#include "Programa.h"
+#include "SecaoHomogeneizada.h"
+#include "Simbolos.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QStringList TITULOS = {"  Ø (mm)", " As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)"};
+const QStringList DIAMETROS = {"  4.2", "  5.0", "  6.3", "  8.0", "10.0", "12.5",
+                               "16.0",  "20.0",  "25.0",  "32.0",  "40.0", "A.Q."};
+const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
+
+} // namespace
+
+TForm3::TForm3(Programa& p) : Janela(p, "Form3", "Armaduras Passivas")
+{
+    setFixedSize(690, 470);
+
+    GridAs = CriaGradeEntrada(this, "GridAs", TITULOS);
+    GridAs->setGeometry(8, 8, 420, 270);
+    GridAs->horizontalHeader()->setDefaultSectionSize(80);
+
+    auto* barras = new QGroupBox(" Barras ", this);
+    barras->setObjectName("GroupBox1");
+    barras->setGeometry(436, 2, 246, 276);
+    txtNbPassiva = CriaEditRotulado(barras, "txtNbPassiva", "Nº de barras", "1", 10, 22, 96, 120);
+    auto* rotuloDiametro = CriaRotulo(barras, "lblDiametroAs", "Ø (mm)", 10, 54, 96, 26);
+    cmbDiametroAs = new QComboBox(barras);
+    cmbDiametroAs->setObjectName("cmbDiametroAs");
+    cmbDiametroAs->setEditable(true);
+    cmbDiametroAs->setInsertPolicy(QComboBox::NoInsert);
+    cmbDiametroAs->addItems(DIAMETROS);
+    cmbDiametroAs->setCurrentIndex(0);
+    cmbDiametroAs->setGeometry(106, 54, 120, 26);
+    rotuloDiametro->setBuddy(cmbDiametroAs);
+    Panel2 = new QFrame(barras);
+    Panel2->setObjectName("Panel2");
+    Panel2->setGeometry(4, 84, 236, 30);
+    Panel2->setEnabled(false);
+    txtAs = CriaEditRotulado(Panel2, "txtAs", "As (cm²)", "0.1385", 6, 2, 96, 120);
+    txtSAs = CriaEditRotulado(barras, "txtSAs", "s (cm)", "", 10, 118, 96, 120);
+    txtPontoXAs = CriaEditRotulado(barras, "txtPontoXAs", "X (cm)", "", 10, 150, 96, 120);
+    txtPontoYAs = CriaEditRotulado(barras, "txtPontoYAs", "Y (cm)", "", 10, 182, 96, 120);
+    btInserirArmadura = new QPushButton("Inserir", barras);
+    btInserirArmadura->setObjectName("btInserirArmadura");
+    btInserirArmadura->setGeometry(10, 226, 106, 30);
+    btRemoverArmadura = new QPushButton("Remover", barras);
+    btRemoverArmadura->setObjectName("btRemoverArmadura");
+    btRemoverArmadura->setGeometry(124, 226, 106, 30);
+
+    auto* aco = new QGroupBox(" Aço ", this);
+    aco->setObjectName("GroupBox2");
+    aco->setGeometry(8, 284, 674, 178);
+    txtFyk = CriaEditRotulado(aco, "txtFyk", "fyk (MPa)", "500", 12, 26, 86, 100);
+    txtEs = CriaEditRotulado(aco, "txtEs", "Es (MPa)", "210000", 12, 60, 86, 100);
+    txtGamas = CriaEditRotulado(aco, "txtGamas", "   s", "1.15", 12, 94, 86, 100);
+    SimboloSobreBrancos(RotuloDe(txtGamas), "lblGama", "γ");
+    Panel3 = new QFrame(aco);
+    Panel3->setObjectName("Panel3");
+    Panel3->setGeometry(212, 20, 200, 76);
+    Panel3->setEnabled(false);
+    txtFyd = CriaEditRotulado(Panel3, "txtFyd", "fyd (MPa)", "434.78", 4, 6, 86, 100);
+    txtEyd = CriaEditRotulado(Panel3, "txtEyd", "   yd (‰)", "2.07", 4, 40, 86, 100);
+    SimboloSobreBrancos(RotuloDe(txtEyd), "lblEpson", "ε");
+    Image3 = new DesenhoLei(DesenhoLei::Tipo::AcoPassivo, "Image3", aco);
+    Image3->setGeometry(426, 18, 236, 150);
+
+    connect(txtNbPassiva, &QLineEdit::textChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
+    connect(cmbDiametroAs, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
+    connect(cmbDiametroAs, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
+    connect(btInserirArmadura, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraClick(); }));
+    connect(btRemoverArmadura, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraClick(); }));
+    for (QLineEdit* e : {txtFyk, txtEs, txtGamas})
+        connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
+}
+
+void TForm3::Inicio() { EscreveTitulos(GridAs, TITULOS); }
+
+void TForm3::cmbDiametroAsChange()
+{
+    if (ajustandoLista_) return;
+    Panel2->setEnabled(false);
+    // Typing into the list selects no item: the first one is taken again.
+    if (cmbDiametroAs->currentIndex() < 0 || cmbDiametroAs->currentText() != cmbDiametroAs->itemText(cmbDiametroAs->currentIndex())) {
+        ajustandoLista_ = true;
+        cmbDiametroAs->setCurrentIndex(0);
+        cmbDiametroAs->setEditText(cmbDiametroAs->itemText(0));
+        ajustandoLista_ = false;
+    }
+    if (cmbDiametroAs->currentText() == AREA_INFORMADA) {
+        Panel2->setEnabled(true);
+        return;
+    }
+    // While the count is being retyped it is no number yet; the area waits.
+    const auto n = ContagemDe(txtNbPassiva);
+    if (!n) return;
+    const double diametro = kodravin::VERIFICAFORMATO(cmbDiametroAs->currentText().trimmed().toStdString());
+    txtAs->setText(TextoGeral(kodravin::AreaBarras(*n, diametro)));
+}
+
+void TForm3::btInserirArmaduraClick()
+{
+    programa.Form6->Fecha();
+    if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
+        const int n = kodravin::StrToInt(txtNbPassiva->text().toStdString());
+        const double x0 = Numero(txtPontoXAs);
+        const double y = Numero(txtPontoYAs);
+        const double s = Numero(txtSAs);
+        const double area = Numero(txtAs);
+        if (const std::string erro = kodravin::VerificaGrupo(n, area); !erro.empty()) {
+            Atencao(QString::fromStdString(erro));
+        } else {
+            const double ymax = programa.estado.brutas.YMAX;
+            const QString diametro = cmbDiametroAs->currentText();
+            for (int j = 0; j < n; ++j)
+                InsereItem(GridAs, {diametro, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
+                                    TextoGeral(y)});
+        }
+    }
+    DesenhoAPassiva();
+}
+
+void TForm3::btRemoverArmaduraClick()
+{
+    programa.Form6->Fecha();
+    RemoveItem(GridAs);
+    DesenhoAPassiva();
+}
+
+bool TForm3::txtFykEnter()
+{
+    // The warning box takes the focus from the edit, which would finish it a second time.
+    if (derivando_) return false;
+    const Guarda guarda(derivando_);
+    programa.Form6->Fecha();
+    if (!Preenchido(txtFyk) || !Preenchido(txtEs) || !Preenchido(txtGamas)) return false;
+    const kodravin::EntradaAcoPassivo e{Numero(txtFyk), Numero(txtEs), Numero(txtGamas)};
+    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    if (const std::string erro = kodravin::DerivaAcoPassivo(e, m); !erro.empty()) {
+        Atencao(QString::fromStdString(erro));
+        return false;
+    }
+    txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
+    txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
+    EscreveRelacaoModular(programa, "lblAlfas", "alfas = ", m.ES);
+    return true;
+}
+
+void TForm3::DesenhoAPassiva()
+{
+    std::vector<Bolha> bolhas;
+    for (int i = 1; i <= NumeroItens(GridAs); ++i) {
+        const QString diametro = Celula(GridAs, i, 0);
+        const double raio =
+            diametro == AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(GridAs, i, 3).toStdString()),
+                          kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString()), raio});
+    }
+    GraficoSecao* grafico = programa.Form1->Chart1;
+    grafico->DefineBolhas(grafico->AsPassiva(), bolhas);
+}
+
+void TForm3::AtualizaProfundidades(double ymax)
+{
+    for (int i = 1; i <= NumeroItens(GridAs); ++i)
+        DefineCelula(GridAs, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString())));
+}

@@ -1,0 +1,132 @@
+#include "GradeEntrada.h"
+
+#include "Biblioteca.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* NovoItem(const QString& texto, bool titulo)
+{
+    auto* item = new QTableWidgetItem(texto);
+    if (titulo) {
+        // The title row looks fixed and cannot be selected.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QBrush(QColor(225, 225, 225)));
+        QFont fonte = item->font();
+        fonte.setBold(true);
+        item->setFont(fonte);
+    } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    return item;
+}
+
+void PreencheLinha(QTableWidget* grade, int linha)
+{
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (!grade->item(linha, c)) grade->setItem(linha, c, NovoItem(QString(), linha == 0));
+}
+
+void SelecionaUltima(QTableWidget* grade)
+{
+    grade->setCurrentCell(grade->rowCount() - 1, 0);
+    grade->selectRow(grade->rowCount() - 1);
+}
+
+} // namespace
+
+QTableWidget* CriaGradeEntrada(QWidget* pai, const QString& nome, const QStringList& titulos)
+{
+    auto* grade = new QTableWidget(2, static_cast<int>(titulos.size()), pai);
+    grade->setObjectName(nome);
+    grade->horizontalHeader()->hide();
+    grade->verticalHeader()->hide();
+    grade->verticalHeader()->setDefaultSectionSize(22);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    PreencheLinha(grade, 0);
+    PreencheLinha(grade, 1);
+    EscreveTitulos(grade, titulos);
+    SelecionaUltima(grade);
+    return grade;
+}
+
+void EscreveTitulos(QTableWidget* grade, const QStringList& titulos)
+{
+    for (int c = 0; c < grade->columnCount() && c < titulos.size(); ++c) grade->item(0, c)->setText(titulos[c]);
+}
+
+int NumeroItens(const QTableWidget* grade) { return grade->rowCount() - 2; }
+
+int LinhaSelecionada(const QTableWidget* grade)
+{
+    const int r = grade->currentRow();
+    return r >= 1 && r < grade->rowCount() ? r : grade->rowCount() - 1;
+}
+
+void InsereItem(QTableWidget* grade, const QStringList& celulas)
+{
+    const int r = LinhaSelecionada(grade);
+    grade->insertRow(r);
+    PreencheLinha(grade, r);
+    for (int c = 0; c < grade->columnCount(); ++c) grade->item(r, c)->setText(c < celulas.size() ? celulas[c] : QString());
+    SelecionaUltima(grade);
+}
+
+void RemoveItem(QTableWidget* grade)
+{
+    const int r = LinhaSelecionada(grade);
+    if (r >= grade->rowCount() - 1) return;
+    grade->removeRow(r);
+    SelecionaUltima(grade);
+}
+
+void EsvaziaGrade(QTableWidget* grade)
+{
+    grade->setRowCount(2);
+    for (int c = 0; c < grade->columnCount(); ++c) DefineCelula(grade, 1, c, QString());
+    SelecionaUltima(grade);
+}
+
+QString Celula(const QTableWidget* grade, int linha, int coluna)
+{
+    const QTableWidgetItem* item = grade->item(linha, coluna);
+    return item ? item->text() : QString();
+}
+
+void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& texto)
+{
+    PreencheLinha(grade, linha);
+    grade->item(linha, coluna)->setText(texto);
+}
+
+kodravin::GradeTextos TextosGrade(const QTableWidget* grade)
+{
+    kodravin::GradeTextos textos(static_cast<std::size_t>(grade->rowCount()));
+    for (int r = 0; r < grade->rowCount(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c)
+            textos[static_cast<std::size_t>(r)].push_back(Celula(grade, r, c).toStdString());
+    return textos;
+}
+
+QString TextoGeral(double valor) { return QString::fromStdString(kodravin::FormatoGeral(valor)); }
+
+QString TextoArredondado(double valor, int casas) { return TextoGeral(kodravin::Arredonda(valor, casas)); }
+
+double Numero(const QLineEdit* edit) { return kodravin::VERIFICAFORMATO(edit->text().toStdString()); }
+
+bool Preenchido(const QLineEdit* edit) { return !edit->text().isEmpty(); }
+
+std::optional<int> ContagemDe(const QLineEdit* edit)
+{
+    try {
+        return kodravin::StrToInt(edit->text().toStdString());
+    } catch (const kodravin::ErroConversao&) {
+        return std::nullopt;
+    }
+}

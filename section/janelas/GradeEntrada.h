@@ -1,0 +1,61 @@
+// The entry grids of the section, the bars and the tendons: row 0 holds the
+// column titles as an ordinary row, one item per following row, the last row
+// always empty, so the item count is rowCount − 2. Items enter and leave only
+// through the windows' insert and remove buttons.
+#pragma once
+
+#include "Armaduras.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+QTableWidget* CriaGradeEntrada(QWidget* pai, const QString& nome, const QStringList& titulos);
+void EscreveTitulos(QTableWidget* grade, const QStringList& titulos);
+
+int NumeroItens(const QTableWidget* grade);
+// The selected row, never the title row; the empty last row when nothing is selected.
+int LinhaSelecionada(const QTableWidget* grade);
+// Inserts one item before the selected row (appends with the last row
+// selected) and then selects the empty last row, so the next item is appended.
+void InsereItem(QTableWidget* grade, const QStringList& celulas);
+// Removes the selected item; nothing with the empty last row selected.
+void RemoveItem(QTableWidget* grade);
+// Back to the title row and the empty row.
+void EsvaziaGrade(QTableWidget* grade);
+
+QString Celula(const QTableWidget* grade, int linha, int coluna);
+void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& texto);
+
+// Every cell text, for the reading of the bars and tendons into the model.
+kodravin::GradeTextos TextosGrade(const QTableWidget* grade);
+
+// A number in the general format with the user's decimal separator.
+QString TextoGeral(double valor);
+// The same after rounding to the given decimals.
+QString TextoArredondado(double valor, int casas);
+// The number of an edit, either decimal separator; raises ErroConversao.
+double Numero(const QLineEdit* edit);
+// True when the edit holds some text.
+bool Preenchido(const QLineEdit* edit);
+
+// The count of an edit by the integer conversion of the insertions, or nothing
+// while it is no integer (for instance while it is being retyped).
+std::optional<int> ContagemDe(const QLineEdit* edit);
+
+// Marks a handler as running for as long as it runs.
+class Guarda {
+public:
+    explicit Guarda(bool& marca) : marca_(marca) { marca_ = true; }
+    ~Guarda() { marca_ = false; }
+    Guarda(const Guarda&) = delete;
+    Guarda& operator=(const Guarda&) = delete;
+
+private:
+    bool& marca_;
+};

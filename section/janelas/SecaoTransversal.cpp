@@ -1,0 +1,251 @@
+#include "SecaoTransversal.h"
+
+#include "AAtiva.h"
+#include "APassiva.h"
+#include "Aplicacao.h"
+#include "Biblioteca.h"
+#include "Controles.h"
+#include "GeometriaBruta.h"
+#include "GradeEntrada.h"
+#include "GraficoSecao.h"
+#include "Main.h"
+#include "Programa.h"
+#include "Simbolos.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
+
+} // namespace
+
+TForm2::TForm2(Programa& p) : Janela(p, "Form2", "Seção Transversal")
+{
+    setFixedSize(620, 400);
+
+    auto* pontos = new QGroupBox(" Pontos da Seção ", this);
+    pontos->setObjectName("GroupBox1");
+    pontos->setGeometry(8, 8, 268, 384);
+    GridSecao = CriaGradeEntrada(pontos, "GridSecao", TITULOS);
+    GridSecao->setGeometry(10, 24, 248, 200);
+    GridSecao->horizontalHeader()->setDefaultSectionSize(110);
+    txtPontoX = CriaEditRotulado(pontos, "txtPontoX", "X", "0", 14, 234, 16, 90);
+    txtPontoY = CriaEditRotulado(pontos, "txtPontoY", "Y", "0", 14, 266, 16, 90);
+    btInserir = new QPushButton("Inserir", pontos);
+    btInserir->setObjectName("btInserir");
+    btInserir->setGeometry(140, 234, 110, 26);
+    btRemover = new QPushButton("Remover", pontos);
+    btRemover->setObjectName("btRemover");
+    btRemover->setGeometry(140, 266, 110, 26);
+    Memo1 = new QPlainTextEdit(pontos);
+    Memo1->setObjectName("Memo1");
+    Memo1->setPlainText("Obs.: Os pontos devem ser \ninseridos no sentido anti-horário!!!");
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setStyleSheet("QPlainTextEdit { color: red; background: transparent; }");
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setGeometry(10, 304, 248, 70);
+
+    auto* bruta = new QGroupBox(" Seção Bruta ", this);
+    bruta->setObjectName("GroupBox2");
+    bruta->setGeometry(284, 8, 328, 384);
+    btCalcularSecao = new QPushButton("Calcular Seção", bruta);
+    btCalcularSecao->setObjectName("btCalcularSecao");
+    btCalcularSecao->setGeometry(12, 26, 304, 30);
+    btCalcularSecao->setEnabled(false);
+    const struct {
+        QLineEdit** edit;
+        const char* nome;
+        const char* rotulo;
+    } resultados[] = {
+        {&txtAb, "txtAb", "Área (cm²): "},
+        {&txtXcgb, "txtXcgb", "Xcg (cm): "},
+        {&txtYcgb, "txtYcgb", "Ycg (cm): "},
+        {&txtIxb, "txtIxb", "Momento de Inércia em X (cm  ): "},
+        {&txtIyb, "txtIyb", "Momento de Inércia em Y (cm  ): "},
+        {&txtIxyb, "txtIxyb", "Produto de Inércia (cm  ):"},
+        {&txtAngulob, "txtAngulob", "Inclinação do Eixo P. Inércia (º):"},
+        {&txtAnguloLNb, "txtAnguloLNb", "Inclinação da LN (º):"},
+    };
+    int y = 70;
+    int expoente = 1;
+    for (const auto& r : resultados) {
+        QLineEdit* e = CriaEditRotulado(bruta, r.nome, r.rotulo, "", 12, y, 214, 96);
+        e->setReadOnly(true);
+        e->setFrame(false);
+        e->setStyleSheet("QLineEdit { color: red; background: transparent; }");
+        const QString rotulo = r.rotulo;
+        if (rotulo.contains("(cm  )"))
+            ExpoenteNoRotulo(RotuloDe(e), QString("Label%1").arg(expoente++), rotulo.left(rotulo.indexOf("(cm") + 3),
+                             "4");
+        *r.edit = e;
+        y += 36;
+    }
+
+    connect(btInserir, &QPushButton::clicked, this, Protegido([this] { btInserirClick(); }));
+    connect(btRemover, &QPushButton::clicked, this, Protegido([this] { btRemoverClick(); }));
+    connect(btCalcularSecao, &QPushButton::clicked, this, Protegido([this] { btCalcularSecaoClick(); }));
+}
+
+void TForm2::Inicio() { EscreveTitulos(GridSecao, TITULOS); }
+
+void TForm2::btInserirClick()
+{
+    if (Preenchido(txtPontoX) && Preenchido(txtPontoY)) {
+        const double x = Numero(txtPontoX);
+        const double y = Numero(txtPontoY);
+        InsereItem(GridSecao, {TextoGeral(x), TextoGeral(y)});
+    }
+    VerificaSecao();
+    DesenhoSecao();
+}
+
+void TForm2::btRemoverClick()
+{
+    RemoveItem(GridSecao);
+    VerificaSecao();
+    DesenhoSecao();
+}
+
+void TForm2::VerificaSecao()
+{
+    const int ultimo = GridSecao->rowCount() - 2;
+    const bool fechada = Celula(GridSecao, 1, 0) == Celula(GridSecao, ultimo, 0) &&
+                         Celula(GridSecao, 1, 1) == Celula(GridSecao, ultimo, 1);
+    const bool habilita = GridSecao->rowCount() > (fechada ? 5 : 4);
+    btCalcularSecao->setEnabled(habilita);
+    programa.Form1->HabilitaAnalise(habilita);
+}
+
+void TForm2::btCalcularSecaoClick()
+{
+    if (!LeituraSecao()) return;
+    programa.Form1->MenuPassiva->setEnabled(true);
+    programa.Form1->MenuAtiva->setEnabled(true);
+    programa.Form1->btCalcularSecaoH->setEnabled(true);
+    GeometriaBrutaClick();
+}
+
+bool TForm2::LeituraSecao()
+{
+    const int itens = NumeroItens(GridSecao);
+    kodravin::TMatriz secao(2);
+    for (int i = 1; i <= itens; ++i) {
+        secao[0].push_back(kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 0).toStdString()));
+        secao[1].push_back(kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 1).toStdString()));
+    }
+    const bool aberta = itens > 0 && (Celula(GridSecao, 1, 0) != Celula(GridSecao, itens, 0) ||
+                                      Celula(GridSecao, 1, 1) != Celula(GridSecao, itens, 1));
+    if (aberta) {
+        secao[0].push_back(secao[0].front());
+        secao[1].push_back(secao[1].front());
+    }
+    const int nsec = static_cast<int>(secao[0].size());
+    if (nsec - 1 < 3) {
+        Atencao("   A seção deve ter pelo menos três pontos!   ");
+        return false;
+    }
+    // The engine cuts the polygon assuming counter-clockwise order; a list
+    // typed the other way round is taken backwards (the grid stays as typed).
+    if (kodravin::AREA(secao, nsec) < 0) {
+        std::reverse(secao[0].begin(), secao[0].end());
+        std::reverse(secao[1].begin(), secao[1].end());
+    }
+    kodravin::EstadoAnalise ensaio;
+    ensaio.modelo.SECAOT = secao;
+    ensaio.modelo.NSEC = nsec;
+    if (kodravin::GeometriaBruta(ensaio) != kodravin::ResultadoGeometria::Valida) {
+        Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
+        return false;
+    }
+
+    if (aberta) {
+        const int r = GridSecao->rowCount() - 1;
+        GridSecao->insertRow(r);
+        DefineCelula(GridSecao, r, 0, Celula(GridSecao, 1, 0));
+        DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
+        DesenhoSecao();
+    }
+    programa.estado.modelo.SECAOT = std::move(secao);
+    programa.estado.modelo.NSEC = nsec;
+    return true;
+}
+
+void TForm2::GeometriaBrutaClick()
+{
+    kodravin::EstadoAnalise& e = programa.estado;
+    if (kodravin::GeometriaBruta(e) != kodravin::ResultadoGeometria::Valida) {
+        Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
+        return;
+    }
+    const kodravin::PropriedadesBrutas& b = e.brutas;
+    txtAb->setText(TextoArredondado(b.AB, 2));
+    txtIxb->setText(TextoArredondado(b.IXB, 2));
+    txtIyb->setText(TextoArredondado(b.IYB, 2));
+    txtIxyb->setText(TextoArredondado(b.IXYB, 2));
+    txtXcgb->setText(TextoArredondado(b.XCGB, 2));
+    txtYcgb->setText(TextoArredondado(b.YCGB, 2));
+    txtAngulob->setText(TextoArredondado(b.ANGB, 2));
+    txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
+    programa.Form3->AtualizaProfundidades(b.YMAX);
+    programa.Form4->AtualizaProfundidades(b.YMAX);
+}
+
+void TForm2::DesenhoSecao()
+{
+    GraficoSecao* grafico = programa.Form1->Chart1;
+    const int itens = NumeroItens(GridSecao);
+    std::vector<QPointF> pontos;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (int i = 1; i <= itens; ++i) {
+        const double x = kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 0).toStdString());
+        const double y = kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 1).toStdString());
+        pontos.emplace_back(x, y);
+        if (i == 1) {
+            xmin = xmax = x;
+            ymin = ymax = y;
+        }
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+    grafico->DefinePoligono(pontos);
+    if (itens == 0) return;
+
+    // A square extent around the polygon, so the section is not distorted; a
+    // pair of bounds of zero width is left as it was.
+    double x0 = grafico->XMin(), x1 = grafico->XMax(), y0 = grafico->YMin(), y1 = grafico->YMax();
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    if (dx >= dy) {
+        if (xmax != xmin) {
+            x0 = xmin;
+            x1 = xmax;
+        }
+        const double m = (dx - dy) / 2;
+        if (ymax + m != ymin - m) {
+            y0 = ymin - m;
+            y1 = ymax + m;
+        }
+    } else {
+        if (ymax != ymin) {
+            y0 = ymin;
+            y1 = ymax;
+        }
+        const double m = (dy - dx) / 2;
+        if (xmax + m != xmin - m) {
+            x0 = xmin - m;
+            x1 = xmax + m;
+        }
+    }
+    grafico->DefineExtensao(x0, x1, y0, y1);
+}

@@ -1,0 +1,102 @@
+// What the window tests share: a running program whose warnings and error
+// dialogs are captured, and the user's gestures on named controls.
+#pragma once
+
+#include "Aplicacao.h"
+#include "GradeEntrada.h"
+#include "Janelas.h"
+#include "Programa.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+class ProgramaTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        erroAnterior_ = Aplicacao::MostraErro;
+        avisoAnterior_ = Aplicacao::MostraAviso;
+        Aplicacao::MostraErro = [this](const QString& m) { erros << m; };
+        Aplicacao::MostraAviso = [this](const QString& titulo, const QString& texto) {
+            EXPECT_EQ(titulo, "   ATENÇÃO!!!   ");
+            avisos << texto;
+        };
+        programa.CriaJanelas();
+    }
+    void TearDown() override
+    {
+        Aplicacao::MostraErro = erroAnterior_;
+        Aplicacao::MostraAviso = avisoAnterior_;
+    }
+
+    // Types a text into an emptied edit.
+    static void Digita(QLineEdit* edit, const QString& texto)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, texto);
+    }
+    // Types and leaves the edit with Enter, which finishes it.
+    static void DigitaESai(QLineEdit* edit, const QString& texto)
+    {
+        Digita(edit, texto);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Clicks near the left end, where a radio button or check box has its mark.
+    static void Clica(QAbstractButton* botao)
+    {
+        QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(8, botao->height() / 2));
+    }
+    static void ClicaLinha(QTableWidget* grade, int linha)
+    {
+        const QRect r = grade->visualRect(grade->model()->index(linha, 0));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList Linha(const QTableWidget* grade, int linha)
+    {
+        QStringList l;
+        for (int c = 0; c < grade->columnCount(); ++c) l << Celula(grade, linha, c);
+        return l;
+    }
+    static QList<QStringList> Linhas(const QTableWidget* grade)
+    {
+        QList<QStringList> l;
+        for (int r = 0; r < grade->rowCount(); ++r) l << Linha(grade, r);
+        return l;
+    }
+    // The number an edit shows, whatever the separator.
+    static double Valor(const QLineEdit* edit) { return Numero(edit); }
+
+    Programa programa;
+    QStringList erros;
+    QStringList avisos;
+
+private:
+    std::function<void(const QString&)> erroAnterior_;
+    std::function<void(const QString&, const QString&)> avisoAnterior_;
+};
+
+// The Brazilian locale, with its decimal comma, for as long as it lives.
+class LocalidadeBrasil {
+public:
+    LocalidadeBrasil()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        SincronizaLocalidade();
+    }
+    ~LocalidadeBrasil()
+    {
+        QLocale::setDefault(anterior_);
+        SincronizaLocalidade();
+    }
+    LocalidadeBrasil(const LocalidadeBrasil&) = delete;
+    LocalidadeBrasil& operator=(const LocalidadeBrasil&) = delete;
+
+private:
+    QLocale anterior_;
+};
