@@ -108,14 +108,3 @@ void TForm1::HabilitaAnalise(bool habilita)
                                                        btMomentoCurvatura, btEstabilidadeLocal, txtGiro, btRotacao})
         w->setEnabled(habilita);
 }
-
-void TForm1::NovoClick() {}
-void TForm1::AbrirClick() {}
-void TForm1::SalvarClick() {}
-void TForm1::SalvarComoClick() {}
-void TForm1::btCalcularSecaoHClick() { programa.Form6->Mostra(); }
-void TForm1::btMomentoNormalClick() { programa.Form8->Mostra(); }
-void TForm1::btMomentoXMomentoYClick() { programa.Form10->Mostra(); }
-void TForm1::btMomentoCurvaturaClick() { programa.Form11->Mostra(); }
-void TForm1::btEstabilidadeLocalClick() { programa.Form12->Mostra(); }
-void TForm1::btRotacaoClick() {}
