@@ -1,9 +1,62 @@
+// The homogenized section: stage I and stage II properties of the section with
+// its bars and tendons weighted by the chosen modular ratio.
 #pragma once
 
 #include "Janela.h"
 
+#include "Homogeneizacao.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
 class TForm6 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm6(Programa& programa) : Janela(programa, "Form6", "Propriedades da Seção Homogeneizada") { resize(640, 480); }
+    explicit TForm6(Programa& programa);
+
+    // Compute and show one stage with the chosen ratio. The engine runs
+    // EstadioI too, after every turn of the model.
+    void EstadioI();
+    void EstadioII();
+
+    // The ratio the radios choose.
+    kodravin::RelacaoModulos Relacao() const;
+
+    // Empties the sixteen result edits (a new project).
+    void LimpaResultados();
+
+    QGroupBox* GroupBox2;
+    QLabel* lblAlfas;
+    QLabel* lblAlfap;
+    QRadioButton* rbtAlfa;
+    QRadioButton* rbtAlfa10;
+    QRadioButton* rbtAlfa15;
+
+    QGroupBox* GBProcedimentos10;
+    QLineEdit* txtAhI;
+    QLineEdit* txtXcgI;
+    QLineEdit* txtYcgI;
+    QLineEdit* txtIxI;
+    QLineEdit* txtIyI;
+    QLineEdit* txtIxyI;
+    QLineEdit* txtAnguloI;
+    QLineEdit* txtAnguloLNI;
+
+    QGroupBox* GBProcedimentos11;
+    QLineEdit* txtAhII;
+    QLineEdit* txtXcgII;
+    QLineEdit* txtYcgII;
+    QLineEdit* txtIxII;
+    QLineEdit* txtIyII;
+    QLineEdit* txtIxyII;
+    QLineEdit* txtAnguloII;
+    QLineEdit* txtAnguloLNII;
+
+protected:
+    void Inicio() override;
+
+private:
+    void rbtAlfaChange();
 };
