@@ -11,18 +11,17 @@ namespace kodravin {
 
 namespace {
 
-constexpr double GRAU = 0.017453292519943295;
 
 } // namespace
 
 double MomentoGlobalX(double MU, double MV, double a)
 {
-    return (MU * std::cos(a * GRAU) + MV * std::sin(a * GRAU)) / 100;
+    return (MU * std::cos(a * RADIANOS) + MV * std::sin(a * RADIANOS)) / 100;
 }
 
 double MomentoGlobalY(double MU, double MV, double a)
 {
-    return (-MU * std::sin(a * GRAU) + MV * std::cos(a * GRAU)) / 100;
+    return (-MU * std::sin(a * RADIANOS) + MV * std::cos(a * RADIANOS)) / 100;
 }
 
 void PontosGlobais(EstadoAnalise& e, double a)

@@ -47,13 +47,7 @@ double Cruzado(const TMatriz& A, int i, int j)
     return A[0][i] * A[1][j] - A[0][j] * A[1][i];
 }
 
-// Number of columns that may be read: TAM limited to what the matrix holds.
-int Vertices(const TMatriz& A, int TAM)
-{
-    if (A.size() < 2 || TAM < 1) return 0;
-    const auto n = static_cast<int>(std::min(A[0].size(), A[1].size()));
-    return std::min(TAM, n);
-}
+int Vertices(const TMatriz& A, int TAM) { return ColunasValidas(A, TAM); }
 
 // Sum over the edges i → i+1 of the closed list, the last vertex joined to the first.
 template <typename F>
@@ -80,6 +74,13 @@ double MediaVertices(const TMatriz& A, int TAM, int linha)
 }
 
 } // namespace
+
+int ColunasValidas(const TMatriz& A, int TAM)
+{
+    if (A.size() < 2 || TAM < 1) return 0;
+    const auto n = static_cast<int>(std::min(A[0].size(), A[1].size()));
+    return std::min(TAM, n);
+}
 
 const Localidade& LocalidadeAtual() { return localidadeAtual; }
 void DefineLocalidade(const Localidade& local) { localidadeAtual = local; }

@@ -47,6 +47,10 @@ double Arredonda(double valor, int casas);
 // Trims blanks and control characters at both ends.
 std::string Apara(const std::string& texto);
 
+// The columns of a polygon or table that may be read: the count limited to
+// what every row of the matrix holds (0 without two rows).
+int ColunasValidas(const TMatriz& A, int TAM);
+
 // Polygon integrals over the first TAM columns of A (row 0 x, row 1 y, the last
 // column repeating the first). They are exact vertex formulas about the global
 // axes; a list that is not closed is closed by its last edge.

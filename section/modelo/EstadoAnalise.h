@@ -11,6 +11,10 @@
 
 namespace kodravin {
 
+// Degrees to radians and back, the factors every stored angle goes through.
+constexpr double RADIANOS = 0.017453292519943295;
+constexpr double GRAUS = 57.29577951308232;
+
 // One property per row, one item per column, indexed [row][column] from 0.
 using TMatriz = std::vector<std::vector<double>>;
 using TVetorE = std::vector<double>;

@@ -9,14 +9,7 @@ namespace kodravin {
 
 namespace {
 
-constexpr double GRAUS = 57.29577951308232;
-constexpr double RADIANOS = 0.017453292519943295;
-
-int Vertices(const TMatriz& s, int nsec)
-{
-    if (s.size() < 2 || nsec < 1) return 0;
-    return std::min({nsec, static_cast<int>(s[0].size()), static_cast<int>(s[1].size())});
-}
+int Vertices(const TMatriz& s, int nsec) { return ColunasValidas(s, nsec); }
 
 } // namespace
 

@@ -11,15 +11,10 @@ namespace kodravin {
 
 namespace {
 
-constexpr double RADIANOS = 0.017453292519943295;
 // Steps of the depth and angle searches before they give up with the warning.
 constexpr int PASSOS_MAXIMOS = 100;
 
-int Colunas(const TMatriz& s, int n)
-{
-    if (s.size() < 2 || n < 1) return 0;
-    return std::min({n, static_cast<int>(s[0].size()), static_cast<int>(s[1].size())});
-}
+int Colunas(const TMatriz& s, int n) { return ColunasValidas(s, n); }
 
 // Items of a bar or tendon table that every row used here really holds.
 int Itens(const TMatriz& m, int n)

@@ -7,7 +7,6 @@ namespace kodravin {
 
 namespace {
 
-constexpr double GRAU = 0.017453292519943295;
 
 bool Positivo(double v) { return v > 0 && std::isfinite(v); }
 
@@ -27,7 +26,7 @@ void PreAlongamento(EstadoAnalise& e, bool& TESTE)
     if (n <= 0) return;
 
     // Principal axes of the stage I section.
-    const double a = I.ANGI * GRAU;
+    const double a = I.ANGI * RADIANOS;
     const double c = std::cos(a), sn = std::sin(a);
     const double xcg = I.XCGI * c + I.YCGI * sn;
     const double ycg = -I.XCGI * sn + I.YCGI * c;

@@ -1,17 +1,13 @@
 #include "Recorte.h"
 
+#include "Biblioteca.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kodravin {
 
 namespace {
-
-int Colunas(const TMatriz& A, int TAM)
-{
-    if (A.size() < 2 || TAM < 1) return 0;
-    return std::min({TAM, static_cast<int>(A[0].size()), static_cast<int>(A[1].size())});
-}
 
 PoligonoRecortado& Rascunho()
 {
@@ -67,7 +63,7 @@ AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
 
 void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& parte)
 {
-    const int n = Colunas(A, TAM);
+    const int n = ColunasValidas(A, TAM);
     parte.VALORES = 0;
     parte.x.clear();
     parte.y.clear();

@@ -10,7 +10,6 @@ namespace kodravin {
 
 namespace {
 
-constexpr double GRAU = 0.017453292519943295;
 
 // Writes into destino the points of origem turned by a (radians); destino has
 // origem's shape already.
@@ -50,7 +49,7 @@ bool Coerente(const ModeloSecao& s)
 
 void GiraPonto(double ANG, double& x, double& y)
 {
-    const double a = ANG * GRAU, c = std::cos(a), s = std::sin(a);
+    const double a = ANG * RADIANOS, c = std::cos(a), s = std::sin(a);
     const double x0 = x, y0 = y;
     x = x0 * c + y0 * s;
     y = -x0 * s + y0 * c;
@@ -61,7 +60,7 @@ void Rotacao(EstadoAnalise& e, double ANG, bool& TESTE)
     TESTE = true;
     auto& s = e.modelo;
     if (!Coerente(s)) return;
-    const double a = ANG * GRAU, c = std::cos(a), sn = std::sin(a);
+    const double a = ANG * RADIANOS, c = std::cos(a), sn = std::sin(a);
     GiraLinhas(s.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
     GiraLinhas(s.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
     GiraLinhas(s.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
@@ -91,7 +90,7 @@ void ModeloGuardado::Orienta(double ANG, bool& TESTE)
     s.NSEC = modelo_.NSEC;
     s.NPASSIVA = modelo_.NPASSIVA;
     s.NATIVA = modelo_.NATIVA;
-    const double a = ANG * GRAU, c = std::cos(a), sn = std::sin(a);
+    const double a = ANG * RADIANOS, c = std::cos(a), sn = std::sin(a);
     GiraLinhas(modelo_.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
     GiraLinhas(modelo_.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
     GiraLinhas(modelo_.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);

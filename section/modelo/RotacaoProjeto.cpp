@@ -106,7 +106,7 @@ DadosProjeto RotacionaProjeto(const DadosProjeto& dados, double anguloGraus,
                               const std::vector<std::string>& itensAs, const std::vector<std::string>& itensAp)
 {
     if (itensAs.empty() || itensAp.empty()) throw std::invalid_argument("RotacionaProjeto: lista de diâmetros vazia");
-    const double a = anguloGraus * 0.017453292519943295;
+    const double a = anguloGraus * RADIANOS;
     const Giro giro{std::cos(a), std::sin(a)};
 
     // Every cell is converted before the new grids exist.
