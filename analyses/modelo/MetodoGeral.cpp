@@ -1,0 +1,333 @@
+#include "Estabilidade.h"
+
+#include "AnguloEquilibrio.h"
+#include "AnguloFlexao.h"
+#include "Biblioteca.h"
+#include "Limites.h"
+#include "Rotacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = std::numbers::pi / 180;
+
+// One point of the moment-curvature relation in a turned model.
+struct PontoMK {
+    double k = 0, m = 0, ang = 0;
+};
+
+std::string Milissegundos(const Cronometro& t) { return std::to_string(t.Milissegundos()); }
+
+} // namespace
+
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
+               bool& TESTE)
+{
+    KX = KY = 0;
+    TESTE = true;
+    if (!std::isfinite(MX) || !std::isfinite(MY)) return;
+    // The turn that puts the moment vector about the x axis of the model.
+    double TETA;
+    if (MX == 0)
+        TETA = MY > 0 ? -90 : (MY < 0 ? 90 : 0);
+    else if (MX > 0)
+        TETA = -std::atan(MY / MX) / GRAU;
+    else
+        TETA = -(std::atan(MY / MX) / GRAU + 180);
+    const double MRES = std::hypot(MX, MY);
+    const auto& p = e.parametros;
+
+    bool achou = false;
+    PontoMK resultado;
+    {
+        ModeloGuardado guardado(e);
+        bool falhaGiro;
+        guardado.Orienta(TETA, falhaGiro);
+        double ANGU = 0, MU = 0, MYY = 0;
+        bool falhaUltimo = falhaGiro;
+        if (!falhaGiro) {
+            // Symmetric models keep the neutral axis parallel to x without it.
+            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio);
+            AvaliaAnguloFlexao(e, relatorio, ANGU, MU, MYY, falhaUltimo);
+        }
+        const double KULT = -e.deformacao.DEFC / e.deformacao.XH;
+        if (!falhaUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
+            e.ultimo = {KULT, ANGU, e.deformacao.DEFC};
+            bool l;
+            Limites(e, l);
+            auto avalia = [&](double k, PontoMK& pt) {
+                e.deformacao.K = k;
+                double mx, my;
+                bool falha;
+                AvaliaAnguloEquilibrio(e, relatorio, pt.ang, mx, my, falha);
+                bool lim;
+                Limites(e, lim);
+                pt.k = k;
+                pt.m = mx;
+                return !falha && std::isfinite(mx) && std::isfinite(pt.ang);
+            };
+            // The ultimate state closes the bracket from above until a smaller
+            // curvature with a larger moment is found; only evaluations that
+            // succeeded become bracket ends.
+            PontoMK sup{KULT, MU, ANGU}, inf, pt;
+            bool temInf = false, reduziu = false;
+            double K1 = KULT / std::max(1, static_cast<int>(p.NPONTOS));
+            bool ok = avalia(K1, pt);
+            for (int cont = 0; ok && pt.m - MRES > p.TOLERANCIA && K1 * 10000 > p.TOLERANCIA && cont < p.NITMAX;
+                 ++cont) {
+                sup = pt;
+                reduziu = true;
+                K1 *= 0.5;
+                ok = avalia(K1, pt);
+            }
+            // Stopped at a vanishing curvature with the moment still above:
+            // the two last points extrapolate towards the smaller moment.
+            if (ok && (pt.m - MRES <= p.TOLERANCIA || reduziu)) {
+                inf = pt;
+                temInf = true;
+            }
+            if (!reduziu) {
+                for (int j = 2; j <= p.NPONTOSAUX; ++j) {
+                    const double k = j * 0.99 * KULT / p.NPONTOSAUX;
+                    if (temInf && k <= inf.k) continue;
+                    if (!avalia(k, pt)) continue;
+                    if (pt.m > MRES) {
+                        sup = pt;
+                        break;
+                    }
+                    inf = pt;
+                    temInf = true;
+                }
+            }
+            if (temInf) {
+                resultado = sup;
+                const double dm = sup.m - inf.m;
+                if (dm != 0 && std::isfinite(dm)) {
+                    const double f = (MRES - inf.m) / dm;
+                    const double k = inf.k + f * (sup.k - inf.k);
+                    const double ang = inf.ang + f * (sup.ang - inf.ang);
+                    if (std::isfinite(k) && std::isfinite(ang)) resultado = {k, MRES, ang};
+                }
+                achou = true;
+            }
+        }
+    }
+    bool l;
+    Limites(e, l);
+    if (!achou) return;
+    e.deformacao.K = resultado.k;
+    e.ANGATUAL = resultado.ang + TETA;
+    KX = std::sin(-e.ANGATUAL * GRAU) * resultado.k * 100;
+    KY = std::cos(-e.ANGATUAL * GRAU) * resultado.k * 100;
+    TESTE = false;
+}
+
+std::vector<double> DeslocamentosAreaMomento(const std::vector<double>& c, double LELEM, CondicaoContorno contorno)
+{
+    const int NN = static_cast<int>(c.size());
+    std::vector<double> D(c.size(), 0.0);
+    if (NN < 2) return D;
+    const double L = LELEM * (NN - 1);
+    // Area of each element's curvature diagram and its first moments about
+    // its left and its right node.
+    std::vector<double> A(NN - 1), FE(NN - 1), FD(NN - 1);
+    for (int j = 0; j + 1 < NN; ++j) {
+        A[j] = (c[j] + c[j + 1]) * LELEM * 0.5;
+        FE[j] = LELEM * LELEM * (c[j] + 2 * c[j + 1]) / 6;
+        FD[j] = LELEM * LELEM * (2 * c[j] + c[j + 1]) / 6;
+    }
+    if (contorno == CondicaoContorno::BiApoiado) {
+        double R = 0;
+        for (int j = 0; j + 1 < NN; ++j) R += j * LELEM * A[j] + FE[j];
+        R = -R / L;
+        for (int i = 1; i < NN; ++i) {
+            double s = 0;
+            for (int j = i; j + 1 < NN; ++j) s += (j - i) * LELEM * A[j] + FE[j];
+            D[i] = -((L - i * LELEM) * R + s);
+        }
+    } else {
+        // Clamped at node 0: no displacement and no slope there.
+        for (int i = 1; i < NN; ++i) {
+            double s = 0;
+            for (int j = 0; j < i; ++j) s += (i - j - 1) * LELEM * A[j] + FD[j];
+            D[i] = -s;
+        }
+    }
+    return D;
+}
+
+namespace {
+
+// Position in % of the column measured from the end with the larger
+// first-order moment.
+double PosicaoRelativa(double p, double L, const TVetorE& M1)
+{
+    return std::fabs(M1.front()) >= std::fabs(M1.back()) ? 100 * p / L : 100 * (L - p) / L;
+}
+
+double Percentual(double m2, double m1)
+{
+    const double s = std::fabs(m1) + m2;
+    return s == 0 ? 0 : 100 * m2 / s;
+}
+
+} // namespace
+
+ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
+                                 const ServicoCurvaInteracao& curva)
+{
+    ResultadoMetodoGeral r;
+    r.contorno = d.contorno;
+    r.mensagens = ConfereDadosPilar(d, true);
+    if (!r.mensagens.empty()) return r;
+
+    Cronometro T1;
+    relatorio.Escreve("     Início do Processamento do Estabilidade Local: " + HoraDoDia());
+    relatorio.Escreve("     ---------------------- MÉTODO GERAL: ");
+    relatorio.ProcessaEventos();
+
+    const int NN = r.NN = d.Nn;
+    r.NINCR = d.NIncr;
+    r.FN = d.Normal;
+    e.deformacao.N = r.FN;
+    r.L = d.L / 100;
+    r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
+    r.LELEM = r.L / (NN - 1);
+    const bool balanco = d.contorno == CondicaoContorno::Balanco;
+
+    r.MOM1X.resize(NN);
+    r.MOM1Y.resize(NN);
+    for (int i = 0; i < NN; ++i) {
+        r.MOM1X[i] = i == NN - 1 ? d.Mnx : d.M0x + i * (d.Mnx - d.M0x) / (NN - 1);
+        r.MOM1Y[i] = i == NN - 1 ? d.Mny : d.M0y + i * (d.Mny - d.M0y) / (NN - 1);
+    }
+    const double M1MAXX = std::max(std::fabs(d.M0x), std::fabs(d.Mnx));
+    const double M1MAXY = std::max(std::fabs(d.M0y), std::fabs(d.Mny));
+    double M2MAXX = 0, M2MAXY = 0, MTMAXX = 0, MTMAXY = 0;
+    int NOM2MAXX = 0, NOM2MAXY = 0, NOMTMAXX = 0, NOMTMAXY = 0;
+
+    const double tol = e.parametros.TOLERANCIA;
+    const int NITMAX = std::max(1, static_cast<int>(e.parametros.NITMAX));
+    TVetorE MOM2X(NN, 0.0), MOM2Y(NN, 0.0), CURVX(NN), CURVY(NN);
+    for (int w = 1; w <= r.NINCR; ++w) {
+        const double Nw = w * r.FN / r.NINCR;
+        relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
+        int CONT = 0;
+        bool perda = false, convergiu = false;
+        std::vector<double> DX, DY;
+        while (!convergiu && !perda && CONT < NITMAX) {
+            ++CONT;
+            const TVetorE MOM2AX = MOM2X, MOM2AY = MOM2Y;
+            for (int i = 0; i < NN && !perda; ++i) {
+                bool TESTEEQ;
+                MOMTOCURV(e, relatorio, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
+                perda = TESTEEQ;
+            }
+            if (perda) break;
+            DX = DeslocamentosAreaMomento(CURVX, r.LELEM, d.contorno);
+            DY = DeslocamentosAreaMomento(CURVY, r.LELEM, d.contorno);
+            double MAXDELTA = 0;
+            for (int i = 0; i < NN; ++i) {
+                // A cantilever's second-order moment is measured from the line
+                // of the load through its free head.
+                MOM2X[i] = Nw * (DY[i] - (balanco ? DY[NN - 1] : 0));
+                MOM2Y[i] = Nw * (DX[i] - (balanco ? DX[NN - 1] : 0));
+                const double delta = std::fabs(std::hypot(MOM2X[i], MOM2Y[i]) - std::hypot(MOM2AX[i], MOM2AY[i]));
+                MAXDELTA = std::isfinite(delta) ? std::max(MAXDELTA, delta) : INFINITY;
+            }
+            convergiu = MAXDELTA <= tol;
+        }
+        if (!perda && !convergiu)
+            relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " + std::to_string(CONT) +
+                              " iterações");
+        if (convergiu) {
+            for (int i = 0; i < NN; ++i) {
+                auto maior = [i](double v, double& maximo, int& no) {
+                    if (v > maximo) {
+                        maximo = v;
+                        no = i;
+                    }
+                };
+                maior(std::fabs(MOM2X[i]), M2MAXX, NOM2MAXX);
+                maior(std::fabs(MOM2Y[i]), M2MAXY, NOM2MAXY);
+                maior(std::fabs(r.MOM1X[i] + MOM2X[i]), MTMAXX, NOMTMAXX);
+                maior(std::fabs(r.MOM1Y[i] + MOM2Y[i]), MTMAXY, NOMTMAXY);
+            }
+        }
+        relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
+        relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
+                          " ms) ------------------------------");
+        if (!convergiu) {
+            r.perdaEquilibrio = true;
+            r.mensagens.push_back(TEXTO_PERDA_EQUILIBRIO);
+            break;
+        }
+        r.DESLX.push_back(DX);
+        r.DESLY.push_back(DY);
+        r.MOM2X.push_back(MOM2X);
+        r.MOM2Y.push_back(MOM2Y);
+        r.iteracoes.push_back(CONT);
+        r.normais.push_back(Nw);
+        r.NORMALMAX = Nw;
+        r.INCRMAX = w;
+    }
+
+    auto fim = [&] {
+        relatorio.Escreve("     Fim do Processamento de Estabilidade Local: " + HoraDoDia() + " (" +
+                          Milissegundos(T1) + " ms)");
+        relatorio.ProcessaEventos();
+    };
+    if (r.perdaEquilibrio) {
+        fim();
+        return r;
+    }
+
+    const auto& g = e.brutas;
+    const double L = r.L, passo = L / (NN - 1);
+    auto& v = r.relatorio;
+    v[0] = r.LEQ * 100 / std::sqrt(g.IXB / g.AB);
+    v[1] = r.LEQ * 100 / std::sqrt(g.IYB / g.AB);
+    v[2] = r.NORMALMAX;
+    v[3] = M1MAXX;
+    v[4] = M1MAXY;
+    v[5] = M2MAXX;
+    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX]);
+    v[7] = NOM2MAXX * passo;
+    v[8] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
+    v[9] = M2MAXY;
+    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY]);
+    v[11] = NOM2MAXY * passo;
+    v[12] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
+    v[13] = MTMAXX;
+    v[14] = NOMTMAXX * passo;
+    v[15] = PosicaoRelativa(NOMTMAXX * passo, L, r.MOM1X);
+    v[16] = MTMAXY;
+    v[17] = NOMTMAXY * passo;
+    v[18] = PosicaoRelativa(NOMTMAXY * passo, L, r.MOM1Y);
+    // The largest displacement: where the second-order moment peaks for a
+    // pinned column, at the free head for a cantilever.
+    const auto& ultimoX = r.DESLX.back();
+    const auto& ultimoY = r.DESLY.back();
+    v[19] = 1000 * (balanco ? ultimoX[NN - 1] : ultimoX[NOM2MAXY]);
+    v[20] = 1000 * (balanco ? ultimoY[NN - 1] : ultimoY[NOM2MAXX]);
+
+    const CurvaInteracao c = curva ? curva(e, r.FN, relatorio) : CurvaInteracao{};
+    if (!c.obtida || c.pontos.empty()) {
+        r.mensagens.push_back(TextoCurvaNaoObtida(r.FN));
+        fim();
+        return r;
+    }
+    r.curva = c.pontos;
+    for (int i = 0; i < NN; ++i)
+        r.solicitacoes.push_back({r.MOM1X[i] + r.MOM2X.back()[i], r.MOM1Y[i] + r.MOM2Y.back()[i]});
+    r.concluido = true;
+    fim();
+    return r;
+}
+
+} // namespace kodravin

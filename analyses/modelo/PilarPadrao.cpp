@@ -1,0 +1,268 @@
+#include "Estabilidade.h"
+
+#include "Rotacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kodravin {
+
+double RIGIDEZAPROXIMADA(double M1, double N, double h, double le)
+{
+    const double m1 = std::fabs(M1);
+    const double a = 5 * h;
+    const double b = h * h * N - N * le * le / 320 - 5 * h * m1;
+    const double c = -N * h * h * m1;
+    const double MTOT = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    return M1 < 0 ? -MTOT : MTOT;
+}
+
+double CURVATURAAPROXIMADA(double M1, double N, double h, double le, double area, double fcd)
+{
+    const double nu = N / (area * fcd);
+    const double r = std::min(0.005 / (h * (nu + 0.5)), 0.005 / h);
+    const double MTOT = std::fabs(M1) + N * le * le * r / 10;
+    return M1 < 0 ? -MTOT : MTOT;
+}
+
+ResultadoRetangulo VerificaSecaoRetangular(const TMatriz& SECAOT, int NSEC, double TOLERANCIA)
+{
+    ResultadoRetangulo r;
+    if (SECAOT.size() < 2 || NSEC < 1 || SECAOT[0].size() < static_cast<std::size_t>(NSEC) ||
+        SECAOT[1].size() < static_cast<std::size_t>(NSEC)) {
+        r.avisos = 1;
+        return r;
+    }
+    // Distinct consecutive vertices of the closed list; a repeated vertex
+    // would make an edge of zero length and a corner without an angle.
+    std::vector<std::pair<double, double>> P;
+    for (int i = 0; i < NSEC; ++i) {
+        const std::pair<double, double> v{SECAOT[0][i], SECAOT[1][i]};
+        if (P.empty() || v != P.back()) P.push_back(v);
+    }
+    while (P.size() > 1 && P.back() == P.front()) P.pop_back();
+    const std::size_t n = P.size();
+    bool retangular = n >= 3;
+    double S = 0;
+    for (std::size_t i = 0; retangular && i < n; ++i) {
+        const auto& a = P[(i + n - 1) % n];
+        const auto& b = P[i];
+        const auto& c = P[(i + 1) % n];
+        const double ux = a.first - b.first, uy = a.second - b.second;
+        const double vx = c.first - b.first, vy = c.second - b.second;
+        const double razao = std::fabs(ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+        // Rounding can carry the cosine of a straight corner just above 1.
+        const double g = std::isnan(razao) ? NAN : std::acos(std::min(razao, 1.0));
+        S += g;
+        const bool canto = g <= TOLERANCIA || std::fabs(std::numbers::pi / 2 - g) <= TOLERANCIA;
+        if (!canto) retangular = false;
+    }
+    if (!retangular) ++r.avisos;
+    if (!(S - 2 * std::numbers::pi <= TOLERANCIA)) {
+        retangular = false;
+        ++r.avisos;
+    }
+    r.retangular = retangular;
+    if (retangular) {
+        const double dx = P[1].first - P[0].first, dy = P[1].second - P[0].second;
+        r.anguloPrimeiraAresta = dx == 0 ? 0 : std::atan(dy / dx) * 180 / std::numbers::pi;
+    }
+    return r;
+}
+
+namespace {
+
+std::string Milissegundos(const Cronometro& t) { return std::to_string(t.Milissegundos()); }
+
+// (0.015 + 0.03·h) with h in m: the minimum first-order eccentricity factor.
+double FatorMinimo(double H) { return 0.015 + 0.03 * H / 100; }
+
+// The directional quantities of one axis of the aligned rectangle.
+struct Direcao {
+    double H = 0, lambda = 0, MMIN = 0;
+};
+
+double Limita(double v, double minimo, double maximo) { return std::min(std::max(v, minimo), maximo); }
+
+// αb of NBR 6118:2014, 15.8.2, from the end moments (kNm) of one direction.
+// A pinned column takes the larger and the smaller end moment; a cantilever the
+// clamped-end moment MA = M0 and the mid-length moment MC.
+double AlfaB(double M0, double Mn, CondicaoContorno contorno, double& MA)
+{
+    if (contorno == CondicaoContorno::Balanco) {
+        MA = M0;
+        const double MC = (M0 + Mn) / 2;
+        return Limita(MA != 0 ? 0.8 + 0.2 * MC / MA : 1.0, 0.85, 1.0);
+    }
+    MA = M0;
+    double MB = Mn;
+    if (std::fabs(MB) > std::fabs(MA)) std::swap(MA, MB);
+    return Limita(MA != 0 ? 0.6 + 0.4 * MB / MA : 1.0, 0.4, 1.0);
+}
+
+} // namespace
+
+ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
+                                       const ServicoCurvaInteracao& curva)
+{
+    ResultadoPilarPadrao r;
+    r.mensagens = ConfereDadosPilar(d, false);
+    if (!r.mensagens.empty()) return r;
+
+    Cronometro T1;
+    relatorio.Escreve("     Início do Processamento do Estabilidade Local: " + HoraDoDia());
+    relatorio.Escreve("     ---------------------- MÉTODO DO PILAR-PADRÃO: ");
+    const auto& p = e.parametros;
+    const double tol = p.TOLERANCIA;
+    const int n = p.NPONTOSAUX;
+    const double FN = d.Normal;
+
+    // The interaction curve belongs to the section as the project holds it.
+    const ResultadoRetangulo ret = VerificaSecaoRetangular(e.modelo.SECAOT, e.modelo.NSEC, tol);
+    for (int i = 0; i < ret.avisos; ++i) r.mensagens.push_back(TEXTO_NAO_RETANGULAR);
+    r.secaoRetangular = ret.retangular;
+    const CurvaInteracao c = curva ? curva(e, FN, relatorio) : CurvaInteracao{};
+    auto fim = [&] {
+        relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
+                          " ms) ------------------------------");
+    };
+    if (!c.obtida || c.pontos.empty()) {
+        r.mensagens.push_back(TextoCurvaNaoObtida(FN));
+        fim();
+        return r;
+    }
+    r.curva = c.pontos;
+
+    // A rectangle with inclined sides is computed on this copy turned so that
+    // its sides lie along the axes; moments go in and out through the turn.
+    const double a = ret.retangular && std::fabs(ret.anguloPrimeiraAresta * std::numbers::pi / 180) > tol
+                         ? ret.anguloPrimeiraAresta
+                         : 0.0;
+    r.anguloAlinhamento = a;
+    bool falhaGiro = false;
+    if (a != 0) Rotacao(e, a, falhaGiro);
+    auto paraAlinhado = [a](PontoXY q) {
+        GiraPonto(-a, q.x, q.y);
+        return q;
+    };
+    auto paraProjeto = [a](std::vector<PontoXY> pontos) {
+        for (auto& q : pontos) GiraPonto(a, q.x, q.y);
+        return pontos;
+    };
+
+    const double LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * d.L : d.L;
+    EstadoAnalise ey = e;
+    Rotacao(ey, 90, falhaGiro);
+    Direcao dx, dy;
+    for (auto [dir, est] : {std::pair{&dx, &e}, std::pair{&dy, &ey}}) {
+        dir->H = est->brutas.H;
+        dir->MMIN = FatorMinimo(dir->H) * FN * 100;
+    }
+    const auto& g = e.brutas;
+    dx.lambda = r.LAMBDAX = LEQ / std::sqrt(g.IXB / g.AB);
+    dy.lambda = r.LAMBDAY = LEQ / std::sqrt(g.IYB / g.AB);
+    r.MMINX = dx.MMIN;
+    r.MMINY = dy.MMIN;
+    auto& v = r.relatorio;
+    v[0] = r.LAMBDAX;
+    v[1] = r.LAMBDAY;
+    v[25] = dx.MMIN / 100;
+    v[26] = dy.MMIN / 100;
+
+    auto elipse = [](double t) { return std::sqrt(std::fabs(1 - t * t)); };
+    if (d.EnvMin1) {
+        if (d.EnvMin1CS) {
+            r.envMom1 = QuatroQuadrantes(dx.MMIN / 100, dy.MMIN / 100, elipse, n);
+        } else if (n >= 1) {
+            // The minimum moment of each direction a, about the turned x axis,
+            // in the components of the interaction curve.
+            ModeloGuardado guardado(e);
+            for (int i = 1; i <= n; ++i) {
+                const double ang = (i - 1) * 360.0 / n;
+                bool f;
+                guardado.Orienta(ang, f);
+                PontoXY q{FatorMinimo(e.brutas.H) * FN, 0};
+                GiraPonto(ang, q.x, q.y);
+                r.envMom1.push_back(q);
+            }
+            r.envMom1.push_back(r.envMom1.front());
+        }
+    }
+
+    auto total = [&](double M1, const Direcao& dir) {
+        return d.metodo == MetodoAproximado::CurvaturaAproximada
+                   ? CURVATURAAPROXIMADA(M1, FN, dir.H, LEQ, g.AB, e.materiais.FCD)
+                   : RIGIDEZAPROXIMADA(M1, FN, dir.H, LEQ);
+    };
+
+    // The approximate methods hold only for moderate slenderness and for
+    // symmetric rectangles; the same checks guard both of their uses.
+    std::vector<std::string> invalidos;
+    if (dx.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_X);
+    if (dy.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_Y);
+    if (!ret.retangular) invalidos.push_back(TEXTO_SECAO_NAO_RETANGULAR);
+    if (!(std::fabs(e.estadioI.IXYI) < tol)) invalidos.push_back(TEXTO_SECAO_NAO_SIMETRICA);
+    if ((d.EnvMin2 || d.Solicitacoes) && !invalidos.empty())
+        r.mensagens.insert(r.mensagens.end(), invalidos.begin(), invalidos.end());
+    const bool aproximadosValidos = invalidos.empty();
+
+    if (d.EnvMin2 && aproximadosValidos) {
+        auto minimo2 = [&](const Direcao& dir, double& lambda1) {
+            lambda1 = Limita(25 + 12.5 * dir.MMIN / (FN * dir.H), 35, 90);
+            return dir.lambda > lambda1 ? total(dir.MMIN, dir) : dir.MMIN;
+        };
+        double l1x, l1y;
+        const double mx = minimo2(dx, l1x), my = minimo2(dy, l1y);
+        v[27] = mx / 100;
+        v[28] = my / 100;
+        v[21] = l1x;
+        v[22] = l1y;
+        r.envMom2 = paraProjeto(QuatroQuadrantes(mx / 100, my / 100, elipse, n));
+    }
+
+    if (d.EnvoltoriaRes) {
+        // The resistant moments where the curve crosses the axes of the rectangle.
+        double MRESX = 0, MRESY = 0, menorX = INFINITY, menorY = INFINITY;
+        for (const auto& q0 : r.curva) {
+            const PontoXY q = paraAlinhado(q0);
+            if (std::fabs(q.x) < menorX) {
+                menorX = std::fabs(q.x);
+                MRESY = q.y;
+            }
+            if (std::fabs(q.y) < menorY) {
+                menorY = std::fabs(q.y);
+                MRESX = q.x;
+            }
+        }
+        const double alfa = d.alfa;
+        r.envRes = paraProjeto(QuatroQuadrantes(
+            MRESX, MRESY, [alfa](double t) { return std::pow(std::fabs(1 - std::pow(t, alfa)), 1 / alfa); }, n));
+    }
+
+    if (d.Solicitacoes && aproximadosValidos) {
+        const PontoXY pe = paraAlinhado({d.M0x, d.M0y}), pc = paraAlinhado({d.Mnx, d.Mny});
+        double MAX, MAY;
+        double ALFABX = AlfaB(pe.x, pc.x, d.contorno, MAX);
+        double ALFABY = AlfaB(pe.y, pc.y, d.contorno, MAY);
+        if (dx.MMIN / 100 > std::fabs(MAX)) ALFABX = 1;
+        if (dy.MMIN / 100 > std::fabs(MAY)) ALFABY = 1;
+        const double l1x = Limita((25 + 12.5 * (std::fabs(MAX) * 100 / FN) / dx.H) / ALFABX, 35, 90);
+        const double l1y = Limita((25 + 12.5 * (std::fabs(MAY) * 100 / FN) / dy.H) / ALFABY, 35, 90);
+        const bool esbelto = dx.lambda > l1x || dy.lambda > l1y;
+        const double M1x = ALFABX * MAX * 100, M1y = ALFABY * MAY * 100;
+        const double Mx = esbelto ? total(M1x, dx) : M1x;
+        const double My = esbelto ? total(M1y, dy) : M1y;
+        r.solic = paraProjeto({pe, {Mx / 100, My / 100}, pc});
+        v[23] = l1x;
+        v[24] = l1y;
+        v[29] = ALFABX;
+        v[30] = ALFABY;
+    }
+    r.envMom1 = paraProjeto(r.envMom1);
+    r.concluido = true;
+    fim();
+    return r;
+}
+
+} // namespace kodravin

@@ -1,0 +1,165 @@
+#include "EstabilidadeTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace kodravin;
+
+namespace {
+
+// A 100 × 100 plain-concrete square (C30, single parabola, no tension) with
+// four bars of 0.01 cm², loaded so lightly that every fibre stays within a few
+// millionths of strain: the section is then elastic with the tangent modulus
+// of the parabola at the mean strain.
+EstadoAnalise Elastica()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 100, 100);
+    for (auto [x, y] : {std::pair{5.0, 5.0}, {95.0, 5.0}, {95.0, 95.0}, {5.0, 95.0}}) teste::Barra(e, 0.01, x, y);
+    return teste::Preparada(e);
+}
+
+// EI in kN·m² at the axial force N (kN) of that section. σ = fc·(2u − u²),
+// u = ε/εc2, fc = 0.85·fcd: u0 = 1 − √(1 − N/(A·fc)); tangent E = 2·fc/εc2·(1 − u0).
+// The bars add Es·ΣAs·y² (y = 45 cm), about 1e-4 of the whole.
+double RigidezElastica(double N)
+{
+    const double fc = 0.85 * 3.0 / 1.4, A = 1e4, I = 1e8 / 12;
+    const double u0 = 1 - std::sqrt(1 - N / (A * fc));
+    const double Et = 2 * fc / 0.002 * (1 - u0);
+    return (Et * I + 21000 * 4 * 0.01 * 45 * 45) / 1e4;
+}
+
+// Length (m) of a pinned column whose Euler load π²·EI/L² is N/razao.
+double Comprimento(double N, double razao) { return std::numbers::pi * std::sqrt(RigidezElastica(N) * razao / N); }
+
+DadosPilar Coluna(double N, double Lm, double M)
+{
+    DadosPilar d;
+    d.Normal = N;
+    d.L = Lm * 100;
+    d.Nn = 21;
+    d.NIncr = 1;
+    d.M0x = d.Mnx = M;
+    d.M0y = d.Mny = 0;
+    return d;
+}
+
+TEST(AreaMomento, ClosedFormsOfLinearCurvatures)
+{
+    // Uniform curvature c on a pinned column: D = c·x·(L − x)/2; clamped at 0: D = −c·x²/2.
+    const double c = 0.002, LELEM = 0.5;
+    const auto Dp = DeslocamentosAreaMomento(std::vector<double>(5, c), LELEM, CondicaoContorno::BiApoiado);
+    const auto Db = DeslocamentosAreaMomento(std::vector<double>(5, c), LELEM, CondicaoContorno::Balanco);
+    for (int i = 0; i < 5; ++i) {
+        const double x = i * LELEM;
+        EXPECT_NEAR(Dp[i], c * x * (2 - x) / 2, 1e-15);
+        EXPECT_NEAR(Db[i], -c * x * x / 2, 1e-15);
+    }
+    // Curvature from c to −c over one element, clamped at 0: D(L) = −c·L²/6.
+    const auto D1 = DeslocamentosAreaMomento({c, -c}, 2.0, CondicaoContorno::Balanco);
+    EXPECT_NEAR(D1[1], -c * 4 / 6, 1e-15);
+    // The same linear curvature pinned: D = c·(L·x/6 − x²/2 + x³/(3L)).
+    const auto D5 = DeslocamentosAreaMomento({c, c / 2, 0, -c / 2, -c}, LELEM, CondicaoContorno::BiApoiado);
+    for (int i = 0; i < 5; ++i) {
+        const double x = i * LELEM, L = 2;
+        EXPECT_NEAR(D5[i], c * (L * x / 6 - x * x / 2 + x * x * x / (3 * L)), 1e-15);
+    }
+}
+
+// Equal end moments M on an elastic pinned column: the largest moment is
+// M·sec(π/2·√(N/Ne)) (secant formula); 1.3102 at N/Ne = 0.2, 2.2522 at 0.5.
+// A cantilever of half the length under a constant moment has the same Ne
+// (π²EI/(2·L)²) and the same factor at its clamped foot.
+struct CasoSecante {
+    double razao;
+    CondicaoContorno contorno;
+};
+
+class Secante : public ::testing::TestWithParam<CasoSecante> {};
+
+TEST_P(Secante, AmplificationOfTheFirstOrderMoment)
+{
+    const auto caso = GetParam();
+    const double N = 100, M = 2;
+    const bool balanco = caso.contorno == CondicaoContorno::Balanco;
+    DadosPilar d = Coluna(N, Comprimento(N, caso.razao) / (balanco ? 2 : 1), M);
+    d.contorno = caso.contorno;
+    RelatorioMemoria rel;
+    const auto r = MetodoGeral(Elastica(), d, rel, teste::Elipse(50, 50));
+    ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
+    const double fator = 1 / std::cos(std::numbers::pi / 2 * std::sqrt(caso.razao));
+    EXPECT_NEAR(*r.relatorio[13] / M, fator, 0.005 * fator);
+    EXPECT_NEAR(*r.relatorio[14], balanco ? 0 : d.L / 200, 1e-9);
+    EXPECT_EQ(r.INCRMAX, 1);
+    ASSERT_EQ(r.DESLY.size(), 1u);
+    // Node 0, the end of M0, is the clamped foot of a cantilever.
+    EXPECT_EQ(r.DESLY[0][0], 0);
+    if (!balanco) {
+        EXPECT_NEAR(r.DESLY[0][20], 0, 1e-12);
+    }
+    EXPECT_NEAR(r.solicitacoes[balanco ? 0 : 10].x, *r.relatorio[13], 1e-9);
+    EXPECT_TRUE(rel.avisos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Razoes, Secante,
+                         ::testing::Values(CasoSecante{0.2, CondicaoContorno::BiApoiado},
+                                           CasoSecante{0.5, CondicaoContorno::BiApoiado},
+                                           CasoSecante{0.5, CondicaoContorno::Balanco}));
+
+TEST(MetodoGeral, BeyondTheCriticalLoadEquilibriumIsLost)
+{
+    const double N = 100;
+    RelatorioMemoria rel;
+    const auto r = MetodoGeral(Elastica(), Coluna(N, Comprimento(N, 1.5), 2), rel, teste::Elipse(50, 50));
+    EXPECT_TRUE(r.perdaEquilibrio);
+    EXPECT_FALSE(r.concluido);
+    EXPECT_EQ(r.mensagens, std::vector<std::string>{TEXTO_PERDA_EQUILIBRIO});
+    EXPECT_EQ(r.INCRMAX, 0);
+    EXPECT_TRUE(r.DESLX.empty());
+    EXPECT_TRUE(r.solicitacoes.empty());
+    EXPECT_TRUE(r.curva.empty());
+    for (const auto& v : r.relatorio) EXPECT_FALSE(v);
+    EXPECT_TRUE(CurvaDeslocamentos(r, 0, true).empty());
+    EXPECT_NE(rel.linhas.back().find("Fim do Processamento de Estabilidade Local: "), std::string::npos);
+}
+
+TEST(MetodoGeral, CurveNotObtainedStopsWithTheForce)
+{
+    const double N = 100;
+    RelatorioMemoria rel;
+    const auto r = MetodoGeral(Elastica(), Coluna(N, Comprimento(N, 0.2), 2), rel, teste::CurvaFalha());
+    EXPECT_FALSE(r.concluido);
+    ASSERT_EQ(r.mensagens.size(), 1u);
+    EXPECT_EQ(r.mensagens[0], TextoCurvaNaoObtida(100));
+    EXPECT_NE(r.mensagens[0].find("100 kN"), std::string::npos);
+    EXPECT_TRUE(r.solicitacoes.empty());
+}
+
+TEST(MetodoGeral, ChartsIgnoreSelectionsOutsideTheRun)
+{
+    ResultadoMetodoGeral r;
+    r.NN = 2;
+    r.L = 1;
+    r.INCRMAX = 1;
+    r.normais = {10};
+    r.DESLX = r.DESLY = {{0, 0.002}};
+    r.MOM2X = r.MOM2Y = {{0, 0.02}};
+    EXPECT_TRUE(CurvaDeslocamentos(r, 2, true).empty());
+    EXPECT_TRUE(CurvaMomentos2(r, -1, true).empty());
+    EXPECT_TRUE(CurvaDeformada(r, 2, true).empty());
+    EXPECT_TRUE(CurvaDeformada(r, 0, true).empty());
+    const auto p = CurvaDeslocamentos(r, 1, false);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_DOUBLE_EQ(p[0].x, 2);
+    EXPECT_DOUBLE_EQ(p[0].y, 10);
+    const auto f = CurvaDeformada(r, 1, true);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_DOUBLE_EQ(f[1].y, 1);
+}
+
+} // namespace

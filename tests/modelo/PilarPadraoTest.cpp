@@ -1,0 +1,307 @@
+#include "EstabilidadeTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace kodravin;
+
+namespace {
+
+// 50 cm along x, 20 cm along y: the depth of the moments about x is 20 cm.
+// C30 (fcd = 3.0/1.4 = 2.142857 kN/cm²), CA-50, bars at 4 cm from the faces.
+EstadoAnalise Pilar50x20(double inclinacao = 0)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    const double a = inclinacao * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    auto gira = [&](double x, double y) { return std::pair{x * c - y * s, x * s + y * c}; };
+    e.modelo.SECAOT.assign(2, {});
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {50.0, 0.0}, {50.0, 20.0}, {0.0, 20.0}, {0.0, 0.0}}) {
+        const auto [gx, gy] = gira(x, y);
+        e.modelo.SECAOT[0].push_back(gx);
+        e.modelo.SECAOT[1].push_back(gy);
+    }
+    e.modelo.NSEC = 5;
+    GeometriaBruta(e);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 16.0}, {4.0, 16.0}}) {
+        const auto [gx, gy] = gira(x, y);
+        teste::Barra(e, 3.14, gx, gy);
+    }
+    return teste::Preparada(e);
+}
+
+DadosPilar Dados1200(MetodoAproximado metodo)
+{
+    DadosPilar d;
+    d.Normal = 1200;
+    d.L = 280;
+    d.M0x = 30;
+    d.Mnx = 15;
+    d.M0y = 0;
+    d.Mny = 0;
+    d.metodo = metodo;
+    return d;
+}
+
+// Pinned column, le = 280 cm, Nd = 1200 kN, MA = 30 kNm, MB = 15 kNm about x.
+//   λx = 280·√12/20 = 48.50, λy = 280·√12/50 = 19.40
+//   M1d,min,x = 1200·(0.015 + 0.03·0.20) = 25.20 kNm; M1d,min,y = 1200·0.030 = 36.00 kNm
+//   minimum envelope: λ1x = 25 + 12.5·(2.10/20) = 26.31 → 35 < λx; λ1y = 25.75 → 35 > λy
+//   acting: αb = 0.6 + 0.4·15/30 = 0.80; λ1x = (25 + 12.5·(2.5/20))/0.80 = 33.20 → 35
+//   ν = 1200/(50·20·2.142857) = 0.56
+//   curvature: 1/r = 0.005/(20·1.06) = 2.3585e-4 1/cm ≤ 0.005/20;
+//     e2 moment = 1200·280²/10·2.3585e-4 = 2218.87 kN·cm
+//     Md,tot,min = 2520 + 2218.87 = 4738.87 kN·cm; Md,tot = 0.8·3000 + 2218.87 = 4618.87 kN·cm
+//     about y (h = 50, 1/r = 9.434e-5): Md,tot = 0 + 1200·7840·9.434e-5 = 887.55 kN·cm
+//   stiffness (a = 5h = 100, b = h²N − N·le²/320 − 5h·M1, c = −N·h²·M1):
+//     M1 = 2520: b = 480000 − 294000 − 252000 = −66000, c = −1.2096e9,
+//       M = (66000 + √(66000² + 400·1.2096e9))/200 = 3823.55 kN·cm
+//       (κ/ν = 32·(1 + 5·3823.55/(20·1200)) = 57.49; 2520/(1 − 2352/(120·57.49)) = 3823.5)
+//     M1 = 2400: b = −54000, c = −1.152e9, M = (54000 + √(54000² + 400·1.152e9))/200 = 3674.83 kN·cm
+struct CasoPilar {
+    MetodoAproximado metodo;
+    double Mmin2x, Mtotx, Mtoty; // kNm
+};
+
+class PilarPadraoBiApoiado : public ::testing::TestWithParam<CasoPilar> {};
+
+TEST_P(PilarPadraoBiApoiado, ReportRowsAndCriticalSectionAsWorkedByHand)
+{
+    const auto caso = GetParam();
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Pilar50x20(), Dados1200(caso.metodo), rel, teste::Elipse(300, 500));
+    ASSERT_TRUE(r.concluido);
+    EXPECT_TRUE(r.mensagens.empty());
+    const auto& v = r.relatorio;
+    EXPECT_NEAR(*v[0], 48.497, 1e-3);
+    EXPECT_NEAR(*v[1], 19.399, 1e-3);
+    EXPECT_NEAR(*v[25], 25.20, 1e-9);
+    EXPECT_NEAR(*v[26], 36.00, 1e-9);
+    EXPECT_NEAR(*v[21], 35, 1e-12);
+    EXPECT_NEAR(*v[22], 35, 1e-12);
+    EXPECT_NEAR(*v[27], caso.Mmin2x, 1e-4);
+    EXPECT_NEAR(*v[28], 36.00, 1e-9); // not slender about y
+    EXPECT_NEAR(*v[23], 35, 1e-12);
+    EXPECT_NEAR(*v[24], 35, 1e-12);
+    EXPECT_NEAR(*v[29], 0.80, 1e-12);
+    EXPECT_NEAR(*v[30], 1.00, 1e-12);
+    ASSERT_EQ(r.solic.size(), 3u);
+    EXPECT_NEAR(r.solic[0].x, 30, 1e-12);
+    EXPECT_NEAR(r.solic[1].x, caso.Mtotx, 1e-4);
+    EXPECT_NEAR(r.solic[1].y, caso.Mtoty, 1e-4);
+    EXPECT_NEAR(r.solic[2].x, 15, 1e-12);
+    // The envelopes: ellipse of the minimum moments, 4n + 1 points.
+    const int n = 20;
+    ASSERT_EQ(r.envMom1.size(), 4u * n + 1);
+    EXPECT_NEAR(r.envMom1.front().x, 25.2, 1e-9);
+    EXPECT_NEAR(r.envMom1[n].y, 36.0, 1e-9);
+    ASSERT_EQ(r.envMom2.size(), 4u * n + 1);
+    EXPECT_NEAR(r.envMom2.front().x, caso.Mmin2x, 1e-4);
+    // The resistant envelope crosses the axes where the curve does.
+    ASSERT_EQ(r.envRes.size(), 4u * n + 1);
+    EXPECT_NEAR(r.envRes.front().x, 300, 1e-9);
+    EXPECT_NEAR(r.envRes[n].y, 500, 1e-9);
+    // Start lines and the closing line with the elapsed time.
+    ASSERT_EQ(rel.linhas.size(), 3u);
+    EXPECT_NE(rel.linhas[1].find("MÉTODO DO PILAR-PADRÃO: "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Metodos, PilarPadraoBiApoiado,
+                         ::testing::Values(CasoPilar{MetodoAproximado::CurvaturaAproximada, 47.3887, 46.1887, 8.8755},
+                                           CasoPilar{MetodoAproximado::RigidezAproximada, 38.2355, 36.7483, 0}));
+
+TEST(PilarPadrao, TotalMomentFormsKeepTheSignOfTheFirstOrderMoment)
+{
+    EXPECT_NEAR(CURVATURAAPROXIMADA(-2520, 1200, 20, 280, 1000, 3 / 1.4), -4738.868, 1e-3);
+    EXPECT_NEAR(RIGIDEZAPROXIMADA(-2520, 1200, 20, 280), -3823.551, 1e-3);
+    // ν < 0.5: 1/r is held at 0.005/h. ν = 500/2142.86 = 0.233:
+    // M = 1000 + 500·78400·(0.005/20)/10 = 1980 kN·cm.
+    EXPECT_NEAR(CURVATURAAPROXIMADA(1000, 500, 20, 280, 1000, 3 / 1.4), 1980, 1e-9);
+}
+
+// Cantilever 140 cm (le = 280 cm), foot clamped with M0, free head with Mn.
+// NBR 6118:2014, 15.8.2: αb = 0.80 + 0.20·MC/MA ≥ 0.85, MA at the clamp, MC at
+// mid-length = (M0 + Mn)/2.
+//   M0 = 40, Mn = 20: MC = 30, αb = 0.80 + 0.20·0.75 = 0.95;
+//     λ1 = (25 + 12.5·(4000/1200)/20)/0.95 = 28.51 → 35 < 48.50;
+//     curvature: Md,tot = 0.95·4000 + 2218.87 = 6018.87 kN·cm
+//   M0 = 20, Mn = 40: MC = 30, αb = 0.80 + 0.20·1.5 = 1.10 → 1.00; Md,tot = 2000 + 2218.87
+//   M0 = 30, Mn = −30: MC = 0, αb = 0.80 → 0.85; Md,tot = 0.85·3000 + 2218.87
+struct CasoBalanco {
+    double M0, Mn, alfab, Mtot;
+};
+
+class PilarPadraoBalanco : public ::testing::TestWithParam<CasoBalanco> {};
+
+TEST_P(PilarPadraoBalanco, AlphaBFromTheClampedFootAndMidLength)
+{
+    const auto caso = GetParam();
+    DadosPilar d = Dados1200(MetodoAproximado::CurvaturaAproximada);
+    d.contorno = CondicaoContorno::Balanco;
+    d.L = 140;
+    d.M0x = caso.M0;
+    d.Mnx = caso.Mn;
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    ASSERT_TRUE(r.concluido);
+    EXPECT_NEAR(*r.relatorio[0], 48.497, 1e-3);
+    EXPECT_NEAR(*r.relatorio[29], caso.alfab, 1e-12);
+    ASSERT_EQ(r.solic.size(), 3u);
+    EXPECT_NEAR(r.solic[0].x, caso.M0, 1e-12);
+    EXPECT_NEAR(r.solic[1].x, caso.Mtot / 100, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Momentos, PilarPadraoBalanco,
+                         ::testing::Values(CasoBalanco{40, 20, 0.95, 6018.868}, CasoBalanco{20, 40, 1.0, 4218.868},
+                                           CasoBalanco{30, -30, 0.85, 4768.868}));
+
+TEST(PilarPadrao, InclinedRectangleIsComputedAlignedAndTheProjectIsUntouched)
+{
+    const EstadoAnalise projeto = Pilar50x20(30);
+    const EstadoAnalise antes = projeto;
+    DadosPilar d = Dados1200(MetodoAproximado::CurvaturaAproximada);
+    // The moment of 30/15 kNm about the rectangle's long side, in project axes:
+    // the turned components of (30, 0) and (15, 0).
+    d.M0x = 30 * std::cos(std::numbers::pi / 6);
+    d.M0y = -30 * std::sin(std::numbers::pi / 6);
+    d.Mnx = 15 * std::cos(std::numbers::pi / 6);
+    d.Mny = -15 * std::sin(std::numbers::pi / 6);
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(projeto, d, rel, teste::Elipse(300, 500));
+    ASSERT_TRUE(r.concluido);
+    EXPECT_TRUE(r.mensagens.empty());
+    EXPECT_TRUE(r.secaoRetangular);
+    EXPECT_NEAR(r.anguloAlinhamento, 30, 1e-9);
+    EXPECT_NEAR(*r.relatorio[0], 48.497, 1e-3);
+    EXPECT_NEAR(*r.relatorio[1], 19.399, 1e-3);
+    EXPECT_NEAR(*r.relatorio[29], 0.80, 1e-9);
+    ASSERT_EQ(r.solic.size(), 3u);
+    EXPECT_NEAR(r.solic[0].x, d.M0x, 1e-9);
+    EXPECT_NEAR(r.solic[0].y, d.M0y, 1e-9);
+    EXPECT_NEAR(std::hypot(r.solic[1].x, r.solic[1].y), std::hypot(46.1887, 8.8755), 1e-4);
+    EXPECT_EQ(projeto.modelo.SECAOT, antes.modelo.SECAOT);
+    EXPECT_EQ(projeto.modelo.PASSIVA, antes.modelo.PASSIVA);
+    EXPECT_EQ(projeto.brutas.H, antes.brutas.H);
+}
+
+TEST(PilarPadrao, SlenderAboveNinetyWarnsAndDrawsNeitherTheSecondOrderEnvelopeNorTheActingMoments)
+{
+    DadosPilar d = Dados1200(MetodoAproximado::RigidezAproximada);
+    d.L = 600; // λx = 600·√12/20 = 103.9
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    EXPECT_EQ(r.mensagens, std::vector<std::string>{TEXTO_ESBELTEZ_X});
+    EXPECT_TRUE(r.envMom2.empty());
+    EXPECT_TRUE(r.solic.empty());
+    EXPECT_FALSE(r.relatorio[27]);
+    EXPECT_FALSE(r.relatorio[29]);
+    EXPECT_FALSE(r.envMom1.empty());
+    EXPECT_FALSE(r.envRes.empty());
+}
+
+TEST(PilarPadrao, CurveNotObtainedStopsWithTheForce)
+{
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel,
+                                     teste::CurvaFalha());
+    EXPECT_FALSE(r.concluido);
+    ASSERT_EQ(r.mensagens.size(), 1u);
+    EXPECT_NE(r.mensagens[0].find("1200 kN"), std::string::npos);
+    EXPECT_TRUE(r.envRes.empty());
+    EXPECT_TRUE(r.curva.empty());
+}
+
+TEST(PilarPadrao, SemSimplificacaoFollowsTheDirectionConventionOfTheCurve)
+{
+    DadosPilar d = Dados1200(MetodoAproximado::RigidezAproximada);
+    d.EnvMin1CS = false;
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    const int n = 20;
+    ASSERT_EQ(r.envMom1.size(), static_cast<std::size_t>(n + 1));
+    EXPECT_EQ(r.envMom1.front().x, r.envMom1.back().x);
+    EXPECT_NEAR(r.envMom1[0].x, 25.2, 1e-9);
+    // Turned by 90°: the moment about the turned x axis has global components
+    // (0, −m) and the depth 50 cm, m = 36 kNm.
+    EXPECT_NEAR(r.envMom1[n / 4].x, 0, 1e-9);
+    EXPECT_NEAR(r.envMom1[n / 4].y, -36, 1e-9);
+}
+
+struct CasoEntrada {
+    const char* nome;
+    DadosPilar dados;
+    bool geral;
+};
+
+DadosPilar Com(void (*muda)(DadosPilar&))
+{
+    DadosPilar d;
+    muda(d);
+    return d;
+}
+
+class EntradasInvalidas : public ::testing::TestWithParam<CasoEntrada> {};
+
+TEST_P(EntradasInvalidas, StopBeforeAnythingRuns)
+{
+    const auto& caso = GetParam();
+    RelatorioMemoria rel;
+    std::vector<std::string> mensagens;
+    if (caso.geral)
+        mensagens = MetodoGeral(Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
+    else
+        mensagens = MetodoPilarPadrao(Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
+    EXPECT_EQ(mensagens.size(), 1u) << caso.nome;
+    EXPECT_TRUE(rel.linhas.empty()) << caso.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntradasInvalidas,
+    ::testing::Values(CasoEntrada{"normal zero", Com([](DadosPilar& d) { d.Normal = 0; }), false},
+                      CasoEntrada{"comprimento negativo", Com([](DadosPilar& d) { d.L = -1; }), true},
+                      CasoEntrada{"alfa zero", Com([](DadosPilar& d) { d.alfa = 0; }), false},
+                      CasoEntrada{"momento NaN", Com([](DadosPilar& d) { d.M0y = NAN; }), true},
+                      CasoEntrada{"um nó", Com([](DadosPilar& d) { d.Nn = 1; }), true},
+                      CasoEntrada{"nós demais", Com([](DadosPilar& d) { d.Nn = MAX_NOS_PILAR + 1; }), true},
+                      CasoEntrada{"nenhum incremento", Com([](DadosPilar& d) { d.NIncr = 0; }), true}));
+
+struct CasoRetangulo {
+    const char* nome;
+    TMatriz secao;
+    bool retangular;
+    double angulo;
+};
+
+class RetanguloCasos : public ::testing::TestWithParam<CasoRetangulo> {};
+
+TEST_P(RetanguloCasos, Verifica)
+{
+    const auto& caso = GetParam();
+    const auto r = VerificaSecaoRetangular(caso.secao, static_cast<int>(caso.secao[0].size()), 1e-5);
+    EXPECT_EQ(r.retangular, caso.retangular) << caso.nome;
+    EXPECT_EQ(r.avisos > 0, !caso.retangular) << caso.nome;
+    if (caso.retangular) {
+        EXPECT_NEAR(r.anguloPrimeiraAresta, caso.angulo, 1e-9) << caso.nome;
+    }
+}
+
+const double C30 = std::cos(std::numbers::pi / 6), S30 = std::sin(std::numbers::pi / 6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Secoes, RetanguloCasos,
+    ::testing::Values(
+        CasoRetangulo{"alinhado", {{0, 50, 50, 0, 0}, {0, 0, 20, 20, 0}}, true, 0},
+        CasoRetangulo{"vértice no meio de um lado", {{0, 25, 50, 50, 0, 0}, {0, 0, 0, 20, 20, 0}}, true, 0},
+        CasoRetangulo{"inclinado 30°",
+                      {{0, 50 * C30, 50 * C30 - 20 * S30, -20 * S30, 0}, {0, 50 * S30, 50 * S30 + 20 * C30, 20 * C30, 0}},
+                      true, 30},
+        CasoRetangulo{"paralelogramo", {{0, 50, 60, 10, 0}, {0, 0, 20, 20, 0}}, false, 0},
+        CasoRetangulo{"L com vértice repetido",
+                      {{0, 50, 50, 15, 15, 15, 0, 0}, {0, 0, 15, 15, 15, 50, 50, 0}}, false, 0},
+        CasoRetangulo{"vértices repetidos", {{0, 0, 0, 0}, {0, 0, 0, 0}}, false, 0}));
+
+} // namespace
