@@ -47,6 +47,9 @@ public:
     void HabilitaAnalise(bool habilita);
 
     void NovoClick();
+    // The two halves of New: the entries and results, then the chart and the result windows.
+    void LimparDados();
+    void LimparGraficos();
     void AbrirClick();
     void SalvarClick();
     void SalvarComoClick();
@@ -58,5 +61,8 @@ public:
     void btRotacaoClick();
 
 private:
+    // Writes the project to the path; the old file stays whole when this fails.
+    void Grava(const QString& caminho);
+
     Programa& programa;
 };

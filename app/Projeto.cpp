@@ -1,9 +1,333 @@
 // The project commands of the main window: New, open, save, and the rotation
-// of the project's section.
-#include "Main.h"
+// of the project's section. A file is read and checked, or a rotation worked
+// out, in full before the project on screen changes; a save replaces the old
+// file only once the new one is complete.
+#include "Projeto.h"
 
-void TForm1::NovoClick() {}
-void TForm1::AbrirClick() {}
-void TForm1::SalvarClick() {}
-void TForm1::SalvarComoClick() {}
-void TForm1::btRotacaoClick() {}
+#include "Aplicacao.h"
+#include "ArquivoProjeto.h"
+#include "Arquivos.h"
+#include "Armaduras.h"
+#include "Biblioteca.h"
+#include "GradeEntrada.h"
+#include "GraficoSecao.h"
+#include "Homogeneizacao.h"
+#include "Janelas.h"
+#include "Parametros.h"
+#include "Programa.h"
+#include "RotacaoProjeto.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <stdexcept>
+
+namespace {
+
+QString AbreDialogoPadrao(QWidget* pai, const QString& filtro)
+{
+    QFileDialog dialogo(pai);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    dialogo.setNameFilters(FiltrosDialogo(filtro));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().first();
+}
+
+QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& extensao)
+{
+    QFileDialog dialogo(pai);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // An existing file is replaced without a question, as "Salvar" does.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    dialogo.setNameFilters(FiltrosDialogo(filtro));
+    dialogo.setDefaultSuffix(extensao.startsWith('.') ? extensao.mid(1) : extensao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().first();
+}
+
+std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void Escreve(QLineEdit* edit, const std::string& texto) { edit->setText(QString::fromStdString(texto)); }
+
+// The project as the entry windows hold it.
+kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
+{
+    kodravin::DadosProjeto d;
+    d.GridSecao = TextosGrade(p.Form2->GridSecao);
+    d.GridAs = TextosGrade(p.Form3->GridAs);
+    d.GridAp = TextosGrade(p.Form4->GridAp);
+    const TForm5& c = *p.Form5;
+    d.txtFck = Texto(c.txtFck);
+    d.txtEmax = Texto(c.txtEmax);
+    d.txtEu = Texto(c.txtEu);
+    d.txtEut = Texto(c.txtEut);
+    d.txtGamac = Texto(c.txtGamac);
+    d.txtAlfa = Texto(c.txtAlfa);
+    const TForm3& s = *p.Form3;
+    d.txtFyk = Texto(s.txtFyk);
+    d.txtEs = Texto(s.txtEs);
+    d.txtGamas = Texto(s.txtGamas);
+    const TForm4& a = *p.Form4;
+    d.txtFpyk = Texto(a.txtFpyk);
+    d.txtEp = Texto(a.txtEp);
+    d.txtFptk = Texto(a.txtFptk);
+    d.txtEpud = Texto(a.txtEpud);
+    d.txtGamasp = Texto(a.txtGamasp);
+    return d;
+}
+
+QStringList Celulas(const std::vector<std::string>& linha)
+{
+    QStringList l;
+    for (const std::string& c : linha) l << QString::fromStdString(c);
+    return l;
+}
+
+// The items of a grid emptied by New, appended in order; its title row stays.
+void PreencheGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
+{
+    for (std::size_t r = 1; r + 1 < textos.size(); ++r) InsereItem(grade, Celulas(textos[r]));
+}
+
+std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
+
+std::vector<std::string> ItensDe(const QComboBox* lista)
+{
+    std::vector<std::string> itens;
+    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemText(i).toStdString());
+    return itens;
+}
+
+// The ratio chosen in the homogenized-section window; the moduli when it offers no choice.
+kodravin::RelacaoModulos RelacaoEscolhida(const Programa& p)
+{
+    const auto marcado = [&](const char* nome) {
+        const auto* r = p.Form6->findChild<QRadioButton*>(nome);
+        return r && r->isChecked();
+    };
+    if (marcado("rbtAlfa10")) return kodravin::RelacaoModulos::Alfa10;
+    if (marcado("rbtAlfa15")) return kodravin::RelacaoModulos::Alfa15;
+    return kodravin::RelacaoModulos::Modulos;
+}
+
+const char* const RESULTADOS_HOMOGENEIZADA[] = {
+    "txtAhI",  "txtIxI",  "txtIyI",  "txtIxyI",  "txtXcgI",  "txtYcgI",  "txtAnguloI",  "txtAnguloLNI",
+    "txtAhII", "txtIxII", "txtIyII", "txtIxyII", "txtXcgII", "txtYcgII", "txtAnguloII", "txtAnguloLNII",
+};
+
+} // namespace
+
+std::function<QString(QWidget*, const QString&)> DialogosProjeto::Abre = AbreDialogoPadrao;
+std::function<QString(QWidget*, const QString&, const QString&)> DialogosProjeto::Salva = SalvaDialogoPadrao;
+
+QStringList FiltrosDialogo(const QString& filtro)
+{
+    const QStringList partes = filtro.split('|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QStringList padroes;
+        for (const QString& padrao : partes[i + 1].split(';', Qt::SkipEmptyParts)) {
+            padroes << padrao;
+            if (padrao.toLower() != padrao) padroes << padrao.toLower();
+        }
+        filtros << partes[i] + " (" + padroes.join(' ') + ")";
+    }
+    return filtros;
+}
+
+QString ComExtensao(const QString& caminho, const QString& extensao)
+{
+    return QFileInfo(caminho).suffix().isEmpty() ? caminho + extensao : caminho;
+}
+
+void TForm1::NovoClick()
+{
+    setWindowTitle("Novo");
+    LimparDados();
+    LimparGraficos();
+    programa.Form2->VerificaSecao();
+}
+
+void TForm1::LimparDados()
+{
+    programa.Form9->Limpa();
+    TForm2& s = *programa.Form2;
+    EsvaziaGrade(s.GridSecao);
+    for (QLineEdit* e : {s.txtAb, s.txtIxb, s.txtIyb, s.txtIxyb, s.txtXcgb, s.txtYcgb, s.txtAngulob, s.txtAnguloLNb})
+        e->clear();
+    for (const char* nome : RESULTADOS_HOMOGENEIZADA)
+        if (auto* e = programa.Form6->findChild<QLineEdit*>(nome)) e->clear();
+    EsvaziaGrade(programa.Form3->GridAs);
+    EsvaziaGrade(programa.Form4->GridAp);
+}
+
+void TForm1::LimparGraficos()
+{
+    Chart1->Limpa();
+    programa.Form6->Fecha();
+    programa.Form8->Fecha();
+    programa.Form10->Fecha();
+    programa.Form11->Fecha();
+    programa.Form12->Fecha();
+}
+
+void TForm1::AbrirClick()
+{
+    const QString caminho = DialogosProjeto::Abre(this, FILTRO_ABRIR);
+    if (caminho.isEmpty()) return;
+    kodravin::DadosProjeto d;
+    try {
+        d = kodravin::LeProjeto(kodravin::LeArquivo(caminho.toStdString()));
+    } catch (const kodravin::ErroProjeto& e) {
+        throw std::runtime_error("O arquivo \"" + caminho.toStdString() +
+                                 "\" não pôde ser aberto; o projeto na tela não foi alterado.\n" + e.what());
+    }
+
+    NovoClick();
+    TForm2& secao = *programa.Form2;
+    TForm3& passiva = *programa.Form3;
+    TForm4& ativa = *programa.Form4;
+    TForm5& concreto = *programa.Form5;
+    PreencheGrade(secao.GridSecao, d.GridSecao);
+    secao.DesenhoSecao();
+    PreencheGrade(passiva.GridAs, d.GridAs);
+    passiva.DesenhoAPassiva();
+    PreencheGrade(ativa.GridAp, d.GridAp);
+    ativa.DesenhoAAtiva();
+    setWindowTitle(caminho);
+
+    Escreve(concreto.txtFck, d.txtFck);
+    Escreve(concreto.txtEmax, d.txtEmax);
+    Escreve(concreto.txtEu, d.txtEu);
+    Escreve(concreto.txtEut, d.txtEut);
+    Escreve(concreto.txtGamac, d.txtGamac);
+    Escreve(concreto.txtAlfa, d.txtAlfa);
+    concreto.txtFckEnter();
+    Escreve(passiva.txtFyk, d.txtFyk);
+    Escreve(passiva.txtEs, d.txtEs);
+    Escreve(passiva.txtGamas, d.txtGamas);
+    Escreve(ativa.txtFpyk, d.txtFpyk);
+    Escreve(ativa.txtEp, d.txtEp);
+    Escreve(ativa.txtFptk, d.txtFptk);
+    Escreve(ativa.txtEpud, d.txtEpud);
+    Escreve(ativa.txtGamasp, d.txtGamasp);
+    passiva.txtFykEnter();
+    ativa.txtFpykEnter();
+    secao.VerificaSecao();
+    secao.btCalcularSecaoClick();
+}
+
+void TForm1::SalvarClick()
+{
+    if (windowTitle() == "Novo") {
+        SalvarComoClick();
+        return;
+    }
+    Grava(windowTitle());
+}
+
+void TForm1::SalvarComoClick()
+{
+    const QString escolhido = DialogosProjeto::Salva(this, FILTRO_SALVAR, EXTENSAO_PROJETO);
+    if (escolhido.isEmpty()) return;
+    const QString caminho = ComExtensao(escolhido, EXTENSAO_PROJETO);
+    Grava(caminho);
+    setWindowTitle(caminho);
+}
+
+void TForm1::Grava(const QString& caminho)
+{
+    const std::string bytes = kodravin::EscreveProjeto(DadosDasJanelas(programa));
+    try {
+        kodravin::GravaArquivoAtomico(caminho.toStdString(), bytes);
+    } catch (const kodravin::ErroArquivo& e) {
+        throw std::runtime_error(std::string(e.what()) +
+                                 "\nO projeto não foi salvo; um arquivo que já existia ficou como estava.");
+    }
+}
+
+void TForm1::btRotacaoClick()
+{
+    // Only the tolerance and the point count are taken from the settings here;
+    // the other two counts get stand-ins, so that only these two are checked.
+    const TForm7& c = *programa.Form7;
+    kodravin::ParametrosCalculo parametros = programa.estado.parametros;
+    std::string aviso;
+    if (!kodravin::CopiaParametros({Texto(c.txtTolerancia), Texto(c.txtNPontos), "1", "1"}, parametros, aviso)) {
+        Atencao(QString::fromStdString(aviso));
+        return;
+    }
+    const double angulo = kodravin::VERIFICAFORMATO(Texto(txtGiro));
+
+    TForm2& secao = *programa.Form2;
+    TForm3& passiva = *programa.Form3;
+    TForm4& ativa = *programa.Form4;
+    const auto itensAs = ItensDe(passiva.cmbDiametroAs);
+    const auto itensAp = ItensDe(ativa.cmbDiametroAp);
+    // Every cell is converted and the whole turned project built before New.
+    const kodravin::DadosProjeto atual = DadosDasJanelas(programa);
+    const kodravin::DadosProjeto girado = kodravin::RotacionaProjeto(atual, angulo, itensAs, itensAp);
+    const std::size_t vertices = Itens(atual.GridSecao);
+
+    kodravin::EstadoAnalise& e = programa.estado;
+    e.parametros.TOLERANCIA = parametros.TOLERANCIA;
+    e.parametros.NPONTOS = parametros.NPONTOS;
+    NovoClick();
+
+    // The entry edits end up showing the last vertex, bar and tendon, as after
+    // typing each of them in.
+    PreencheGrade(secao.GridSecao, girado.GridSecao);
+    if (vertices > 0) {
+        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
+        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
+    }
+    secao.VerificaSecao();
+    secao.DesenhoSecao();
+    const bool secaoValida = secao.LeituraSecao();
+    if (secaoValida) secao.GeometriaBrutaClick();
+
+    PreencheGrade(passiva.GridAs, girado.GridAs);
+    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
+        const auto& b = girado.GridAs[n];
+        passiva.txtNbPassiva->setText("1");
+        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itensAs));
+        passiva.txtAs->setText(QString::fromStdString(b[1]));
+        passiva.txtSAs->setText("0");
+        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
+        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
+    }
+    passiva.DesenhoAPassiva();
+
+    PreencheGrade(ativa.GridAp, girado.GridAp);
+    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
+        const auto& t = girado.GridAp[n];
+        ativa.txtNbAtiva->setText("1");
+        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itensAp));
+        ativa.txtAp->setText(QString::fromStdString(t[1]));
+        ativa.txtPinf->setText(QString::fromStdString(t[5]));
+        ativa.txtSAp->setText("0");
+        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
+        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
+    }
+    ativa.DesenhoAAtiva();
+
+    // Without a valid polygon there is no model to bring up to date; the
+    // grids hold the turned project all the same.
+    if (!secaoValida) return;
+    programa.Form5->txtFckEnter();
+    passiva.txtFykEnter();
+    ativa.txtFpykEnter();
+    kodravin::LeituraArmaduras(e, TextosGrade(passiva.GridAs), TextosGrade(ativa.GridAp));
+    const kodravin::RelacaoModulos relacao = RelacaoEscolhida(programa);
+    kodravin::EstadioI(e, relacao);
+    const kodravin::ResultadoEstadioII II = kodravin::EstadioII(e, relacao);
+    if (!II.equilibrio) Aplicacao::MostraAviso(QString::fromStdString(II.titulo), QString::fromStdString(II.mensagem));
+}

@@ -1,0 +1,321 @@
+#include "ProjetoUsuario.h"
+
+#include <QFile>
+
+#include <random>
+
+namespace {
+
+const QStringList TitulosSecao{"  X (cm)", "  Y (cm)"};
+const QStringList TitulosAs{"  Ø (mm)", " As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)"};
+const QStringList TitulosAp{"Ø (mm)", "As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)", "Pinf (kN)"};
+
+QList<QStringList> SecaoFechada()
+{
+    return {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "40"}, {"0", "40"}, {"0", "0"}, {"", ""}};
+}
+
+TEST(FiltrosDialogo, DescriptionsStayAndEachPatternAlsoMatchesLowerCase)
+{
+    EXPECT_EQ(FiltrosDialogo(FILTRO_ABRIR), (QStringList{"(*.KODR) Programa KODRAVIN (*.KODR *.kodr)",
+                                                         "(*.txt) Arquivo de texto (*.txt)"}));
+    EXPECT_EQ(FiltrosDialogo(FILTRO_SALVAR), (QStringList{"(*.KODR) Programa KODRAVIN (*.KODR *.kodr)"}));
+}
+
+TEST(ComExtensao, AddedOnlyToANameWithoutOne)
+{
+    const struct {
+        const char *caminho, *esperado;
+    } casos[] = {
+        {"/p/projeto", "/p/projeto.KODR"},
+        {"/p.d/projeto", "/p.d/projeto.KODR"},
+        {"/p/projeto.KODR", "/p/projeto.KODR"},
+        {"/p/projeto.kodr", "/p/projeto.kodr"},
+        {"/p/projeto.txt", "/p/projeto.txt"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ComExtensao(c.caminho, ".KODR"), c.esperado) << c.caminho;
+}
+
+class Projeto : public ProjetoTest {};
+
+// A project typed in, saved under a name without extension and reopened gives
+// back its grids and edits, numbers in the user's form, As and Ap texts as
+// they were, in either locale.
+TEST_F(Projeto, RoundTripThroughTheWindows)
+{
+    for (const bool brasil : {false, true}) {
+        SCOPED_TRACE(brasil ? "decimal comma" : "decimal point");
+        std::optional<LocalidadeBrasil> local;
+        if (brasil) local.emplace();
+        programa.Form1->Novo->trigger();
+        EntraProjeto();
+        const QString apAntes = Celula(programa.Form4->GridAp, 1, 1);
+
+        SalvaComo(Caminho(brasil ? "br" : "us"));
+        const QString arquivo = Caminho(brasil ? "br.KODR" : "us.KODR");
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(filtrosSalvar.last(), FILTRO_SALVAR + " .KODR");
+        EXPECT_EQ(Titulo(), arquivo);
+        const std::string bytes = Conteudo(arquivo);
+        EXPECT_TRUE(bytes.starts_with("7\r\n*  X (cm)                *  Y (cm)\r\n*0                *0\r\n"
+                                      "*20                *0\r\n"))
+            << bytes.substr(0, 80);
+        EXPECT_NE(bytes.find("\r\n5\r\n*  Ø (mm)"), std::string::npos);
+
+        programa.Form1->Novo->trigger();
+        Abre(arquivo);
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(filtrosAbrir.last(), FILTRO_ABRIR);
+        EXPECT_EQ(Titulo(), arquivo);
+        EXPECT_EQ(Linhas(programa.Form2->GridSecao), SecaoFechada());
+        EXPECT_EQ(Linhas(programa.Form3->GridAs),
+                  (QList<QStringList>{TitulosAs,
+                                      {"10", D("0.7854"), "35", "5", "5"},
+                                      {"10", D("0.7854"), "35", "15", "5"},
+                                      {"A.Q.", D("1.5"), "5", "10", "35"},
+                                      {"", "", "", "", ""}}));
+        EXPECT_EQ(Linhas(programa.Form4->GridAp),
+                  (QList<QStringList>{TitulosAp, {D("12.7"), apAntes, "30", "10", "10", "150"}, {"", "", "", "", "", ""}}));
+        EXPECT_EQ(Materiais(), (QStringList{D("30.5"), "2", D("3.5"), D("2.07"), D("1.4"), D("0.85"), "500", "210000",
+                                            D("1.2"), "1710", "200000", "1900", "35", D("1.15")}));
+        EXPECT_EQ(programa.Form2->txtAb->text(), "800");
+        EXPECT_EQ(programa.estado.modelo.NSEC, 5);
+        const GraficoSecao* g = programa.Form1->Chart1;
+        EXPECT_EQ(g->Secao()->count(), 5);
+        EXPECT_EQ(g->Bolhas(g->AsPassiva()).size(), 3u);
+        EXPECT_EQ(g->Bolhas(g->AsAtiva()).size(), 1u);
+        EXPECT_TRUE(programa.Form1->btRotacao->isEnabled());
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    }
+}
+
+// A file written by hand opens the same with either line end and with a
+// byte-order mark; numbers come in the user's form, the As text as written.
+TEST_F(Projeto, HandWrittenFileOpensInEitherLocale)
+{
+    std::string lf = ProjetoEscrito;
+    for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.replace(p, 2, "\n");
+    const struct {
+        const char* nome;
+        std::string bytes;
+    } arquivos[] = {
+        {"crlf.KODR", ProjetoEscrito},
+        {"lf.txt", lf},
+        {"bom.kodr", "\xEF\xBB\xBF" + ProjetoEscrito},
+    };
+    for (const bool brasil : {false, true}) {
+        std::optional<LocalidadeBrasil> local;
+        if (brasil) local.emplace();
+        for (const auto& a : arquivos) {
+            SCOPED_TRACE(std::string(a.nome) + (brasil ? " comma" : " point"));
+            const QString caminho = Grava(a.nome, a.bytes);
+            Abre(caminho);
+            ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+            EXPECT_EQ(Titulo(), caminho);
+            EXPECT_EQ(Linhas(programa.Form2->GridSecao), SecaoFechada()) << "closed on opening";
+            EXPECT_EQ(Linhas(programa.Form3->GridAs), (QList<QStringList>{TitulosAs,
+                                                                           {"10", "0.7854", "35", "5", "5"},
+                                                                           {"A.Q.", "1,5", "5", "10", "35"},
+                                                                           {"", "", "", "", ""}}));
+            EXPECT_EQ(Linha(programa.Form4->GridAp, 1), (QStringList{D("12.7"), "0.987", "30", "10", "10", "150"}));
+            EXPECT_EQ(Materiais(), (QStringList{"30", "2", D("3.5"), D("2.07"), D("1.4"), D("0.85"), "500", "210000",
+                                                D("1.15"), "1710", "200000", "1900", "35", D("1.15")}));
+        }
+    }
+}
+
+// No bad file touches the project on screen: the message names the line.
+TEST_F(Projeto, BadFilesLeaveTheProjectOnScreenAsItWas)
+{
+    const auto sem = [](std::string texto, const std::string& parte, const std::string& por) {
+        texto.replace(texto.find(parte), parte.size(), por);
+        return texto;
+    };
+    const auto primeiras = [](const std::string& texto, int linhas) {
+        std::size_t p = 0;
+        for (int i = 0; i < linhas; ++i) p = texto.find("\r\n", p) + 2;
+        return texto.substr(0, p);
+    };
+    const struct {
+        const char* nome;
+        std::string bytes;
+        const char* mensagem;
+    } casos[] = {
+        {"empty", "", "Linha 1 "},
+        {"count no integer", sem(ProjetoEscrito, "6\r\n", "seis\r\n"), "Linha 1 "},
+        {"vertex no number", sem(ProjetoEscrito, "*20                *40", "*20                *4O"), "Linha 5 "},
+        {"empty vertex field", sem(ProjetoEscrito, "*20                *40", "*20                *"), "Linha 5 "},
+        {"extra field", sem(ProjetoEscrito, "*0                *40", "*0                *40                *7"),
+         "Linha 6 "},
+        {"huge count", "999999999\r\n*  X (cm)                *  Y (cm)\r\n*0                *0\r\n", "Linha 4 "},
+        {"truncated inside the bars", primeiras(ProjetoEscrito, 9), "Linha 10 "},
+        {"material lines missing", primeiras(ProjetoEscrito, 14), "Linha 15 "},
+        {"tendon force no number", sem(ProjetoEscrito, "*150", "*cento e cinquenta"), "Linha 13 "},
+        {"area no number", sem(ProjetoEscrito, "*1,5", "*1;5"), "Linha 10 "},
+        {"binary", std::string("\x00\x01\xFF\xFE\x7F\x80\r\n\x00", 9), "Linha 1 "},
+        {"missing file", "", "Não foi possível ler o arquivo"},
+    };
+
+    // A project opened, computed, with a line in the report and the homogenized window open.
+    Abre(Grava("bom.KODR", ProjetoEscrito));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    programa.Form9->Memo1->appendPlainText("0     Início do Processamento");
+    programa.Form6->Mostra();
+    const Tela antes = Agora();
+    const kodravin::ModeloSecao modelo = programa.estado.modelo;
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        const QString caminho =
+            std::string(c.nome) == "missing file" ? Caminho("nao existe.KODR") : Grava("ruim.KODR", c.bytes);
+        Abre(caminho);
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].contains(c.mensagem)) << erros[0].toStdString();
+        EXPECT_TRUE(erros[0].contains(caminho)) << erros[0].toStdString();
+        EXPECT_TRUE(Agora() == antes);
+        EXPECT_EQ(programa.estado.modelo.SECAOT, modelo.SECAOT);
+    }
+}
+
+// Mutated copies of a good file either open or leave the screen untouched.
+TEST_F(Projeto, MutatedFilesNeverHalfOpen)
+{
+    const QString bom = Grava("bom.KODR", ProjetoEscrito);
+    Abre(bom);
+    const Tela antes = Agora();
+    std::mt19937 gerador(20140601);
+    int falhas = 0;
+    for (int i = 0; i < 150; ++i) {
+        std::string bytes = ProjetoEscrito;
+        for (int k = 1 + static_cast<int>(gerador() % 3); k > 0; --k) {
+            const std::size_t p = gerador() % bytes.size();
+            switch (gerador() % 3) {
+            case 0: bytes.erase(p, 1 + gerador() % 4); break;
+            case 1: bytes.insert(p, bytes.substr(p, 1 + gerador() % 4)); break;
+            default: bytes[p] = static_cast<char>(bytes[p] ^ (1 << (gerador() % 8))); break;
+            }
+        }
+        erros.clear();
+        Abre(Grava("mutado.KODR", bytes));
+        if (erros.isEmpty()) {
+            EXPECT_EQ(Titulo(), Caminho("mutado.KODR"));
+            Abre(bom);
+            ASSERT_TRUE(erros.isEmpty());
+        } else {
+            ++falhas;
+            ASSERT_TRUE(Agora() == antes) << bytes;
+        }
+        avisos.clear();
+    }
+    EXPECT_GT(falhas, 0);
+}
+
+TEST_F(Projeto, SaveCommandsAndTheirDialogs)
+{
+    EntraProjeto();
+
+    // Cancelled dialogs do nothing.
+    escolhaSalvar.clear();
+    programa.Form1->Salvar->trigger();
+    EXPECT_EQ(filtrosSalvar.size(), 1) << "\"Salvar\" of a new project asks for a name";
+    EXPECT_EQ(Titulo(), "Novo");
+    const Tela antes = Agora();
+    Abre("");
+    EXPECT_TRUE(Agora() == antes);
+
+    escolhaSalvar = Caminho("primeiro.KODR");
+    programa.Form1->Salvar->trigger();
+    EXPECT_EQ(Titulo(), Caminho("primeiro.KODR"));
+    const std::string salvo = Conteudo(Caminho("primeiro.KODR"));
+
+    // Once named, "Salvar" writes without a dialog.
+    Digita(programa.Form5->txtFck, "40");
+    programa.Form1->Salvar->trigger();
+    EXPECT_EQ(filtrosSalvar.size(), 2);
+    const std::string segundo = Conteudo(Caminho("primeiro.KODR"));
+    EXPECT_NE(segundo, salvo);
+    EXPECT_NE(segundo.find("\r\n*40                *2"), std::string::npos);
+
+    // A project opened from a text file is saved back into it.
+    const QString texto = Grava("projeto.txt", ProjetoEscrito);
+    Abre(texto);
+    programa.Form1->Salvar->trigger();
+    EXPECT_EQ(Conteudo(texto).substr(0, 3), "7\r\n") << "rewritten with the closed polygon";
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// A write that fails keeps the file that was there and the caption.
+TEST_F(Projeto, FailedSaveKeepsTheOldFileAndTheCaption)
+{
+    EntraProjeto();
+    SalvaComo(Caminho("velho.KODR"));
+    const std::string velho = Conteudo(Caminho("velho.KODR"));
+
+    SalvaComo(Caminho("pasta que falta/novo.KODR"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains("Não foi possível gravar")) << erros[0].toStdString();
+    EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
+    EXPECT_FALSE(QFile::exists(Caminho("pasta que falta")));
+
+    // A "*" typed into an edit would shift the fields: refused, nothing written.
+    erros.clear();
+    Digita(programa.Form4->txtEp, "200*000");
+    programa.Form1->Salvar->trigger();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains("\"*\"")) << erros[0].toStdString();
+    EXPECT_EQ(Conteudo(Caminho("velho.KODR")), velho);
+    EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
+    erros.clear();
+    SalvaComo(Caminho("outro.KODR"));
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_FALSE(QFile::exists(Caminho("outro.KODR")));
+    EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
+}
+
+// New empties the entries, results, chart and report and closes the result
+// windows; materials, settings, the angle and the chart's extent stay.
+TEST_F(Projeto, NewResetsTheProjectAndKeepsTheSettings)
+{
+    EntraProjeto();
+    SalvaComo(Caminho("p.KODR"));
+    TForm1& m = *programa.Form1;
+    DigitaESai(programa.Form7->txtTolerancia, "0.001");
+    Digita(m.txtGiro, "30");
+    programa.Form9->Memo1->appendPlainText("0     Início do Processamento");
+    programa.Form9->Memo2->appendPlainText("Não convergiu");
+    for (Janela* j : std::initializer_list<Janela*>{programa.Form6, programa.Form8, programa.Form10, programa.Form11,
+                                                    programa.Form12})
+        j->Mostra();
+    const QStringList materiais = Materiais();
+    const GraficoSecao* g = m.Chart1;
+    const QList<double> extensao{g->XMin(), g->XMax(), g->YMin(), g->YMax()};
+    const auto estado = programa.estado.modelo.SECAOT;
+
+    m.Novo->trigger();
+    EXPECT_EQ(Titulo(), "Novo");
+    EXPECT_EQ(Linhas(programa.Form2->GridSecao), (QList<QStringList>{TitulosSecao, {"", ""}}));
+    EXPECT_EQ(Linhas(programa.Form3->GridAs), (QList<QStringList>{TitulosAs, {"", "", "", "", ""}}));
+    EXPECT_EQ(Linhas(programa.Form4->GridAp), (QList<QStringList>{TitulosAp, {"", "", "", "", "", ""}}));
+    EXPECT_EQ(Agora().brutas, QStringList(8, ""));
+    EXPECT_TRUE(programa.Form9->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(programa.Form9->Memo2->toPlainText().isEmpty());
+    EXPECT_EQ(g->Secao()->count(), 0);
+    EXPECT_TRUE(g->Bolhas(g->AsPassiva()).empty());
+    EXPECT_TRUE(g->Bolhas(g->AsAtiva()).empty());
+    EXPECT_EQ((QList<double>{g->XMin(), g->XMax(), g->YMin(), g->YMax()}), extensao);
+    for (Janela* j : std::initializer_list<Janela*>{programa.Form6, programa.Form8, programa.Form10, programa.Form11,
+                                                    programa.Form12})
+        EXPECT_FALSE(j->isVisible()) << j->objectName().toStdString();
+    EXPECT_FALSE(programa.Form2->btCalcularSecao->isEnabled());
+    EXPECT_FALSE(m.MenuPassiva->isEnabled());
+    EXPECT_FALSE(m.btRotacao->isEnabled());
+    EXPECT_FALSE(m.txtGiro->isEnabled());
+    EXPECT_EQ(Materiais(), materiais);
+    EXPECT_EQ(programa.Form7->txtTolerancia->text(), "0.001");
+    EXPECT_EQ(m.txtGiro->text(), "30");
+    EXPECT_EQ(programa.estado.modelo.SECAOT, estado) << "the model keeps its values until its writer runs";
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+} // namespace

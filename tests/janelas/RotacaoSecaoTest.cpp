@@ -1,0 +1,185 @@
+#include "ProjetoUsuario.h"
+
+#include <QPlainTextEdit>
+
+#include <optional>
+
+namespace {
+
+// Columns compared as texts; every other cell is compared as a number, since
+// a turned coordinate carries residues of the order of 1E-15.
+struct Esperado {
+    QList<QStringList> linhas;
+    QList<int> textos;
+};
+
+void ComparaGrade(const QTableWidget* grade, const Esperado& e)
+{
+    ASSERT_EQ(grade->rowCount(), e.linhas.size() + 2) << grade->objectName().toStdString();
+    for (int r = 1; r <= e.linhas.size(); ++r) {
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            SCOPED_TRACE(testing::Message() << grade->objectName().toStdString() << " row " << r << " col " << c);
+            const QString celula = Celula(grade, r, c);
+            const QString esperado = e.linhas[r - 1][c];
+            if (e.textos.contains(c))
+                EXPECT_EQ(celula, esperado);
+            else
+                EXPECT_NEAR(kodravin::VERIFICAFORMATO(celula.toStdString()),
+                            kodravin::VERIFICAFORMATO(esperado.toStdString()), 1e-9)
+                    << celula.toStdString();
+        }
+    }
+}
+
+class Rotacao : public ProjetoTest {
+protected:
+    void Gira(const QString& angulo)
+    {
+        Digita(programa.Form1->txtGiro, angulo);
+        Clica(programa.Form1->btRotacao);
+    }
+};
+
+// A turn by 90° maps (x, y) to (y, −x): the 20 × 40 rectangle lies along x,
+// its top fibre at y = 0, the depths measured from there. After an open the
+// diameter cells read "10" or "12,7" and still find their list items.
+TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
+{
+    for (const bool brasil : {false, true}) {
+        SCOPED_TRACE(brasil ? "decimal comma" : "decimal point");
+        std::optional<LocalidadeBrasil> local;
+        if (brasil) local.emplace();
+        programa.Form1->Novo->trigger();
+        EntraProjeto();
+        const QString ap = Celula(programa.Form4->GridAp, 1, 1);
+        SalvaComo(Caminho("giro.KODR"));
+        programa.Form1->Novo->trigger();
+        Abre(Caminho("giro.KODR"));
+        ASSERT_EQ(Celula(programa.Form3->GridAs, 1, 0), "10");
+        programa.Form9->Memo1->appendPlainText("0     Início do Processamento");
+        programa.Form6->Mostra();
+        Digita(programa.Form7->txtTolerancia, D("0.001"));
+        Digita(programa.Form7->txtNPontos, "30");
+        const int auxiliares = programa.estado.parametros.NPONTOSAUX;
+
+        Gira("90");
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+        ComparaGrade(programa.Form2->GridSecao, {{{"0", "0"}, {"0", "-20"}, {"40", "-20"}, {"40", "0"}, {"0", "0"}}, {}});
+        ComparaGrade(programa.Form3->GridAs, {{{"10.0", D("0.7854"), "5", "5", "-5"},
+                                               {"10.0", D("0.7854"), "15", "5", "-15"},
+                                               {"A.Q.", D("1.5"), "10", "35", "-10"}},
+                                              {0, 1}});
+        ComparaGrade(programa.Form4->GridAp, {{{"12.7", ap, "10", "10", "-10", "150"}}, {0, 1, 5}});
+
+        EXPECT_EQ(Titulo(), "Novo");
+        EXPECT_TRUE(programa.Form9->Memo1->toPlainText().isEmpty());
+        EXPECT_FALSE(programa.Form6->isVisible());
+        EXPECT_EQ(programa.Form1->txtGiro->text(), "90");
+        const TForm2& s = *programa.Form2;
+        EXPECT_EQ(s.txtAb->text(), "800");
+        EXPECT_EQ(s.txtIxb->text(), D("26666.67")); // 40·20³/12
+        EXPECT_EQ(s.txtIyb->text(), D("106666.67")); // 20·40³/12
+
+        const kodravin::EstadoAnalise& e = programa.estado;
+        EXPECT_DOUBLE_EQ(e.parametros.TOLERANCIA, 0.001);
+        EXPECT_EQ(e.parametros.NPONTOS, 30);
+        EXPECT_EQ(e.parametros.NPONTOSAUX, auxiliares) << "not copied by the rotation";
+        ASSERT_EQ(e.modelo.NPASSIVA, 3);
+        EXPECT_EQ(e.modelo.PASSIVA[0], (kodravin::TVetorE{10, 10, 0}));
+        EXPECT_NEAR(e.modelo.PASSIVA[1][2], 1.5, 1e-12);
+        ASSERT_EQ(e.modelo.NATIVA, 1);
+        EXPECT_DOUBLE_EQ(e.modelo.ATIVA[0][0], 12.7);
+        EXPECT_NEAR(e.modelo.ATIVA[5][0], 150, 1e-12);
+        // Stage I of the turned section: its centroid lies inside 0 ≤ x ≤ 40, −20 ≤ y ≤ 0.
+        EXPECT_GT(e.estadioI.XCGI, 0);
+        EXPECT_LT(e.estadioI.XCGI, 40);
+        EXPECT_GT(e.estadioI.YCGI, -20);
+        EXPECT_LT(e.estadioI.YCGI, 0);
+
+        const GraficoSecao* g = programa.Form1->Chart1;
+        EXPECT_EQ(g->Secao()->count(), 5);
+        const auto& barras = g->Bolhas(g->AsPassiva());
+        ASSERT_EQ(barras.size(), 3u);
+        EXPECT_DOUBLE_EQ(barras[0].raio, 0.5); // 10 mm
+        EXPECT_NEAR(barras[2].x, 35, 1e-9);
+        ASSERT_EQ(g->Bolhas(g->AsAtiva()).size(), 1u);
+        EXPECT_DOUBLE_EQ(g->Bolhas(g->AsAtiva())[0].raio, 0.635); // 12.7 mm
+
+        // The entry edits show the last vertex, bar and tendon re-entered; the
+        // last vertex is the closing one.
+        EXPECT_NEAR(Valor(s.txtPontoX), 0, 1e-9);
+        EXPECT_NEAR(Valor(s.txtPontoY), 0, 1e-9);
+        const TForm3& p = *programa.Form3;
+        EXPECT_EQ(p.cmbDiametroAs->currentText(), "A.Q.");
+        EXPECT_EQ(p.txtAs->text(), D("1.5"));
+        EXPECT_EQ(p.txtSAs->text(), "0");
+        EXPECT_NEAR(Valor(p.txtPontoXAs), 35, 1e-9);
+        EXPECT_NEAR(Valor(p.txtPontoYAs), -10, 1e-9);
+        const TForm4& a = *programa.Form4;
+        EXPECT_EQ(a.cmbDiametroAp->currentText(), "12.7");
+        EXPECT_EQ(a.txtAp->text(), ap);
+        EXPECT_EQ(a.txtPinf->text(), "150");
+        EXPECT_NEAR(Valor(a.txtPontoYAp), -10, 1e-9);
+    }
+}
+
+TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
+{
+    EntraProjeto();
+    const auto secao = Linhas(programa.Form2->GridSecao);
+    const auto barras = Linhas(programa.Form3->GridAs);
+    const auto cabos = Linhas(programa.Form4->GridAp);
+    const QStringList materiais = Materiais();
+
+    Gira("360");
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    ComparaGrade(programa.Form2->GridSecao, {secao.mid(1, secao.size() - 2), {}});
+    ComparaGrade(programa.Form3->GridAs, {barras.mid(1, barras.size() - 2), {0, 1}});
+    ComparaGrade(programa.Form4->GridAp, {cabos.mid(1, cabos.size() - 2), {0, 1, 5}});
+    EXPECT_EQ(Materiais(), materiais);
+    EXPECT_EQ(programa.Form2->txtAb->text(), "800");
+    EXPECT_EQ(programa.Form2->txtIxb->text(), "106666.67"); // 20·40³/12
+}
+
+// A rotation that cannot be carried out in full is not started: a bad
+// setting, a bad angle, or an area kept with a comma from a file opened where
+// the separator is a point.
+TEST_F(Rotacao, RefusedRotationsLeaveTheProjectAsItWas)
+{
+    const struct {
+        const char *nome, *tolerancia, *pontos, *angulo;
+        bool aviso;
+    } casos[] = {
+        {"tolerance of 2", "2", "20", "90", true},
+        {"no points", "0.00001", "0", "90", true},
+        {"tolerance no number", "um", "20", "90", false},
+        {"angle no number", "0.00001", "20", "noventa", false},
+        {"area 1,5", "0.00001", "20", "90", false},
+    };
+    const QString arquivo = Grava("virgula.KODR", ProjetoEscrito);
+    Abre(arquivo);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    ASSERT_TRUE(programa.Form1->btRotacao->isEnabled());
+    programa.Form9->Memo1->appendPlainText("0     Início do Processamento");
+    const kodravin::ParametrosCalculo parametros = programa.estado.parametros;
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        avisos.clear();
+        Digita(programa.Form7->txtTolerancia, c.tolerancia);
+        Digita(programa.Form7->txtNPontos, c.pontos);
+        Digita(programa.Form1->txtGiro, c.angulo);
+        const Tela antes = Agora();
+        Clica(programa.Form1->btRotacao);
+        EXPECT_EQ(avisos.size(), c.aviso ? 1 : 0);
+        EXPECT_EQ(erros.size(), c.aviso ? 0 : 1);
+        EXPECT_TRUE(Agora() == antes);
+        EXPECT_EQ(Titulo(), arquivo);
+        EXPECT_EQ(programa.estado.parametros.TOLERANCIA, parametros.TOLERANCIA);
+        EXPECT_EQ(programa.estado.parametros.NPONTOS, parametros.NPONTOS);
+    }
+}
+
+} // namespace
