@@ -106,22 +106,6 @@ std::vector<std::string> ItensDe(const QComboBox* lista)
     return itens;
 }
 
-// The ratio chosen in the homogenized-section window; the moduli when it offers no choice.
-kodravin::RelacaoModulos RelacaoEscolhida(const Programa& p)
-{
-    const auto marcado = [&](const char* nome) {
-        const auto* r = p.Form6->findChild<QRadioButton*>(nome);
-        return r && r->isChecked();
-    };
-    if (marcado("rbtAlfa10")) return kodravin::RelacaoModulos::Alfa10;
-    if (marcado("rbtAlfa15")) return kodravin::RelacaoModulos::Alfa15;
-    return kodravin::RelacaoModulos::Modulos;
-}
-
-const char* const RESULTADOS_HOMOGENEIZADA[] = {
-    "txtAhI",  "txtIxI",  "txtIyI",  "txtIxyI",  "txtXcgI",  "txtYcgI",  "txtAnguloI",  "txtAnguloLNI",
-    "txtAhII", "txtIxII", "txtIyII", "txtIxyII", "txtXcgII", "txtYcgII", "txtAnguloII", "txtAnguloLNII",
-};
 
 } // namespace
 
@@ -163,8 +147,7 @@ void TForm1::LimparDados()
     EsvaziaGrade(s.GridSecao);
     for (QLineEdit* e : {s.txtAb, s.txtIxb, s.txtIyb, s.txtIxyb, s.txtXcgb, s.txtYcgb, s.txtAngulob, s.txtAnguloLNb})
         e->clear();
-    for (const char* nome : RESULTADOS_HOMOGENEIZADA)
-        if (auto* e = programa.Form6->findChild<QLineEdit*>(nome)) e->clear();
+    programa.Form6->LimpaResultados();
     EsvaziaGrade(programa.Form3->GridAs);
     EsvaziaGrade(programa.Form4->GridAp);
 }
@@ -326,8 +309,6 @@ void TForm1::btRotacaoClick()
     passiva.txtFykEnter();
     ativa.txtFpykEnter();
     kodravin::LeituraArmaduras(e, TextosGrade(passiva.GridAs), TextosGrade(ativa.GridAp));
-    const kodravin::RelacaoModulos relacao = RelacaoEscolhida(programa);
-    kodravin::EstadioI(e, relacao);
-    const kodravin::ResultadoEstadioII II = kodravin::EstadioII(e, relacao);
-    if (!II.equilibrio) Aplicacao::MostraAviso(QString::fromStdString(II.titulo), QString::fromStdString(II.mensagem));
+    programa.Form6->EstadioI();
+    programa.Form6->EstadioII();
 }
