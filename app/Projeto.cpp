@@ -11,7 +11,6 @@
 #include "Biblioteca.h"
 #include "GradeEntrada.h"
 #include "GraficoSecao.h"
-#include "Homogeneizacao.h"
 #include "Janelas.h"
 #include "Parametros.h"
 #include "Programa.h"
@@ -21,7 +20,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTableWidget>
 
 #include <stdexcept>
