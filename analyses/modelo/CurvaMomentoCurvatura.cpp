@@ -124,7 +124,8 @@ ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo,
 {
     ConferenciaCurvatura c;
     if (!CurvaturaValida(ultimo.KMAX)) {
-        c.mensagem = "   Não há curvatura máxima válida da seção para a força normal de " + TextoForca(N) + "!!!   ";
+        c.mensagem =
+            "   Não há curvatura máxima válida da seção para a força normal de " + TextoForca(N) + "!!!   ";
         return c;
     }
     c.avaliar = true;
