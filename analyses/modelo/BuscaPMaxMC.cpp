@@ -1,0 +1,38 @@
+#include "BuscaPMaxMC.h"
+
+#include "AnguloEquilibrio.h"
+#include "Limites.h"
+
+namespace kodravin {
+
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
+                            const std::function<void(const EstadoAnalise&)>& aoEscolher)
+{
+    CandidatoPMaxMC escolhido;
+    const int n = e.parametros.NPONTOSAUX;
+    const double KMAX = e.ultimo.KMAX;
+    double MMAXC = 0;
+    e.deformacao.K = 0;
+    for (int j = 1; j <= n; ++j) {
+        // The angle search starts from ANGMAX only for K equal to KMAX exactly.
+        const double K = j == n ? KMAX : j * KMAX / n;
+        e.deformacao.K = K;
+        if (linhaNeutraFixa) e.estadioI.IXYI = 0;
+        double ang = e.ANGATUAL, MXX = 0, MYY = 0;
+        bool TESTE1 = true;
+        AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE1);
+        e.ANGATUAL = ang;
+        e.deformacao.K = K;
+        if (!TESTE1 && MXX > MMAXC) {
+            MMAXC = MXX;
+            escolhido = {true, K, MXX, MYY, ang};
+            if (aoEscolher) aoEscolher(e);
+        }
+        bool TESTE;
+        Limites(e, TESTE);
+        e.deformacao.K = K;
+    }
+    return escolhido;
+}
+
+} // namespace kodravin

@@ -1,0 +1,29 @@
+// Refinement of an ultimate state by a march in curvature at the same normal
+// force: the service state of largest Mx up to the ultimate curvature.
+#pragma once
+
+#include "EstadoAnalise.h"
+#include "RelatorioProcessamento.h"
+
+#include <functional>
+
+namespace kodravin {
+
+struct CandidatoPMaxMC {
+    bool escolhido = false; // false: no successful candidate had Mx > 0
+    double K = 0;           // 1/cm
+    double MXX = 0, MYY = 0; // kNm, axes of the model at the call
+    double ANGATUAL = 0;     // degrees
+};
+
+// Candidates K = j·KMAX/NPONTOSAUX, j = 1 … NPONTOSAUX (the last exactly KMAX),
+// each evaluated by AvaliaAnguloEquilibrio at N from the EstadoUltimo in the
+// state. Only a candidate whose evaluation succeeded counts; the chosen one is
+// the first with the largest Mx, strictly above 0. linhaNeutraFixa stores 0 in
+// IXYI before every search. aoEscolher, when given, sees the state of each
+// candidate that becomes the chosen one, before Limites overwrites it. On
+// return K holds the last candidate and the strain state that of Limites.
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
+                            const std::function<void(const EstadoAnalise&)>& aoEscolher = {});
+
+} // namespace kodravin

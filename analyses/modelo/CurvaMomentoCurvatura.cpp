@@ -1,0 +1,189 @@
+#include "CurvaMomentoCurvatura.h"
+
+#include "AnguloEquilibrio.h"
+#include "AnguloFlexao.h"
+#include "Biblioteca.h"
+#include "Limites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = 0.017453292519943295;
+
+bool CurvaturaValida(double K) { return K > 0 && std::isfinite(K); }
+
+std::string TextoCurvatura(double K) { return FormatoGeral(Arredonda(K * 10000, 5)) + " 1/km   "; }
+
+} // namespace
+
+int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e)
+{
+    return 7 + std::max(e.modelo.NPASSIVA, 0) + std::max(e.modelo.NATIVA, 0);
+}
+
+bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY, double& valor)
+{
+    const auto& d = e.deformacao;
+    switch (indice) {
+    case 0: valor = MXX; return true;
+    case 1: valor = MYY; return true;
+    case 2: valor = e.ANGATUAL; return true;
+    case 3: valor = d.XH; return true;
+    case 4: valor = d.RCC; return true;
+    case 5: valor = d.RCT; return true;
+    case 6: valor = d.DEFC * 1000; return true;
+    default: break;
+    }
+    if (indice < 0 || indice >= NumeroVariaveisMomentoCurvatura(e)) return false;
+    const int i = indice - 7;
+    const int np = e.modelo.NPASSIVA;
+    const TVetorE& v = i < np ? d.DEFS : d.DEFP;
+    const int k = i < np ? i : i - np;
+    if (static_cast<std::size_t>(k) >= v.size()) return false;
+    valor = v[static_cast<std::size_t>(k)] * 1000;
+    return true;
+}
+
+ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                                const OpcoesMomentoCurvatura& opcoes)
+{
+    ResultadoMomentoCurvatura r;
+    r.extensao = {0, 1, -1, 1};
+    r.N = N == 0 ? e.parametros.TOLERANCIA : N;
+    if (opcoes.variavel < 0 || opcoes.variavel >= NumeroVariaveisMomentoCurvatura(e)) return r;
+    auto& d = e.deformacao;
+    d.N = r.N;
+
+    MatrizMxMyFlex(e, relatorio);
+    if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
+    double ang = e.ANGATUAL, MXX = 0, MYY = 0;
+    bool TESTE = true;
+    AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
+    e.ANGATUAL = ang;
+    e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
+    r.ultimo = e.ultimo;
+    r.MXXUltimo = MXX;
+    r.MYYUltimo = MYY;
+    bool limites;
+    Limites(e, limites);
+    if (TESTE || MXX < 0 || !CurvaturaValida(r.ultimo.KMAX)) {
+        r.mensagem = "   Não foi possível obter o estado último da seção para a força normal de " +
+                     TextoForca(r.N) + "!!!   ";
+        return r;
+    }
+
+    const int n = e.parametros.NPONTOS;
+    r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    double VARMAX = 0, VARMIN = 0, KH = 0, KL = 0;
+    for (int j = 1; j <= n; ++j) {
+        const Cronometro cronometro;
+        const double K = j * 0.99 * r.ultimo.KMAX / n;
+        d.K = K;
+        relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
+        relatorio.ProcessaEventos();
+        if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
+        ang = e.ANGATUAL;
+        AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
+        e.ANGATUAL = ang;
+        double valor = 0;
+        const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
+        Limites(e, limites);
+        d.K = K;
+        if (!TESTE && temValor) {
+            const double teta = ang * GRAU;
+            const PontoMomentoCurvatura p{-std::sin(teta) * K * 10000, std::cos(teta) * K * 10000, valor};
+            if (r.pontos.empty()) VARMAX = VARMIN = valor;
+            VARMAX = std::max(VARMAX, valor);
+            VARMIN = std::min(VARMIN, valor);
+            KH = std::max({KH, p.kx, p.ky});
+            KL = std::min({KL, p.kx, p.ky});
+            r.pontos.push_back(p);
+        }
+        LinhaSeparadora(relatorio, cronometro);
+    }
+    r.sucesso = true;
+    if (r.pontos.empty()) return r;
+    VARMIN = std::min(VARMIN, 0.0);
+    r.extensao.xmin = 1.05 * KL;
+    r.extensao.xmax = 1.05 * KH;
+    if (VARMAX == 0 && VARMIN == 0) {
+        r.extensao.ymin = -1;
+        r.extensao.ymax = 1;
+    } else {
+        r.extensao.ymin = VARMIN - 0.05 * (VARMAX - VARMIN);
+        r.extensao.ymax = VARMAX + 0.05 * (VARMAX - VARMIN);
+    }
+    return r;
+}
+
+ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo, int NPONTOS, double N)
+{
+    ConferenciaCurvatura c;
+    if (!CurvaturaValida(ultimo.KMAX)) {
+        c.mensagem =
+            "   Não há curvatura máxima válida da seção para a força normal de " + TextoForca(N) + "!!!   ";
+        return c;
+    }
+    c.avaliar = true;
+    c.K10000 = K10000;
+    const double maxima = ArredondaParaBaixo(ultimo.KMAX * 10000, 5);
+    if (!(K10000 > 0)) {
+        c.mensagem = TEXTO_CURVATURA_NAO_POSITIVA;
+        c.K10000 = std::min(Arredonda(ultimo.KMAX / (std::max(NPONTOS, 0) + 1) * 10000, 5), maxima);
+    } else if (K10000 / 10000 > ultimo.KMAX) {
+        c.mensagem = TEXTO_CURVATURA_ACIMA_MAXIMA;
+        c.K10000 = maxima;
+    }
+    return c;
+}
+
+ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                   const EstadoUltimo& ultimo, double K10000, const OpcoesMomentoCurvatura& opcoes)
+{
+    ResultadoCurvatura r;
+    const ConferenciaCurvatura c = ConfereCurvatura(K10000, ultimo, e.parametros.NPONTOS, N);
+    r.mensagem = c.mensagem;
+    if (!c.avaliar) return r;
+    r.avaliado = true;
+    r.K10000 = c.K10000;
+    // The text of the edit turned back into a curvature may lie an ulp above.
+    const double K = std::min(c.K10000 / 10000, ultimo.KMAX);
+
+    const Cronometro cronometro;
+    relatorio.Escreve("     Início do Processamento da Curvatura: " + TextoCurvatura(K));
+    relatorio.ProcessaEventos();
+
+    auto& d = e.deformacao;
+    d.N = N;
+    e.ultimo = ultimo;
+    d.K = K;
+    if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
+    double ang = e.ANGATUAL, MXX = 0, MYY = 0;
+    bool TESTE = true;
+    AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
+    e.ANGATUAL = ang;
+    if (!TESTE) {
+        r.sucesso = true;
+        r.MXX = MXX;
+        r.MYY = MYY;
+        r.ANGATUAL = ang;
+        r.painel = Painel(e, MXX, MYY, std::hypot(MXX, MYY), ang);
+        r.estado = d;
+        const double teta = ang * GRAU;
+        r.marcadorKx = -std::sin(teta) * K * 10000;
+        r.marcadorKy = std::cos(teta) * K * 10000;
+        r.perfis = TensaoDeformacao(e);
+    }
+    relatorio.Escreve("     Fim do Processamento da Curvatura: " + TextoCurvatura(K) + "(" +
+                      std::to_string(cronometro.Milissegundos()) + " ms)");
+    relatorio.ProcessaEventos();
+    bool limites;
+    Limites(e, limites);
+    return r;
+}
+
+} // namespace kodravin

@@ -1,0 +1,88 @@
+// The moment-curvature diagram of the section for one normal force, and the
+// evaluation of one curvature of it. Library services: report lines only,
+// nothing written into any window.
+#pragma once
+
+#include "Diagramas.h"
+#include "EstadoAnalise.h"
+#include "RelatorioProcessamento.h"
+#include "TensaoDeformacao.h"
+
+#include <string>
+#include <vector>
+
+namespace kodravin {
+
+// The plotted variables: 0 Mx, 1 My, 2 angle, 3 HLN, 4 Rcc, 5 Rct, 6 concrete
+// strain ‰, then one strain ‰ per bar, then one per tendon (concrete strain at
+// the tendon, without its prestrain).
+int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
+// The value of variable indice in the state; false for an index outside the
+// list or a strain the state does not hold.
+bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY, double& valor);
+
+struct OpcoesMomentoCurvatura {
+    bool linhaNeutraFixa = false; // "Linha neutra fixa no eixo x": IXYI := 0 before every search
+    int variavel = 0;
+};
+
+struct PontoMomentoCurvatura {
+    double kx = 0, ky = 0; // curvature components ×10000 (1/km)
+    double valor = 0;      // the plotted variable
+};
+
+struct ResultadoMomentoCurvatura {
+    bool sucesso = false;
+    std::string mensagem;   // for the warning box; empty for an unknown variable
+    double N = 0;           // the force evaluated, kN
+    EstadoUltimo ultimo;    // the ultimate state at N: the window keeps it for its points
+    double MXXUltimo = 0, MYYUltimo = 0;
+    std::vector<PontoMomentoCurvatura> pontos; // the successful curvatures, in order
+    Extensao extensao;      // x 0 … 1 and y −1 … 1 when there is no point
+};
+
+// The ultimate state at N (0 meaning TOLERANCIA), then the curvatures
+// j·0.99·KMAX/NPONTOS, j = 1 … NPONTOS, each with its line, its closing line
+// and a pump. An ultimate state that fails, has Mx < 0 or no positive finite
+// curvature ends the run unsuccessful with a message naming the force, before
+// any curvature; an unknown variable computes nothing. A curvature that fails
+// is left out. The strain state ends as Limites leaves it.
+ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                                const OpcoesMomentoCurvatura& opcoes);
+
+inline const std::string TEXTO_CURVATURA_NAO_POSITIVA = "   A curvatura deve ser maior que zero!!!   ";
+inline const std::string TEXTO_CURVATURA_ACIMA_MAXIMA =
+    "   Curvatura maior que a curvatura máxima da seção!!!   ";
+
+// The curvature that will be evaluated for the one entered (both ×10000), with
+// the message of a correction. KMAX not positive or not finite: nothing is
+// evaluated. Not above 0: KMAX/(NPONTOS + 1), to 5 decimals. Above KMAX: KMAX
+// rounded down to 5 decimals. No correction ever lies above KMAX.
+struct ConferenciaCurvatura {
+    bool avaliar = false;
+    double K10000 = 0;
+    std::string mensagem;
+};
+ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo, int NPONTOS, double N);
+
+struct ResultadoCurvatura {
+    bool avaliado = false;   // the curvature passed its check (with or without correction)
+    bool sucesso = false;    // the state of equilibrium was found
+    std::string mensagem;    // the check's message, empty when none
+    double K10000 = 0;       // the curvature evaluated, as the curvature edit shows it
+    double MXX = 0, MYY = 0; // kNm
+    double ANGATUAL = 0;     // degrees
+    ValoresPainel painel;
+    EstadoDeformacao estado; // the evaluated state: DEFS, DEFP, DEFPN of the grids
+    double marcadorKx = 0, marcadorKy = 0; // where the two marker lines stand, ×10000
+    PerfisTensaoDeformacao perfis;
+};
+
+// One curvature at the window's own force and ultimate reference (those of its
+// last diagram): the check above, then the opening line, the state of
+// equilibrium with its neutral-axis angle, the displays' values, the closing
+// line, and Limites.
+ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                   const EstadoUltimo& ultimo, double K10000, const OpcoesMomentoCurvatura& opcoes);
+
+} // namespace kodravin

@@ -1,0 +1,153 @@
+#include "CurvaMxMy.h"
+
+#include "AnguloEquilibrio.h"
+#include "AnguloFlexao.h"
+#include "Biblioteca.h"
+#include "BuscaPMaxMC.h"
+#include "Limites.h"
+#include "Rotacao.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = 0.017453292519943295;
+
+// The ultimate state of N for the model as it stands, refined when asked:
+// MXX, MYY in its axes. A failed ultimate state is not refined, and a march
+// that chooses nothing keeps the ultimate result; with guardaEstado its strain
+// state too.
+void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool refinamento, bool guardaEstado,
+                      double& MXX, double& MYY, bool& TESTE)
+{
+    MatrizMxMyFlex(e, relatorio);
+    double ang = e.ANGATUAL;
+    AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
+    e.ANGATUAL = ang;
+    auto& d = e.deformacao;
+    e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
+    if (!refinamento || TESTE) return;
+
+    EstadoDeformacao estadoUltimo;
+    if (guardaEstado) estadoUltimo = d;
+    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, false);
+    if (!candidato.escolhido) {
+        if (guardaEstado) e.deformacao = estadoUltimo;
+        e.ANGATUAL = ang;
+        return;
+    }
+    e.deformacao.K = candidato.K;
+    ang = e.ANGATUAL;
+    AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
+    e.ANGATUAL = ang;
+}
+
+// Moments of the model turned by ANGULO, in the section's own axes.
+PontoXY MomentoSecao(double MXX, double MYY, double ANGULO)
+{
+    const double a = ANGULO * GRAU;
+    return {MXX * std::cos(a) + MYY * std::sin(a), MYY * std::cos(a) - MXX * std::sin(a)};
+}
+
+Extensao ExtensaoDosPontos(const std::vector<PontoXY>& pontos)
+{
+    if (pontos.empty()) return {-1, 1, -1, 1};
+    double xmin = pontos[0].x, xmax = xmin, ymin = pontos[0].y, ymax = ymin;
+    for (const auto& p : pontos) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    const double mx = 0.05 * (xmax - xmin), my = 0.05 * (ymax - ymin);
+    return {xmin - mx, xmax + mx, ymin - my, ymax + my};
+}
+
+double ForcaAvaliada(const EstadoAnalise& e, double N) { return N == 0 ? e.parametros.TOLERANCIA : N; }
+
+} // namespace
+
+ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                             const OpcoesMxMy& opcoes)
+{
+    ResultadoCurvaMxMy r;
+    r.N = ForcaAvaliada(e, N);
+    e.deformacao.N = r.N;
+    const int n = e.parametros.NPONTOS;
+    r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
+
+    double MXX = 0, MYY = 0;
+    bool TESTE = true;
+    bool limites;
+    AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+    Limites(e, limites);
+    if (!TESTE) r.pontos.push_back({MXX, 0});
+
+    r.sucesso = true;
+    double ANGULO = 0;
+    for (int j = 1; j <= n; ++j) {
+        const Cronometro cronometro;
+        ANGULO += 360.0 / n;
+        relatorio.Escreve("     " + std::to_string(j) + ") Ângulo de Giro da Seção: " +
+                          FormatoGeral(Arredonda(ANGULO, 2)) + " º   ");
+        relatorio.ProcessaEventos();
+        {
+            ModeloGuardado guardado(e);
+            guardado.Orienta(ANGULO, TESTE);
+            if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+        }
+        Limites(e, limites);
+        if (TESTE) {
+            r.sucesso = false;
+            r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
+                         TextoForca(r.N) + "!!!   ";
+            break;
+        }
+        r.pontos.push_back(MomentoSecao(MXX, MYY, ANGULO));
+        LinhaSeparadora(relatorio, cronometro);
+    }
+    r.extensao = ExtensaoDosPontos(r.pontos);
+    if (!r.pontos.empty()) r.raio = r.pontos.back();
+    return r;
+}
+
+ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                       const std::string& textoAngulo, const OpcoesMxMy& opcoes)
+{
+    const Cronometro cronometro;
+    relatorio.Escreve("     Início do Processamento do Ângulo de Inclinação do Momento: " + textoAngulo + " º   ");
+    relatorio.ProcessaEventos();
+
+    ResultadoDirecaoMxMy r;
+    r.ANGULO = VERIFICAFORMATO(textoAngulo);
+    r.N = ForcaAvaliada(e, N);
+    e.deformacao.N = r.N;
+    {
+        ModeloGuardado guardado(e);
+        bool TESTE = true;
+        guardado.Orienta(r.ANGULO, TESTE);
+        double MXX = 0, MYY = 0;
+        if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, true, MXX, MYY, TESTE);
+        e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
+        r.ANGATUAL = e.ANGATUAL;
+        if (!TESTE) {
+            r.sucesso = true;
+            r.MXX = MXX;
+            r.MYY = MYY;
+            r.raio = MomentoSecao(MXX, MYY, r.ANGULO);
+            r.painel = Painel(e, r.raio.x, r.raio.y, std::hypot(MXX, MYY), r.ANGATUAL);
+            r.estado = e.deformacao;
+        }
+    }
+    bool limites;
+    Limites(e, limites);
+    relatorio.Escreve("     Fim do Processamento  do Ângulo de Inclinação do Momento: " + textoAngulo + " º   (" +
+                      std::to_string(cronometro.Milissegundos()) + " ms)");
+    relatorio.ProcessaEventos();
+    return r;
+}
+
+} // namespace kodravin

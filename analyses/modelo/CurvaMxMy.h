@@ -1,0 +1,61 @@
+// The Mx-My interaction curve of the section for one normal force, and the
+// evaluation of one direction of it. Library services: they write report
+// lines but nothing into any window, and the model is never left turned.
+#pragma once
+
+#include "Diagramas.h"
+#include "EstadoAnalise.h"
+#include "Exportacao.h"
+#include "RelatorioProcessamento.h"
+
+#include <string>
+#include <vector>
+
+namespace kodravin {
+
+struct OpcoesMxMy {
+    bool refinamento = false; // the settings' check box "Diagramas": march in curvature
+};
+
+struct ResultadoCurvaMxMy {
+    bool sucesso = false;
+    std::string mensagem;        // for the warning box when sucesso is false
+    double N = 0;                // the force evaluated, kN
+    std::vector<PontoXY> pontos; // (Mx, My), kNm, section's own axes, in the order of the sweep
+    Extensao extensao;           // 5 % beyond the points; −1 … 1 when there is none
+    PontoXY raio;                // the last point of the curve (the origin when there is none)
+};
+
+// The sweep of directions 0, 360/NPONTOS, …, 360 (repeated addition) at N; a
+// normal force of exactly 0 is evaluated at TOLERANCIA. Each direction is the
+// ultimate state of the model turned by its angle, refined by BuscaPMaxMC when
+// asked, its moments turned back to the section's axes. A failure of direction
+// 0 leaves its point out; a failure of a later direction ends the sweep: the
+// result is unsuccessful, names the force and holds the points found so far.
+// Report: per direction its angle line and its closing line, the event loop
+// pumped after each; no opening or closing line of the run (InicioDiagrama).
+// EstadoUltimo and ANGATUAL are left as the last direction found them, in its
+// turned axes; the model as it was, with its domain limits recomputed.
+ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                             const OpcoesMxMy& opcoes);
+
+struct ResultadoDirecaoMxMy {
+    bool sucesso = false;
+    double N = 0;        // kN
+    double ANGULO = 0;   // the turn of the model, degrees
+    double ANGATUAL = 0; // neutral-axis angle about the section's axes, degrees
+    double MXX = 0, MYY = 0; // kNm, axes of the turned model
+    ValoresPainel painel;    // Mx, My turned back; resultant points in the turned axes
+    EstadoDeformacao estado; // the evaluated state: DEFS, DEFP, DEFPN of the grids
+    PontoXY raio;            // the point of this direction on the curve
+};
+
+// One direction, the angle given as the user typed it: opening line with that
+// text, conversion by VERIFICAFORMATO (ErroConversao before the model is
+// turned), evaluation as in the sweep at N (0 meaning TOLERANCIA), closing
+// line. A failed direction is unsuccessful and nothing else. ANGATUAL is left
+// global and EstadoUltimo that of the direction, the model as it was.
+ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                       const std::string& textoAngulo, const OpcoesMxMy& opcoes);
+
+} // namespace kodravin

@@ -1,0 +1,50 @@
+// What the diagram computations share: the extent of a chart, the values of
+// the result panel of one evaluated state, the report lines that open and
+// close a run, and the downward rounding of a curvature.
+#pragma once
+
+#include "EstadoAnalise.h"
+#include "RelatorioProcessamento.h"
+
+#include <string>
+
+namespace kodravin {
+
+struct Extensao {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// The result panel of one state, unrounded: moments kNm, curvatures ×10000
+// (1/km), points cm, resultants kN, DEFC as a plain strain, angle degrees.
+struct ValoresPainel {
+    double M = 0, Mx = 0, My = 0;
+    double kx = 0, ky = 0;
+    double XGC = 0, YGC = 0, XGT = 0, YGT = 0;
+    double RCC = 0, RCT = 0;
+    double XH = 0, DEFC = 0;
+    double angulo = 0;
+};
+
+// The panel of the strain state in e, with θ = angulo and κ = −DEFC/XH.
+ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, double angulo);
+
+// "     Início do Processamento do " + nome + ": " + time of day; then pumps.
+Cronometro InicioDiagrama(RelatorioProcessamento& relatorio, const std::string& nome);
+// "     Fim do Processamento do " + nome + ": " + time of day + " (" + ms + " ms)"; then pumps.
+void FimDiagrama(RelatorioProcessamento& relatorio, const std::string& nome, const Cronometro& cronometro);
+// "     Normal: " + the text of the window's force + " kN": a run restarted for a new force.
+void LinhaNormal(RelatorioProcessamento& relatorio, const std::string& textoNormal);
+// The closing line of one point of a diagram loop; then pumps.
+void LinhaSeparadora(RelatorioProcessamento& relatorio, const Cronometro& cronometro);
+
+inline const std::string NOME_DIAGRAMA_MXMY = "Diagrama Mx-My";
+inline const std::string NOME_DIAGRAMA_MOMENTO_CURVATURA = "Diagrama Momento-Curvatura";
+
+// A force as the messages name it: 2 decimals in the general format, " kN".
+std::string TextoForca(double N);
+
+// Rounds down to n decimals, never above the value, so that a curvature shown
+// never exceeds the one it was taken from.
+double ArredondaParaBaixo(double valor, int casas);
+
+} // namespace kodravin

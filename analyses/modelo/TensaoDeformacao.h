@@ -1,0 +1,25 @@
+// The strain and concrete-stress profiles over the height of the section, in
+// the direction perpendicular to the neutral axis of the state in e.
+#pragma once
+
+#include "EstadoAnalise.h"
+#include "Exportacao.h"
+
+#include <vector>
+
+namespace kodravin {
+
+struct PerfisTensaoDeformacao {
+    bool valido = false;             // false: NPONTOS < 1, no positive finite K, or no polygon
+    std::vector<PontoXY> deformacao; // (strain ‰, height cm)
+    std::vector<PontoXY> tensao;     // (concrete stress MPa, height cm): compression negative
+    double AUXH = 0;                 // height of the section across the neutral axis, cm
+    double YMIN = 0, YMAX = 0;       // vertical bounds of both charts, cm
+};
+
+// Reads SECAOT, ANGATUAL, XH, K, NPONTOS and the concrete laws. Each profile:
+// (0, AUXH), the levels j·AUXH/NPONTOS for j = NPONTOS … 0 with the strain
+// (AUXH − y − XH)·K, then (0, 0).
+PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e);
+
+} // namespace kodravin

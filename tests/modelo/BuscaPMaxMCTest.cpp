@@ -1,0 +1,78 @@
+#include "AnguloFlexao.h"
+#include "BuscaPMaxMC.h"
+#include "CurvaMxMy.h"
+#include "SecoesAnalise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace kodravin;
+
+namespace {
+
+// Under 1000 kN the single parabola softens beyond εc2, so the moment of the
+// 20 × 50 column peaks below its ultimate curvature: the march finds a
+// candidate above the ultimate moment, at one of its own curvatures, and the
+// Mx-My curve takes it in every direction.
+TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
+{
+    const EstadoAnalise antes = teste::Preparada(teste::Pilar20x50());
+    EstadoAnalise e = antes;
+    e.deformacao.N = 1000;
+    RelatorioMemoria rel;
+    MatrizMxMyFlex(e, rel);
+    double ang = 0, MXX = 0, MYY = 0;
+    bool TESTE = true;
+    AvaliaAnguloFlexao(e, rel, ang, MXX, MYY, TESTE);
+    ASSERT_FALSE(TESTE);
+    e.ultimo = {-e.deformacao.DEFC / e.deformacao.XH, ang, e.deformacao.DEFC};
+    const double KMAX = e.ultimo.KMAX;
+
+    std::vector<double> vistos;
+    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise& s) {
+        vistos.push_back(s.deformacao.K);
+    });
+    ASSERT_TRUE(c.escolhido);
+    EXPECT_GT(c.MXX, MXX * 1.01);
+    EXPECT_LT(c.K, KMAX);
+    const double j = c.K / KMAX * e.parametros.NPONTOSAUX;
+    EXPECT_NEAR(j, std::round(j), 1e-9);
+    ASSERT_FALSE(vistos.empty());
+    EXPECT_EQ(vistos.back(), c.K);
+    for (std::size_t i = 1; i < vistos.size(); ++i) EXPECT_GT(vistos[i], vistos[i - 1]);
+    EXPECT_EQ(e.deformacao.K, KMAX);
+    EXPECT_TRUE(rel.avisos.empty());
+    teste::MesmoModelo(antes, e);
+
+    EstadoAnalise m = antes;
+    m.parametros.NPONTOS = 4;
+    const auto curva = CurvaMxMy(m, rel, 1000, {true});
+    ASSERT_TRUE(curva.sucesso);
+    EXPECT_NEAR(curva.pontos[0].x, c.MXX, 1e-9 * c.MXX);
+    EXPECT_NEAR(curva.pontos[2].x, -c.MXX, 1e-6 * c.MXX);
+    EXPECT_NEAR(curva.pontos[4].x, c.MXX, 1e-6 * c.MXX);
+}
+
+// Candidates of a negative reference curvature are refused by the
+// equilibrium, each with its warning: a march of failures chooses nothing.
+TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
+{
+    EstadoAnalise e = teste::Preparada(teste::Pilar20x50());
+    e.deformacao.N = 300;
+    RelatorioMemoria rel;
+    MatrizMxMyFlex(e, rel);
+    double ang = 0, MXX = 0, MYY = 0;
+    bool TESTE = true;
+    AvaliaAnguloFlexao(e, rel, ang, MXX, MYY, TESTE);
+    ASSERT_FALSE(TESTE);
+    e.ultimo = {e.deformacao.DEFC / e.deformacao.XH, ang, e.deformacao.DEFC};
+    int chamadas = 0;
+    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise&) { ++chamadas; });
+    EXPECT_FALSE(c.escolhido);
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_EQ(rel.avisos.size(), 3u * e.parametros.NPONTOSAUX);
+}
+
+} // namespace
