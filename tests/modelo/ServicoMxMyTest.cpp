@@ -1,0 +1,44 @@
+#include "EstabilidadeTeste.h"
+#include "Flexao.h"
+#include "ServicoMxMy.h"
+
+#include <gtest/gtest.h>
+
+using namespace kodravin;
+
+namespace {
+
+// The stability methods see the same curve as the Mx-My window: its first
+// direction is the uniaxial ultimate moment of the engine at that force, and
+// the state handed in is left exactly as it was.
+TEST(ServicoMxMy, GivesTheInteractionCurveAndLeavesTheStateAlone)
+{
+    const EstadoAnalise preparada = teste::Preparada(teste::Pilar20x50());
+    const double N = 500;
+
+    EstadoAnalise uniaxial = preparada;
+    uniaxial.deformacao.N = N;
+    RelatorioMemoria r1;
+    double MU = 0, MV = 0;
+    bool falhou = false;
+    Flexao(uniaxial, r1, MU, MV, falhou);
+    ASSERT_FALSE(falhou);
+
+    RelatorioMemoria relatorio;
+    const CurvaInteracao curva = ServicoMxMy({})(preparada, N, relatorio);
+    ASSERT_TRUE(curva.obtida);
+    ASSERT_GT(curva.pontos.size(), 4u);
+    EXPECT_NEAR(curva.pontos.front().x, MU / 100, 1e-6 * std::fabs(MU / 100));
+    EXPECT_NEAR(curva.pontos.front().y, 0, 1e-6 * std::fabs(MU / 100));
+    EXPECT_FALSE(relatorio.linhas.empty());
+}
+
+TEST(ServicoMxMy, AForceBeyondTheSectionIsNotObtained)
+{
+    const EstadoAnalise preparada = teste::Preparada(teste::Pilar20x50());
+    RelatorioMemoria relatorio;
+    const CurvaInteracao curva = ServicoMxMy({})(preparada, 1e6, relatorio);
+    EXPECT_FALSE(curva.obtida);
+}
+
+} // namespace
