@@ -68,6 +68,7 @@ void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
     for (std::size_t r = 0; r < textos.size(); ++r)
         for (std::size_t c = 0; c < textos[r].size(); ++c)
             DefineCelula(grade, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(textos[r][c]));
+    grade->clearSelection();
 }
 
 } // namespace
@@ -157,8 +158,9 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
         (*a.painel)->setGeometry(0, 0, 334, 318);
         *a.grade = CriaGradeEntrada(*a.painel, a.nomeGrade, QStringList(QList<QString>(a.colunas)));
         (*a.grade)->setGeometry(4, 4, 326, 310);
-        (*a.grade)->horizontalHeader()->setDefaultSectionSize(a.colunas == 4 ? 78 : 62);
+        (*a.grade)->horizontalHeader()->setDefaultSectionSize(a.colunas == 4 ? 76 : 61);
         (*a.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        (*a.grade)->clearSelection();
     }
 
     const struct {

@@ -26,15 +26,21 @@ VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSec
     EixoX()->setVisible(false);
     EixoY()->setVisible(false);
     g->legend()->show();
-    g->legend()->setAlignment(Qt::AlignBottom);
     for (QLegendMarker* m : g->legend()->markers())
         if (m->series() != linhaNeutra_) m->setVisible(false);
+    // The view only shows: no zoom, no selection, no mouse.
     setInteractive(false);
-    setEnabled(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     // A square plot area over a square extent keeps both scales equal.
     setFixedSize(lado, lado + 34);
     g->setMargins(QMargins(0, 0, 0, 0));
+    // The chart keeps a fixed plot area; its own background would not follow the view's size.
+    g->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
     g->setPlotArea(QRectF(10, 10, lado - 20, lado - 20));
+    // Laid out freely, the legend would take the square's room: it sits below it, centred.
+    g->legend()->detachFromChart();
+    g->legend()->setGeometry(QRectF(lado / 2.0 - 70, lado - 4, 140, 32));
 }
 
 void VistaSecao::DesenhoSecao(const Programa& programa)
