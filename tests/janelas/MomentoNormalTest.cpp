@@ -194,6 +194,12 @@ TEST_F(MomentoNormalJanela, ExportWritesTheCurveAndTheRunnerPrintsTheSame)
         << erro.str();
     EXPECT_EQ(saida.str(), texto);
 
+    // A folder that does not exist: the error is shown and nothing is left behind.
+    f.EscolheArquivo = [] { return QString("/nao/existe/diagrama.txt"); };
+    QTest::mouseClick(f.btExportar, Qt::LeftButton);
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_FALSE(std::filesystem::exists("/nao/existe/diagrama.txt"));
+
     // A cancelled dialog writes nothing.
     f.EscolheArquivo = [] { return QString(); };
     std::filesystem::remove(destino.Caminho());
