@@ -1,8 +1,25 @@
 #include "GraficoSecao.h"
 
+#include "Armaduras.h"
+#include "Biblioteca.h"
+#include "GradeEntrada.h"
+
 #include <QChart>
 #include <QPainter>
 #include <QPainterPath>
+
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade)
+{
+    const QString areaInformada = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
+    std::vector<Bolha> bolhas;
+    for (int i = 1; i <= NumeroItens(grade); ++i) {
+        const QString diametro = Celula(grade, i, 0);
+        const double raio = diametro == areaInformada ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(grade, i, 3).toStdString()),
+                          kodravin::VERIFICAFORMATO(Celula(grade, i, 4).toStdString()), raio});
+    }
+    return bolhas;
+}
 
 GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
 {

@@ -14,6 +14,12 @@ struct Bolha {
     double x = 0, y = 0, raio = 0; // cm
 };
 
+class QTableWidget;
+
+// The circles of a bar or tendon entry grid: columns 3 and 4 the centre, the
+// radius half the diameter of column 0 (mm), 0.5 cm for "A.Q.".
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade);
+
 class GraficoSecao : public QChartView {
     Q_OBJECT
 public:

@@ -1,11 +1,78 @@
 // The analysis buttons of the main window: each brings the analysis state up to
-// date from the entry windows and shows its analysis window.
+// date from the entry windows and shows its analysis window. A step that fails
+// stops the button with its message; no window is shown then.
+#include "Aplicacao.h"
+#include "Configuracoes.h"
+#include "GradeEntrada.h"
 #include "Janelas.h"
 #include "Main.h"
+#include "PreparaProjeto.h"
 #include "Programa.h"
 
-void TForm1::btCalcularSecaoHClick() { programa.Form6->Mostra(); }
-void TForm1::btMomentoNormalClick() { programa.Form8->Mostra(); }
-void TForm1::btMomentoXMomentoYClick() { programa.Form10->Mostra(); }
-void TForm1::btMomentoCurvaturaClick() { programa.Form11->Mostra(); }
-void TForm1::btEstabilidadeLocalClick() { programa.Form12->Mostra(); }
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// The ratio choice of the homogenized-section window, by its radio buttons' names.
+kodravin::RelacaoModulos RelacaoEscolhida(const Programa& programa)
+{
+    const auto marcado = [&](const char* nome) {
+        const auto* r = programa.Form6->findChild<QRadioButton*>(nome);
+        return r && r->isChecked();
+    };
+    if (marcado("rbtAlfa10")) return kodravin::RelacaoModulos::Alfa10;
+    if (marcado("rbtAlfa15")) return kodravin::RelacaoModulos::Alfa15;
+    return kodravin::RelacaoModulos::Modulos;
+}
+
+bool Avisa(const std::string& aviso)
+{
+    if (aviso.empty()) return true;
+    Atencao(QString::fromStdString(aviso));
+    return false;
+}
+
+// Settings, design values and the bar and tendon tables: what every button does.
+bool PreparaComum(Programa& programa, bool soTolerancia)
+{
+    const TForm7& c = *programa.Form7;
+    const kodravin::TextosParametros textos{c.txtTolerancia->text().toStdString(), c.txtNPontos->text().toStdString(),
+                                            c.txtNPontosAux->text().toStdString(), c.txtNITMax->text().toStdString()};
+    std::string aviso;
+    if (!kodravin::CopiaParametros(textos, programa.estado.parametros, aviso, soTolerancia)) return Avisa(aviso);
+
+    // An empty required edit leaves the design values unknown: the analysis does not start.
+    if (!kodravin::EntradaConcretoDeTextos(programa.Form5->Textos(), programa.Form5->Opcoes()))
+        return Avisa(kodravin::AVISO_FALTA_CONCRETO);
+    if (!programa.Form5->txtFckEnter()) return false;
+    if (!kodravin::EntradaAcoPassivoDeTextos(programa.Form3->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_PASSIVO);
+    if (!programa.Form3->txtFykEnter()) return false;
+    if (!kodravin::EntradaAcoAtivoDeTextos(programa.Form4->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_ATIVO);
+    if (!programa.Form4->txtFpykEnter()) return false;
+
+    kodravin::LeituraArmaduras(programa.estado, TextosGrade(programa.Form3->GridAs), TextosGrade(programa.Form4->GridAp));
+    return true;
+}
+
+void PreparaAnalise(Programa& programa, Janela* janela)
+{
+    if (programa.emExecucao) return;
+    if (!PreparaComum(programa, false)) return;
+    if (!Avisa(kodravin::EtapasAnalise(programa.estado, RelacaoEscolhida(programa)))) return;
+    janela->Mostra();
+}
+
+} // namespace
+
+void TForm1::btCalcularSecaoHClick()
+{
+    if (programa.emExecucao) return;
+    if (!PreparaComum(programa, true)) return;
+    programa.Form6->Mostra();
+}
+
+void TForm1::btMomentoNormalClick() { PreparaAnalise(programa, programa.Form8); }
+void TForm1::btMomentoXMomentoYClick() { PreparaAnalise(programa, programa.Form10); }
+void TForm1::btMomentoCurvaturaClick() { PreparaAnalise(programa, programa.Form11); }
+void TForm1::btEstabilidadeLocalClick() { PreparaAnalise(programa, programa.Form12); }

@@ -35,6 +35,9 @@ public:
     void CriaJanelas();
 
     kodravin::EstadoAnalise estado;
+    // A computation is running and letting events run (BloqueioExecucao):
+    // handlers that would start another one or change the state do nothing.
+    bool emExecucao = false;
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;

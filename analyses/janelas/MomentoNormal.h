@@ -1,9 +1,94 @@
+// The moment-normal diagram window: the diagram of one quantity of the
+// ultimate state against the normal force, the evaluation of one force with
+// its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
 #include "Janela.h"
 
+#include <functional>
+
+class QChartView;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+class VistaSecao;
+
+namespace kodravin {
+struct OpcoesDiagrama;
+struct ResultadoPontoMN;
+}
+
 class TForm8 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm8(Programa& programa) : Janela(programa, "Form8", "Diagrama Momento x Normal") { resize(640, 480); }
+    explicit TForm8(Programa& programa);
+
+    QGroupBox* GroupBox7;
+    QChartView* ChartMN;
+    QValueAxis* EixoX;
+    QValueAxis* EixoY;
+    QLineSeries* Serie1;
+    QLineSeries* Serie2;
+    QLineSeries* Serie3;
+    VistaSecao* Chart1;
+    QLineEdit* txtNormal;
+    QPushButton* btMomentoNormal;
+    QLabel* txtAngulo1;
+    QComboBox* cmbVariavel;
+    QRadioButton* rbtPlanoFlexao;
+    QRadioButton* rbtLinhaNeutra;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QTableWidget* GridDefAcoP;
+    QTableWidget* GridDefAcoA;
+    QLabel* txtM;
+    QLabel* txtMx;
+    QLabel* txtMy;
+    QLabel* txtkx;
+    QLabel* txtky;
+    QLabel* txtXgcc;
+    QLabel* txtXgct;
+    QLabel* txtYgcc;
+    QLabel* txtYgct;
+    QLabel* txtRcc;
+    QLabel* txtRct;
+    QLabel* txtHLN;
+    QLabel* txtDefc;
+    QLabel* txtAngulo;
+    QLabel* Label9;
+    QPushButton* btExportar;
+    QFileDialog* SaveDialog;
+
+    // The file the export writes, or an empty text when the user cancels.
+    // Runs SaveDialog; tests put their own choice in its place.
+    std::function<QString()> EscolheArquivo;
+
+    void cmbVariavelChange();
+    void MomentoNormal();
+    void txtNormalChange();
+    void btExportarClick();
+    void DesenhoSecao();
+    void DesenhoAPassiva();
+    void DesenhoAAtiva();
+
+protected:
+    void Inicio() override;
+
+private:
+    kodravin::OpcoesDiagrama Opcoes() const;
+    void MostraPonto(const kodravin::ResultadoPontoMN& ponto);
+    void LimpaResultados();
+    void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);
 };

@@ -5,6 +5,7 @@
 #include "Concreto.h"
 #include "Controles.h"
 #include "DesenhoLei.h"
+#include "EntradaTextos.h"
 #include "GradeEntrada.h"
 #include "GraficoSecao.h"
 #include "Main.h"
@@ -25,7 +26,6 @@ namespace {
 const QStringList TITULOS = {"Ø (mm)", "As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)", "Pinf (kN)"};
 const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.6", "  8.0", "  8.8",
                               "  9.0", "  9.5", "  9.6", "11.1",  "12.7",  "15.2",  "A.Q."};
-const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
 
 } // namespace
 
@@ -187,11 +187,10 @@ bool TForm4::txtFpykEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     programa.Form6->Fecha();
-    if (!Preenchido(txtFpyk) || !Preenchido(txtFptk) || !Preenchido(txtEp) || !Preenchido(txtGamasp)) return false;
-    const kodravin::EntradaAcoAtivo e{Numero(txtFpyk),   Numero(txtFptk),   Numero(txtEp),    Numero(txtGamasp),
-                                      Numero(txtEpud),   Numero(txtGamapF), Numero(txtGamapD)};
+    const std::optional<kodravin::EntradaAcoAtivo> e = kodravin::EntradaAcoAtivoDeTextos(Textos());
+    if (!e) return false;
     kodravin::PropriedadesMateriais& m = programa.estado.materiais;
-    if (const std::string erro = kodravin::DerivaAcoAtivo(e, m); !erro.empty()) {
+    if (const std::string erro = kodravin::DerivaAcoAtivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
     }
@@ -202,17 +201,16 @@ bool TForm4::txtFpykEnter()
     return true;
 }
 
+kodravin::TextosAcoAtivo TForm4::Textos() const
+{
+    const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };
+    return {t(txtFpyk), t(txtFptk), t(txtEp), t(txtGamasp), t(txtEpud), t(txtGamapF), t(txtGamapD)};
+}
+
 void TForm4::DesenhoAAtiva()
 {
-    std::vector<Bolha> bolhas;
-    for (int i = 1; i <= NumeroItens(GridAp); ++i) {
-        const QString tamanho = Celula(GridAp, i, 0);
-        const double raio = tamanho == AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(tamanho.toStdString()) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(GridAp, i, 3).toStdString()),
-                          kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString()), raio});
-    }
     GraficoSecao* grafico = programa.Form1->Chart1;
-    grafico->DefineBolhas(grafico->AsAtiva(), bolhas);
+    grafico->DefineBolhas(grafico->AsAtiva(), BolhasGrade(GridAp));
 }
 
 void TForm4::AtualizaProfundidades(double ymax)

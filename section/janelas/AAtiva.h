@@ -3,6 +3,7 @@
 // the two prestress factors.
 #pragma once
 
+#include "EntradaTextos.h"
 #include "Janela.h"
 
 class QComboBox;
@@ -50,6 +51,8 @@ public:
     // The prestressing steel's design values; false when they were left as
     // they were (an empty required edit, or a value refused with a message).
     bool txtFpykEnter();
+    // The steel edits as typed, what the derivation reads.
+    kodravin::TextosAcoAtivo Textos() const;
     void DesenhoAAtiva();
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);

@@ -5,6 +5,7 @@
 #include "Concreto.h"
 #include "Controles.h"
 #include "DesenhoLei.h"
+#include "EntradaTextos.h"
 #include "GradeEntrada.h"
 #include "GraficoSecao.h"
 #include "Main.h"
@@ -150,10 +151,10 @@ bool TForm3::txtFykEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     programa.Form6->Fecha();
-    if (!Preenchido(txtFyk) || !Preenchido(txtEs) || !Preenchido(txtGamas)) return false;
-    const kodravin::EntradaAcoPassivo e{Numero(txtFyk), Numero(txtEs), Numero(txtGamas)};
+    const std::optional<kodravin::EntradaAcoPassivo> e = kodravin::EntradaAcoPassivoDeTextos(Textos());
+    if (!e) return false;
     kodravin::PropriedadesMateriais& m = programa.estado.materiais;
-    if (const std::string erro = kodravin::DerivaAcoPassivo(e, m); !erro.empty()) {
+    if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
     }
@@ -163,18 +164,15 @@ bool TForm3::txtFykEnter()
     return true;
 }
 
+kodravin::TextosAcoPassivo TForm3::Textos() const
+{
+    return {txtFyk->text().toStdString(), txtEs->text().toStdString(), txtGamas->text().toStdString()};
+}
+
 void TForm3::DesenhoAPassiva()
 {
-    std::vector<Bolha> bolhas;
-    for (int i = 1; i <= NumeroItens(GridAs); ++i) {
-        const QString diametro = Celula(GridAs, i, 0);
-        const double raio =
-            diametro == AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(GridAs, i, 3).toStdString()),
-                          kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString()), raio});
-    }
     GraficoSecao* grafico = programa.Form1->Chart1;
-    grafico->DefineBolhas(grafico->AsPassiva(), bolhas);
+    grafico->DefineBolhas(grafico->AsPassiva(), BolhasGrade(GridAs));
 }
 
 void TForm3::AtualizaProfundidades(double ymax)

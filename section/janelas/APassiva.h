@@ -2,6 +2,7 @@
 // horizontal row, the reinforcing steel and its design values.
 #pragma once
 
+#include "EntradaTextos.h"
 #include "Janela.h"
 
 class QComboBox;
@@ -40,6 +41,8 @@ public:
     // The steel's design values; false when they were left as they were
     // (an empty required edit, or a value refused with a message).
     bool txtFykEnter();
+    // The steel edits as typed, what the derivation reads.
+    kodravin::TextosAcoPassivo Textos() const;
     void DesenhoAPassiva();
     // Brings the depth d of every bar to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);

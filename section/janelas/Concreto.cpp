@@ -4,6 +4,7 @@
 #include "Biblioteca.h"
 #include "Controles.h"
 #include "DesenhoLei.h"
+#include "EntradaTextos.h"
 #include "GradeEntrada.h"
 #include "Materiais.h"
 #include "Programa.h"
@@ -140,15 +141,47 @@ TForm5::TForm5(Programa& p) : Janela(p, "Form5", "Propriedades do Concreto")
                 }));
 }
 
-double TForm5::FatorAgregadoEscolhido() const
+kodravin::Agregado TForm5::AgregadoEscolhido() const
 {
     using kodravin::Agregado;
-    const Agregado a = rbtBasalto->isChecked()    ? Agregado::Basalto
-                       : rbtGranito->isChecked()  ? Agregado::Granito
-                       : rbtCalcario->isChecked() ? Agregado::Calcario
-                       : rbtArenito->isChecked()  ? Agregado::Arenito
-                                                  : Agregado::Nenhum;
-    return kodravin::FatorAgregado(a);
+    return rbtBasalto->isChecked()    ? Agregado::Basalto
+           : rbtGranito->isChecked()  ? Agregado::Granito
+           : rbtCalcario->isChecked() ? Agregado::Calcario
+           : rbtArenito->isChecked()  ? Agregado::Arenito
+                                      : Agregado::Nenhum;
+}
+
+double TForm5::FatorAgregadoEscolhido() const { return kodravin::FatorAgregado(AgregadoEscolhido()); }
+
+kodravin::TextosConcreto TForm5::Textos() const
+{
+    const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };
+    kodravin::TextosConcreto r;
+    r.fck = t(txtFck);
+    r.gamac = t(txtGamac);
+    r.alfa = t(txtAlfa);
+    r.beta = t(txtBeta);
+    r.eut = t(txtEut);
+    r.eci = t(txtEci);
+    r.ecs = t(txtEcs);
+    r.emax = t(txtEmax);
+    r.eu = t(txtEu);
+    r.fctm = t(txtFctm);
+    return r;
+}
+
+kodravin::OpcoesConcreto TForm5::Opcoes() const
+{
+    kodravin::OpcoesConcreto o;
+    using kodravin::LeiCompressao;
+    o.compressao = rbtPD->isChecked()    ? LeiCompressao::ParabolaDupla
+                   : rbtPR->isChecked()  ? LeiCompressao::ParabolaRetangulo
+                   : rbtEC2->isChecked() ? LeiCompressao::Eurocodigo2
+                                         : LeiCompressao::ParabolaUnica;
+    o.tracao = chkConcT->isChecked();
+    o.nbr = chkNBR6118->isChecked();
+    o.agregado = AgregadoEscolhido();
+    return o;
 }
 
 bool TForm5::txtFckEnter()
@@ -157,25 +190,9 @@ bool TForm5::txtFckEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     programa.Form6->Fecha();
-    if (!Preenchido(txtFck) || !Preenchido(txtGamac)) return false;
-
-    kodravin::EntradaConcreto e;
-    e.fck = Numero(txtFck);
-    e.gamac = Numero(txtGamac);
-    e.alfa = Numero(txtAlfa);
-    // β belongs to the double parabola (and is fixed for Eurocode 2); hidden, it is not read.
-    if (rbtPD->isChecked() || rbtEC2->isChecked()) e.beta = Numero(txtBeta);
-    e.eut = Numero(txtEut);
-    e.tracao = chkConcT->isChecked();
-    e.nbr = chkNBR6118->isChecked();
-    e.alfaE = FatorAgregadoEscolhido();
-    if (!e.nbr) {
-        e.eci = Numero(txtEci);
-        e.ecs = Numero(txtEcs);
-        e.emax = Numero(txtEmax);
-        e.eu = Numero(txtEu);
-        e.fctm = Numero(txtFctm);
-    }
+    const std::optional<kodravin::EntradaConcreto> entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
+    if (!entrada) return false;
+    const kodravin::EntradaConcreto& e = *entrada;
     kodravin::PropriedadesMateriais& m = programa.estado.materiais;
     if (const std::string erro = kodravin::DerivaConcreto(e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
@@ -226,10 +243,7 @@ void TForm5::chkNBR6118Click()
 void TForm5::rbtCompClick()
 {
     using kodravin::LeiCompressao;
-    const LeiCompressao lei = rbtPD->isChecked()    ? LeiCompressao::ParabolaDupla
-                              : rbtPR->isChecked()  ? LeiCompressao::ParabolaRetangulo
-                              : rbtEC2->isChecked() ? LeiCompressao::Eurocodigo2
-                                                    : LeiCompressao::ParabolaUnica;
+    const LeiCompressao lei = Opcoes().compressao;
     programa.estado.leis.compressao = lei;
     ImgParabola->setVisible(lei == LeiCompressao::ParabolaUnica);
     ImgParabolaD->setVisible(lei == LeiCompressao::ParabolaDupla);

@@ -2,6 +2,7 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
+#include "EntradaTextos.h"
 #include "Janela.h"
 
 class QCheckBox;
@@ -60,7 +61,12 @@ public:
     void rbtCompClick();
     void rbtTrClick();
 
+    // What the derivation reads: the edits as typed and the window's choices.
+    kodravin::TextosConcreto Textos() const;
+    kodravin::OpcoesConcreto Opcoes() const;
+
 private:
+    kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
     bool derivando_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Aplicacao.h"
 #include "Biblioteca.h"
 #include "Controles.h"
+#include "EntradaTextos.h"
 #include "GeometriaBruta.h"
 #include "GradeEntrada.h"
 #include "GraficoSecao.h"
@@ -137,46 +138,20 @@ void TForm2::btCalcularSecaoClick()
 
 bool TForm2::LeituraSecao()
 {
-    const int itens = NumeroItens(GridSecao);
-    kodravin::TMatriz secao(2);
-    for (int i = 1; i <= itens; ++i) {
-        secao[0].push_back(kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 0).toStdString()));
-        secao[1].push_back(kodravin::VERIFICAFORMATO(Celula(GridSecao, i, 1).toStdString()));
-    }
-    const bool aberta = itens > 0 && (Celula(GridSecao, 1, 0) != Celula(GridSecao, itens, 0) ||
-                                      Celula(GridSecao, 1, 1) != Celula(GridSecao, itens, 1));
-    if (aberta) {
-        secao[0].push_back(secao[0].front());
-        secao[1].push_back(secao[1].front());
-    }
-    const int nsec = static_cast<int>(secao[0].size());
-    if (nsec - 1 < 3) {
-        Atencao("   A seção deve ter pelo menos três pontos!   ");
+    kodravin::LeituraPoligono leitura = kodravin::LeituraSecao(TextosGrade(GridSecao));
+    if (!leitura.erro.empty()) {
+        Atencao(QString::fromStdString(leitura.erro));
         return false;
     }
-    // The engine cuts the polygon assuming counter-clockwise order; a list
-    // typed the other way round is taken backwards (the grid stays as typed).
-    if (kodravin::AREA(secao, nsec) < 0) {
-        std::reverse(secao[0].begin(), secao[0].end());
-        std::reverse(secao[1].begin(), secao[1].end());
-    }
-    kodravin::EstadoAnalise ensaio;
-    ensaio.modelo.SECAOT = secao;
-    ensaio.modelo.NSEC = nsec;
-    if (kodravin::GeometriaBruta(ensaio) != kodravin::ResultadoGeometria::Valida) {
-        Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
-        return false;
-    }
-
-    if (aberta) {
+    if (leitura.aberta) {
         const int r = GridSecao->rowCount() - 1;
         GridSecao->insertRow(r);
         DefineCelula(GridSecao, r, 0, Celula(GridSecao, 1, 0));
         DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
         DesenhoSecao();
     }
-    programa.estado.modelo.SECAOT = std::move(secao);
-    programa.estado.modelo.NSEC = nsec;
+    programa.estado.modelo.SECAOT = std::move(leitura.SECAOT);
+    programa.estado.modelo.NSEC = leitura.NSEC;
     return true;
 }
 

@@ -1,0 +1,331 @@
+#include "MomentoNormal.h"
+
+#include "AAtiva.h"
+#include "APassiva.h"
+#include "Aplicacao.h"
+#include "Arquivos.h"
+#include "Biblioteca.h"
+#include "Configuracoes.h"
+#include "Controles.h"
+#include "DiagramaMN.h"
+#include "Execucao.h"
+#include "GradeEntrada.h"
+#include "PainelResultados.h"
+#include "Programa.h"
+#include "Relatorio.h"
+#include "Simbolos.h"
+#include "VistaSecao.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+QStringList Lista(const std::vector<std::string>& textos)
+{
+    QStringList l;
+    for (const auto& t : textos) l << QString::fromStdString(t);
+    return l;
+}
+
+QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor)
+{
+    auto* s = new QLineSeries;
+    s->setObjectName(nome);
+    s->setPen(QPen(cor, 2));
+    grafico->addSeries(s);
+    return s;
+}
+
+// A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
+double PassoRedondo(double amplitude, int n)
+{
+    const double bruto = std::fabs(amplitude) / n;
+    if (!(bruto > 0) || !std::isfinite(bruto)) return 1;
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double r = bruto / potencia;
+    const double fator = r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10;
+    return fator * potencia;
+}
+
+void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
+{
+    grade->setRowCount(static_cast<int>(textos.size()));
+    for (std::size_t r = 0; r < textos.size(); ++r)
+        for (std::size_t c = 0; c < textos[r].size(); ++c)
+            DefineCelula(grade, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(textos[r][c]));
+    grade->clearSelection();
+}
+
+} // namespace
+
+TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
+{
+    setFixedSize(1020, 894);
+    GroupBox7 = new QGroupBox(this);
+    GroupBox7->setObjectName("GroupBox7");
+    GroupBox7->setGeometry(4, 2, 1012, 888);
+
+    ChartMN = new QChartView(GroupBox7);
+    ChartMN->setObjectName("ChartMN");
+    ChartMN->setGeometry(8, 10, 640, 640);
+    ChartMN->setRenderHint(QPainter::Antialiasing);
+    auto* grafico = new QChart;
+    grafico->setTitle("Diagrama Momento x Normal");
+    QFont fonteTitulo = grafico->titleFont();
+    fonteTitulo.setBold(true);
+    fonteTitulo.setPointSize(11);
+    grafico->setTitleFont(fonteTitulo);
+    grafico->legend()->hide();
+    ChartMN->setChart(grafico);
+    Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
+    Serie2 = NovaSerie(grafico, "Serie2", Qt::red);
+    Serie3 = NovaSerie(grafico, "Serie3", QColor(0, 255, 0));
+    EixoX = new QValueAxis;
+    EixoX->setObjectName("EixoX");
+    EixoX->setTitleText(QString::fromStdString(kodravin::TITULO_NORMAL));
+    EixoX->setLabelFormat("%.0f");
+    EixoY = new QValueAxis;
+    EixoY->setObjectName("EixoY");
+    EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
+    grafico->addAxis(EixoX, Qt::AlignBottom);
+    grafico->addAxis(EixoY, Qt::AlignLeft);
+    for (QLineSeries* s : {Serie1, Serie2, Serie3}) {
+        s->attachAxis(EixoX);
+        s->attachAxis(EixoY);
+    }
+    DefineExtensaoDiagrama(-10, 10, -10, 10);
+
+    Chart1 = new VistaSecao("Chart1", GroupBox7, 340);
+    Chart1->move(662, 10);
+
+    txtNormal = CriaEditRotulado(GroupBox7, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
+    btMomentoNormal = new QPushButton(">>", GroupBox7);
+    btMomentoNormal->setObjectName("btMomentoNormal");
+    btMomentoNormal->setGeometry(918, 392, 80, 26);
+    txtAngulo1 = CriaRotulo(GroupBox7, "txtAngulo1", "Variável:", 662, 428, 100, 26);
+    cmbVariavel = new QComboBox(GroupBox7);
+    cmbVariavel->setObjectName("cmbVariavel");
+    cmbVariavel->setEditable(true);
+    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
+    cmbVariavel->addItems(Lista(kodravin::ItensVariavelFixos));
+    cmbVariavel->setGeometry(762, 428, 236, 26);
+    txtAngulo1->setBuddy(cmbVariavel);
+    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox7);
+    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
+    rbtPlanoFlexao->setGeometry(662, 464, 336, 24);
+    rbtPlanoFlexao->setChecked(true);
+    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox7);
+    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
+    rbtLinhaNeutra->setGeometry(662, 490, 336, 24);
+
+    PageControl1 = new QTabWidget(GroupBox7);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(662, 526, 340, 352);
+    const struct {
+        QWidget** aba;
+        const char* nomeAba;
+        const char* texto;
+        QFrame** painel;
+        const char* nomePainel;
+        QTableWidget** grade;
+        const char* nomeGrade;
+        int colunas;
+    } abas[] = {
+        {&TabSheet1, "TabSheet1", "Passiva", &Panel1, "Panel1", &GridDefAcoP, "GridDefAcoP", 4},
+        {&TabSheet2, "TabSheet2", "Ativa", &Panel2, "Panel2", &GridDefAcoA, "GridDefAcoA", 5},
+    };
+    for (const auto& a : abas) {
+        *a.aba = new QWidget;
+        (*a.aba)->setObjectName(a.nomeAba);
+        PageControl1->addTab(*a.aba, a.texto);
+        *a.painel = new QFrame(*a.aba);
+        (*a.painel)->setObjectName(a.nomePainel);
+        (*a.painel)->setGeometry(0, 0, 334, 318);
+        *a.grade = CriaGradeEntrada(*a.painel, a.nomeGrade, QStringList(QList<QString>(a.colunas)));
+        (*a.grade)->setGeometry(4, 4, 326, 310);
+        (*a.grade)->horizontalHeader()->setDefaultSectionSize(a.colunas == 4 ? 76 : 61);
+        (*a.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        (*a.grade)->clearSelection();
+    }
+
+    const struct {
+        QLabel** rotulo;
+        const char* nome;
+        int coluna, linha;
+    } rotulos[] = {
+        {&txtM, "txtM", 0, 0},       {&txtMx, "txtMx", 0, 1},     {&txtMy, "txtMy", 0, 2},
+        {&txtkx, "txtkx", 0, 3},     {&txtky, "txtky", 0, 4},     {&txtRcc, "txtRcc", 1, 0},
+        {&txtRct, "txtRct", 1, 1},   {&txtXgcc, "txtXgcc", 1, 2}, {&txtXgct, "txtXgct", 1, 3},
+        {&txtYgcc, "txtYgcc", 1, 4}, {&txtYgct, "txtYgct", 2, 0}, {&txtHLN, "txtHLN", 2, 1},
+        {&txtAngulo, "txtAngulo", 2, 2}, {&txtDefc, "txtDefc", 2, 3},
+    };
+    for (const auto& r : rotulos) {
+        *r.rotulo = CriaRotulo(GroupBox7, r.nome, QString(), 16 + r.coluna * 214, 664 + r.linha * 28, 210, 24);
+    }
+    LimpaResultados();
+    Label9 = SimboloSobreBrancos(txtDefc, "Label9", "ε");
+
+    btExportar = new QPushButton("Exportar", GroupBox7);
+    btExportar->setObjectName("btExportar");
+    btExportar->setGeometry(16, 820, 160, 34);
+
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName("SaveDialog");
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setNameFilter("(*.txt) Arquivo de texto (*.txt)");
+    SaveDialog->setDefaultSuffix("txt");
+    EscolheArquivo = [this]() -> QString {
+        if (SaveDialog->exec() != QDialog::Accepted) return {};
+        return SaveDialog->selectedFiles().value(0);
+    };
+
+    connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
+    // Typed text that names no item selects none and changes nothing.
+    connect(cmbVariavel, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbVariavelChange(); }));
+    connect(rbtLinhaNeutra, &QRadioButton::toggled, this, Protegido([this] { cmbVariavelChange(); }));
+    connect(btExportar, &QPushButton::clicked, this, Protegido([this] { btExportarClick(); }));
+}
+
+kodravin::OpcoesDiagrama TForm8::Opcoes() const
+{
+    kodravin::OpcoesDiagrama o;
+    o.variavel = cmbVariavel->currentIndex();
+    o.linhaNeutra = rbtLinhaNeutra->isChecked();
+    const QCheckBox* pmaxmc = programa.Form7->chkPMaxMC;
+    o.refinamento = [pmaxmc] { return pmaxmc->isChecked(); };
+    return o;
+}
+
+void TForm8::Inicio()
+{
+    if (programa.emExecucao) return;
+    const BloqueioExecucao bloqueio(programa);
+    EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
+    EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
+    {
+        // The list is rebuilt for this state; its changes are no user's choice.
+        const QSignalBlocker bloqueiaLista(cmbVariavel);
+        cmbVariavel->clear();
+        cmbVariavel->addItems(Lista(kodravin::ItensVariavel(programa.estado)));
+        cmbVariavel->setCurrentIndex(0);
+    }
+    EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
+    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+    const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(programa.estado, programa.Relatorio(), Opcoes(),
+                                                                       [this] { programa.Form9->Mostra(); });
+    Serie2->clear();
+    QList<QPointF> pontos;
+    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
+    Serie1->replace(pontos);
+    DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
+    txtNormalChange();
+}
+
+void TForm8::cmbVariavelChange()
+{
+    if (programa.emExecucao) return;
+    const BloqueioExecucao bloqueio(programa);
+    EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(cmbVariavel->currentIndex())));
+    MomentoNormal();
+    txtNormalChange();
+}
+
+void TForm8::MomentoNormal()
+{
+    const BloqueioExecucao bloqueio(programa);
+    Serie1->clear();
+    Serie2->clear();
+    const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(programa.estado, programa.Relatorio(), Opcoes());
+    QList<QPointF> pontos;
+    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
+    Serie1->replace(pontos);
+    DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
+}
+
+void TForm8::txtNormalChange()
+{
+    // The user's locale, strictly: a text that is no number stops here, before anything is logged.
+    const double N = kodravin::StrToFloat(txtNormal->text().toStdString());
+    kodravin::ResultadoPontoMN r;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        r = kodravin::PontoMomentoNormal(programa.estado, programa.Relatorio(), N, Opcoes(),
+                                         [this](const kodravin::ResultadoPontoMN& ponto) { MostraPonto(ponto); });
+    }
+    if (!r.sucesso) {
+        LimpaResultados();
+        Atencao(QString::fromStdString(kodravin::AvisoFalhaNormal(r.N)));
+    }
+}
+
+void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
+{
+    for (const auto& r : kodravin::PainelResultados(programa.estado, ponto.MXX, ponto.MYY))
+        if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
+            rotulo->setText(QString::fromStdString(r.texto));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(programa.estado, TextosGrade(programa.Form3->GridAs)));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(programa.estado, TextosGrade(programa.Form4->GridAp)));
+    DesenhoSecao();
+    DesenhoAPassiva();
+    DesenhoAAtiva();
+    Serie2->replace(QList<QPointF>{QPointF(ponto.N, EixoY->min()), QPointF(ponto.N, EixoY->max())});
+}
+
+void TForm8::LimpaResultados()
+{
+    for (const auto& r : kodravin::LegendasPainel())
+        if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
+            rotulo->setText(QString::fromStdString(r.texto));
+    for (QTableWidget* g : {GridDefAcoP, GridDefAcoA}) {
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) DefineCelula(g, r, c, QString());
+    }
+    Chart1->ApagaLinhaNeutra();
+    Serie2->clear();
+}
+
+void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(programa); }
+void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(programa); }
+void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(programa); }
+
+void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
+{
+    EixoX->setRange(xmin, xmax);
+    EixoY->setRange(ymin, ymax);
+    for (QValueAxis* eixo : {EixoX, EixoY}) {
+        eixo->setTickType(QValueAxis::TicksDynamic);
+        eixo->setTickAnchor(0);
+        eixo->setTickInterval(PassoRedondo(eixo->max() - eixo->min(), 10));
+    }
+}
+
+void TForm8::btExportarClick()
+{
+    if (programa.emExecucao) return;
+    QString nome = EscolheArquivo ? EscolheArquivo() : QString();
+    if (nome.isEmpty()) return;
+    if (QFileInfo(nome).suffix().isEmpty()) nome += ".txt";
+    std::vector<kodravin::PontoXY> pontos;
+    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
+    const kodravin::TextoExportacao t =
+        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos);
+    kodravin::GravaArquivoAtomico(nome.toStdString(), t.texto);
+    if (t.omitidos > 0)
+        programa.Relatorio().Escreve("     Exportação: " + std::to_string(t.omitidos) +
+                                     " ponto(s) com valor não finito ficaram fora do arquivo.");
+}

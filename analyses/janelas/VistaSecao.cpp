@@ -1,0 +1,69 @@
+#include "VistaSecao.h"
+
+#include "AAtiva.h"
+#include "APassiva.h"
+#include "Biblioteca.h"
+#include "GradeEntrada.h"
+#include "PainelResultados.h"
+#include "Programa.h"
+#include "SecaoTransversal.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QTableWidget>
+
+VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSecao(nome, pai)
+{
+    QChart* g = chart();
+    linhaNeutra_ = new QLineSeries;
+    linhaNeutra_->setObjectName("LinhaNeutra");
+    linhaNeutra_->setName("Linha Neutra");
+    linhaNeutra_->setPen(QPen(Qt::red, 2));
+    g->addSeries(linhaNeutra_);
+    linhaNeutra_->attachAxis(EixoX());
+    linhaNeutra_->attachAxis(EixoY());
+    EixoX()->setVisible(false);
+    EixoY()->setVisible(false);
+    g->legend()->show();
+    for (QLegendMarker* m : g->legend()->markers())
+        if (m->series() != linhaNeutra_) m->setVisible(false);
+    // The view only shows: no zoom, no selection, no mouse.
+    setInteractive(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A square plot area over a square extent keeps both scales equal.
+    setFixedSize(lado, lado + 34);
+    g->setMargins(QMargins(0, 0, 0, 0));
+    // The chart keeps a fixed plot area; its own background would not follow the view's size.
+    g->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
+    g->setPlotArea(QRectF(10, 10, lado - 20, lado - 20));
+    // Laid out freely, the legend would take the square's room: it sits below it, centred.
+    g->legend()->detachFromChart();
+    g->legend()->setGeometry(QRectF(lado / 2.0 - 70, lado - 4, 140, 32));
+}
+
+void VistaSecao::DesenhoSecao(const Programa& programa)
+{
+    const QTableWidget* grade = programa.Form2->GridSecao;
+    std::vector<QPointF> pontos;
+    std::vector<kodravin::PontoXY> vertices;
+    for (int i = 1; i <= NumeroItens(grade); ++i) {
+        const double x = kodravin::VERIFICAFORMATO(Celula(grade, i, 0).toStdString());
+        const double y = kodravin::VERIFICAFORMATO(Celula(grade, i, 1).toStdString());
+        pontos.emplace_back(x, y);
+        vertices.push_back({x, y});
+    }
+    DefinePoligono(pontos);
+    kodravin::Extensao ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
+    const kodravin::EstadoAnalise& e = programa.estado;
+    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, e.ANGATUAL, e.deformacao.XH, ext);
+    DefineExtensao(ext.xmin, ext.xmax, ext.ymin, ext.ymax);
+    linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
+}
+
+void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPassiva(), BolhasGrade(programa.Form3->GridAs)); }
+
+void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
+
+void VistaSecao::ApagaLinhaNeutra() { linhaNeutra_->clear(); }

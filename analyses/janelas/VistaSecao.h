@@ -1,0 +1,27 @@
+// The section view of the analysis windows: the section chart without axes,
+// with the neutral line of the state on display and its legend entry.
+#pragma once
+
+#include "GraficoSecao.h"
+
+class Programa;
+class QTableWidget;
+
+class VistaSecao : public GraficoSecao {
+    Q_OBJECT
+public:
+    VistaSecao(const QString& nome, QWidget* pai, int lado);
+
+    QLineSeries* LinhaNeutra() const { return linhaNeutra_; }
+
+    // The polygon as the section grid holds it, in a square extent, and the
+    // neutral line of the state (ANGATUAL, XH) across it.
+    void DesenhoSecao(const Programa& programa);
+    void DesenhoAPassiva(const Programa& programa);
+    void DesenhoAAtiva(const Programa& programa);
+    // Removes the neutral line; the section stays drawn.
+    void ApagaLinhaNeutra();
+
+private:
+    QLineSeries* linhaNeutra_;
+};

@@ -1,0 +1,238 @@
+#include "DiagramaMN.h"
+
+#include "AnguloEquilibrio.h"
+#include "AnguloFlexao.h"
+#include "Biblioteca.h"
+#include "Flexao.h"
+#include "Limites.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = 0.017453292519943295;
+
+// The ultimate state at the N of the state, with its neutral-axis angle.
+void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, double& MXX, double& MYY,
+                  bool& TESTE)
+{
+    MatrizMxMyFlex(e, relatorio);
+    // After the table: its turns recompute stage I and with it IXYI.
+    if (linhaNeutra) e.estadioI.IXYI = 0;
+    AvaliaAnguloFlexao(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE);
+}
+
+// The curvature search of the refinement starts from the last ultimate state.
+void GuardaUltimo(EstadoAnalise& e)
+{
+    e.ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
+    e.ultimo.ANGMAX = e.ANGATUAL;
+    e.ultimo.DEFCMAX = e.deformacao.DEFC;
+}
+
+void Escreve(RelatorioProcessamento& relatorio, const std::string& linha)
+{
+    relatorio.Escreve(linha);
+    relatorio.ProcessaEventos();
+}
+
+} // namespace
+
+std::string Texto2(double valor) { return FormatoGeral(Arredonda(valor, 2)); }
+
+std::vector<std::string> ItensVariavel(const EstadoAnalise& e)
+{
+    std::vector<std::string> itens = ItensVariavelFixos;
+    for (int i = 1; i <= e.modelo.NPASSIVA; ++i) itens.push_back("Def. na barra P" + std::to_string(i));
+    for (int j = 1; j <= e.modelo.NATIVA; ++j) itens.push_back("Def. na barra A" + std::to_string(j));
+    return itens;
+}
+
+std::string TituloVariavel(int indice)
+{
+    switch (indice) {
+    case VAR_MX:
+    case VAR_MY: return "Momento Fletor (kNm)";
+    case VAR_KX:
+    case VAR_KY: return "Curvatura (1/km)";
+    case VAR_ANGULO: return "Ângulo (º)";
+    case VAR_HLN: return "Posição da Linha Neutra (cm)";
+    case VAR_RCC: return "Resultante no concreto comprimido (kN)";
+    case VAR_RCT: return "Resultante no concreto tracionado (kN)";
+    case VAR_DEFC: return "Deformação no concreto (‰)";
+    default: return indice >= VAR_BARRAS ? "Deformação na armadura (‰)" : "";
+    }
+}
+
+double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
+{
+    const auto& d = e.deformacao;
+    const double theta = e.ANGATUAL * GRAU;
+    const double kappa = -d.DEFC / d.XH;
+    switch (indice) {
+    case VAR_MX: return MXX;
+    case VAR_MY: return MYY;
+    case VAR_KX: return -std::sin(theta) * kappa * 10000;
+    case VAR_KY: return std::cos(theta) * kappa * 10000;
+    case VAR_ANGULO: return e.ANGATUAL;
+    case VAR_HLN: return d.XH;
+    case VAR_RCC: return d.RCC;
+    case VAR_RCT: return d.RCT;
+    case VAR_DEFC: return d.DEFC * 1000;
+    default: break;
+    }
+    const int barra = indice - VAR_BARRAS;
+    const int np = e.modelo.NPASSIVA;
+    // Only strains the state holds are read.
+    if (barra >= 0 && barra < np && static_cast<std::size_t>(barra) < d.DEFS.size()) return d.DEFS[barra] * 1000;
+    const int cabo = barra - np;
+    if (barra >= np && cabo < e.modelo.NATIVA && static_cast<std::size_t>(cabo) < d.DEFP.size())
+        return d.DEFP[cabo] * 1000;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, int variavel)
+{
+    CandidatoPMaxMC escolhido;
+    double MMAXC = 0;
+    const double KMAX = e.ultimo.KMAX;
+    const int n = e.parametros.NPONTOSAUX;
+    e.deformacao.K = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double K = j * KMAX / n;
+        e.deformacao.K = K;
+        if (linhaNeutra) e.estadioI.IXYI = 0;
+        double MXX = 0, MYY = 0;
+        bool TESTE1 = false;
+        AvaliaAnguloEquilibrio(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE1);
+        e.deformacao.K = K;
+        // A candidate whose own search failed has no moment to compare.
+        if (!TESTE1 && MXX > MMAXC) {
+            MMAXC = MXX;
+            escolhido = {true, K, MXX, MYY, ValorVariavel(e, variavel, MXX, MYY)};
+        }
+        bool TESTE = false;
+        Limites(e, TESTE);
+    }
+    return escolhido;
+}
+
+ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes)
+{
+    ResultadoDiagrama r;
+    bool TESTE = false;
+    Limites(e, TESTE);
+    if (TESTE) {
+        Escreve(relatorio, "     Os limites dos domínios de deformação não puderam ser calculados.");
+        return r;
+    }
+    ForcaMax(e, relatorio);
+    relatorio.ProcessaEventos();
+
+    const double FMIN = e.limites.FMIN, FMAX = e.limites.FMAX;
+    const int NPONTOS = e.parametros.NPONTOS;
+    r.pontos.reserve(static_cast<std::size_t>(NPONTOS) + 1);
+    double VARMAX = 0, VARMIN = 0;
+    for (int i = 0; i <= NPONTOS; ++i) {
+        const Cronometro T;
+        const double N = i * (0.99 * FMAX - 0.99 * FMIN) / NPONTOS + 0.99 * FMIN;
+        e.deformacao.N = N;
+        Escreve(relatorio, "     " + std::to_string(i) + ") Normal: " + Texto2(N) + " kN   ");
+        double MXX = 0, MYY = 0;
+        AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, MXX, MYY, TESTE);
+        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
+        GuardaUltimo(e);
+        bool falhaLimites = false;
+        Limites(e, falhaLimites);
+        if (opcoes.Refina() && MXX >= 0 && !TESTE) {
+            const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, opcoes.variavel);
+            if (c.escolhido) VARIAVEL = c.VARIAVEL;
+        }
+        if (!TESTE) {
+            if (!std::isfinite(VARIAVEL)) {
+                Escreve(relatorio, "     Valor não finito: o ponto fica fora do diagrama.");
+            } else {
+                if (r.pontos.empty()) VARMAX = VARMIN = VARIAVEL;
+                r.pontos.push_back({N, VARIAVEL});
+                VARMAX = std::max(VARMAX, VARIAVEL);
+                VARMIN = std::min(VARMIN, VARIAVEL);
+            }
+        }
+        Escreve(relatorio, "     ------------------------------ (" + std::to_string(T.Milissegundos()) +
+                               " ms) ------------------------------");
+    }
+
+    r.xmin = FMIN - 0.05 * (FMAX - FMIN);
+    r.xmax = FMAX + 0.05 * (FMAX - FMIN);
+    if (r.pontos.empty()) {
+        Escreve(relatorio, "     Nenhum ponto do diagrama foi obtido.");
+    } else if (VARMAX == VARMIN) {
+        // A constant curve gets a band of ±1 around its value.
+        r.ymin = VARMIN - 1;
+        r.ymax = VARMAX + 1;
+    } else {
+        r.ymin = VARMIN - 0.05 * (VARMAX - VARMIN);
+        r.ymax = VARMAX + 0.05 * (VARMAX - VARMIN);
+    }
+    return r;
+}
+
+ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& relatorio,
+                                     const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar)
+{
+    const Cronometro T0;
+    Escreve(relatorio, "     Início do Processamento do Diagrama Momento-Normal: " + HoraDoDia());
+    if (aoIniciar) aoIniciar();
+    ResultadoDiagrama r = MomentoNormal(e, relatorio, opcoes);
+    Escreve(relatorio, "     Fim do Processamento do Diagrama Momento-Normal: " + HoraDoDia() + " (" +
+                           std::to_string(T0.Milissegundos()) + " ms)");
+    return r;
+}
+
+std::string AvisoFalhaNormal(double N)
+{
+    return "   Não foi encontrado um estado último com momento resistente para a força normal de " + Texto2(N) +
+           " kN.   ";
+}
+
+ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                    const OpcoesDiagrama& opcoes, const std::function<void(const ResultadoPontoMN&)>& aoObter)
+{
+    ResultadoPontoMN r;
+    const Cronometro T;
+    if (N == 0) N = e.parametros.TOLERANCIA;
+    r.N = N;
+    e.deformacao.N = N;
+    Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
+    bool TESTE = false;
+    AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, r.MXX, r.MYY, TESTE);
+    GuardaUltimo(e);
+    if (opcoes.Refina() && r.MXX >= 0 && !TESTE) {
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, opcoes.variavel);
+        if (c.escolhido) {
+            r.KC = c.KC;
+            e.deformacao.K = c.KC;
+            if (opcoes.linhaNeutra) e.estadioI.IXYI = 0;
+            AvaliaAnguloEquilibrio(e, relatorio, e.ANGATUAL, r.MXX, r.MYY, TESTE);
+        } else {
+            // No curvature beat the ultimate state: it is the one shown.
+            AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, r.MXX, r.MYY, TESTE);
+            GuardaUltimo(e);
+        }
+    }
+    r.sucesso = !TESTE && r.MXX >= 0;
+    if (r.sucesso && aoObter) aoObter(r);
+    bool falhaLimites = false;
+    Limites(e, falhaLimites);
+    if (!r.sucesso)
+        Escreve(relatorio, "     Não foi encontrado estado último com momento resistente para a Normal: " + Texto2(N) +
+                               " kN   ");
+    Escreve(relatorio, "     Fim do Processamento da Normal: " + Texto2(N) + " kN   (" +
+                           std::to_string(T.Milissegundos()) + " ms)");
+    return r;
+}
+
+} // namespace kodravin

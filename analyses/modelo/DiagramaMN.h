@@ -1,0 +1,97 @@
+// The moment-normal diagram: the ultimate state at a sweep of normal forces,
+// one chosen quantity of each state, the optional refinement of a point by a
+// march in curvature, and the evaluation of a single normal force. Report
+// lines go to the processing report, which lets pending events run after each.
+#pragma once
+
+#include "EstadoAnalise.h"
+#include "Exportacao.h"
+#include "RelatorioProcessamento.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kodravin {
+
+// Indices of the plotted variable (the list's fixed items, then one per bar and per tendon).
+enum IndiceVariavel : int {
+    VAR_MX = 0,
+    VAR_MY,
+    VAR_KX,
+    VAR_KY,
+    VAR_ANGULO,
+    VAR_HLN,
+    VAR_RCC,
+    VAR_RCT,
+    VAR_DEFC,
+    VAR_BARRAS, // first bar; the tendons follow the bars
+};
+
+inline const std::vector<std::string> ItensVariavelFixos{
+    "Mx", "My", "kx", "ky", "Ângulo", "HLN", "Rcc", "Rct", "Def. no concreto"};
+
+// The fixed items, then "Def. na barra P" + i for every bar and "Def. na barra A" + j for every tendon.
+std::vector<std::string> ItensVariavel(const EstadoAnalise& e);
+
+// The left-axis title of a variable; every index from VAR_BARRAS up shares one.
+std::string TituloVariavel(int indice);
+
+inline const std::string TITULO_NORMAL = "Força Normal (kN)";
+
+// The value of the variable in the state just found (MXX, MYY in kNm); NaN for
+// an index that names no item of this state.
+double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY);
+
+struct OpcoesDiagrama {
+    int variavel = VAR_MX;
+    bool linhaNeutra = false;         // the neutral axis stays parallel to x
+    std::function<bool()> refinamento; // read at every point: the settings' peak refinement
+    bool Refina() const { return refinamento && refinamento(); }
+};
+
+// The refinement of the ultimate state at N (KMAX set from it): NPONTOSAUX
+// curvatures up to KMAX, the first with the largest positive Mx among those
+// whose own search succeeded is chosen.
+struct CandidatoPMaxMC {
+    bool escolhido = false;
+    double KC = 0;
+    double MXX = 0, MYY = 0;
+    double VARIAVEL = 0;
+};
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, int variavel);
+
+struct ResultadoDiagrama {
+    std::vector<PontoXY> pontos; // (N, value) in increasing N, failed points absent
+    double xmin = 0, xmax = 0, ymin = -1, ymax = 1;
+};
+
+// The sweep from 0.99·FMIN to 0.99·FMAX in NPONTOS steps, with its report lines.
+ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes);
+
+// The whole run of the window's show: start line, aoIniciar (the window shows
+// the report there), the sweep, end line.
+ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& relatorio,
+                                     const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar = {});
+
+// One normal force: the ultimate state, refined when asked. On success
+// aoObter runs while the state is still that of the force (the next domain
+// limits overwrite it); a failure is reported and is never replaced by the
+// state of another force.
+struct ResultadoPontoMN {
+    bool sucesso = false;
+    double N = 0;        // the force evaluated (TOLERANCIA for 0)
+    double MXX = 0, MYY = 0;
+    double KC = 0;       // the refinement's curvature, 0 without one
+};
+ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                    const OpcoesDiagrama& opcoes,
+                                    const std::function<void(const ResultadoPontoMN&)>& aoObter = {});
+
+// The message of a force without an ultimate state.
+std::string AvisoFalhaNormal(double N);
+
+// A value rounded to 2 decimals in the user's form, as the report and the panel show it.
+std::string Texto2(double valor);
+
+} // namespace kodravin

@@ -1,0 +1,176 @@
+#include "PainelResultados.h"
+
+#include "Biblioteca.h"
+#include "DiagramaMN.h"
+#include "Leis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kodravin {
+
+namespace {
+
+constexpr double GRAU = 0.017453292519943295;
+
+const std::string VAZIO;
+
+const std::string& Celula(const GradeTextos& grade, std::size_t linha, std::size_t coluna)
+{
+    if (linha >= grade.size()) return VAZIO;
+    const auto& l = grade[linha];
+    return coluna < l.size() ? l[coluna] : VAZIO;
+}
+
+const struct {
+    const char* nome;
+    const char* legenda;
+} ROTULOS[] = {
+    {"txtRcc", "Rcc (kN): "},       {"txtRct", "Rct (kN): "},     {"txtXgcc", "Xgcc (cm): "},
+    {"txtXgct", "Xgct (cm): "},     {"txtM", "M (kNm): "},        {"txtMx", "Mx (kNm): "},
+    {"txtMy", "My (kNm): "},        {"txtkx", "kx (1/km): "},     {"txtky", "ky (1/km): "},
+    {"txtYgcc", "Ygcc (cm): "},     {"txtYgct", "Ygct (cm): "},   {"txtAngulo", "Ângulo LN (º): "},
+    {"txtHLN", "HLN (cm): "},       {"txtDefc", "  cc (‰): "},
+};
+
+// A grid of n rows of c empty cells with the titles in row 0.
+GradeTextos GradeVaziaDe(std::size_t linhas, const std::vector<std::string>& titulos)
+{
+    GradeTextos g(std::max<std::size_t>(linhas, 2), std::vector<std::string>(titulos.size()));
+    g[0] = titulos;
+    return g;
+}
+
+} // namespace
+
+std::vector<RotuloResultado> LegendasPainel()
+{
+    std::vector<RotuloResultado> r;
+    for (const auto& l : ROTULOS) {
+        // Before any evaluation a caption ends at its colon.
+        std::string legenda = l.legenda;
+        while (!legenda.empty() && legenda.back() == ' ') legenda.pop_back();
+        r.push_back({l.nome, l.legenda, legenda});
+    }
+    return r;
+}
+
+std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX, double MYY)
+{
+    const auto& d = e.deformacao;
+    const double theta = e.ANGATUAL * GRAU;
+    const double kappa = -d.DEFC / d.XH;
+    const double valores[] = {
+        d.RCC, d.RCT, d.XGC, d.XGT, std::sqrt(MXX * MXX + MYY * MYY), MXX, MYY,
+        -std::sin(theta) * kappa * 10000, std::cos(theta) * kappa * 10000, d.YGC, d.YGT, e.ANGATUAL, d.XH,
+        d.DEFC * 1000,
+    };
+    std::vector<RotuloResultado> r;
+    for (std::size_t i = 0; i < std::size(ROTULOS); ++i)
+        r.push_back({ROTULOS[i].nome, ROTULOS[i].legenda, ROTULOS[i].legenda + Texto2(valores[i])});
+    return r;
+}
+
+GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs)
+{
+    GradeTextos g = GradeVaziaDe(gridAs.size(), TitulosDefAcoP);
+    const auto& DEFS = e.deformacao.DEFS;
+    for (std::size_t i = 1; i + 1 < gridAs.size(); ++i) {
+        auto& linha = g[i];
+        linha[0] = "P" + std::to_string(i);
+        linha[1] = Celula(gridAs, i, ARM_D);
+        if (i > static_cast<std::size_t>(e.modelo.NPASSIVA) || i > DEFS.size()) continue;
+        const double def = DEFS[i - 1];
+        linha[2] = Texto2(def * 1000);
+        linha[3] = Texto2(VERIFICAFORMATO(Celula(gridAs, i, ARM_AREA)) * LeiAcoPassivo(e, def));
+    }
+    return g;
+}
+
+GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
+{
+    GradeTextos g = GradeVaziaDe(gridAp.size(), TitulosDefAcoA);
+    const auto& DEFP = e.deformacao.DEFP;
+    const auto& DEFPN = e.deformacao.DEFPN;
+    for (std::size_t i = 1; i + 1 < gridAp.size(); ++i) {
+        auto& linha = g[i];
+        linha[0] = "A" + std::to_string(i);
+        linha[1] = Celula(gridAp, i, ARM_D);
+        if (i > static_cast<std::size_t>(e.modelo.NATIVA) || i > DEFP.size() || i > DEFPN.size()) continue;
+        const double def = DEFP[i - 1], pre = DEFPN[i - 1];
+        linha[2] = Texto2(def * 1000);
+        linha[3] = Texto2(pre * 1000);
+        linha[4] = Texto2(VERIFICAFORMATO(Celula(gridAp, i, ARM_AREA)) * LeiAcoAtivo(e, def + pre));
+    }
+    return g;
+}
+
+Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual)
+{
+    if (pontos.empty()) return atual;
+    double xmin = pontos[0].x, xmax = xmin, ymin = pontos[0].y, ymax = ymin;
+    for (const auto& p : pontos) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    Extensao r = atual;
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        if (xmax != xmin) {
+            r.xmin = xmin;
+            r.xmax = xmax;
+        }
+        const double b = (dx - dy) / 2;
+        if (ymax + b != ymin - b) {
+            r.ymin = ymin - b;
+            r.ymax = ymax + b;
+        }
+    } else {
+        if (ymax != ymin) {
+            r.ymin = ymin;
+            r.ymax = ymax;
+        }
+        const double b = (dy - dx) / 2;
+        if (xmax + b != xmin - b) {
+            r.xmin = xmin - b;
+            r.xmax = xmax + b;
+        }
+    }
+    return r;
+}
+
+std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
+                                        Extensao& extensao)
+{
+    const double t = ANGATUAL * GRAU;
+    const double s = std::sin(t), c = std::cos(t);
+    int IMAX = 0;
+    double ymaxGirado = 0;
+    for (int i = 0; i < NSEC; ++i) {
+        const double yg = c * SECAOT[1][i] - s * SECAOT[0][i];
+        if (i == 0 || yg > ymaxGirado) {
+            ymaxGirado = yg;
+            IMAX = i;
+        }
+    }
+    const double x0 = NSEC > 0 ? SECAOT[0][IMAX] : 0, y0 = NSEC > 0 ? SECAOT[1][IMAX] : 0;
+    // The line passes XH below the highest point, across the turned x axis.
+    const double px = x0 + XH * s, py = y0 - XH * c;
+    if (std::fabs(c) < 1e-12) {
+        extensao.xmin = std::min(extensao.xmin, px);
+        extensao.xmax = std::max(extensao.xmax, px);
+        return {PontoXY{px, extensao.ymin}, PontoXY{px, extensao.ymax}};
+    }
+    const double m = s / c;
+    const double X1 = extensao.xmin, X2 = extensao.xmax;
+    const double y1 = py + m * (X1 - px), y2 = py + m * (X2 - px);
+    for (double y : {y1, y2}) {
+        extensao.ymax = std::max(extensao.ymax, y);
+        extensao.ymin = std::min(extensao.ymin, y);
+    }
+    return {PontoXY{X1, y1}, PontoXY{X2, y2}};
+}
+
+} // namespace kodravin

@@ -1,0 +1,54 @@
+// What the single-point displays show of an evaluated state: the result
+// labels, the rows of the bar and tendon result grids, and the section view's
+// square extent and neutral line. Texts carry values rounded to 2 decimals.
+#pragma once
+
+#include "Armaduras.h"
+#include "EstadoAnalise.h"
+#include "Exportacao.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kodravin {
+
+struct RotuloResultado {
+    std::string nome;    // the label's name
+    std::string legenda; // its caption before any evaluation
+    std::string texto;   // caption and value
+};
+
+// The fourteen labels of the panel in the window's order, for the state just
+// found with its moments MXX, MYY (kNm).
+std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX, double MYY);
+// The captions alone, as the labels stand before the first evaluation.
+std::vector<RotuloResultado> LegendasPainel();
+
+inline const std::vector<std::string> TitulosDefAcoP{"   Nome", "  d (cm)", " Def. (‰)", " Rst (kN)"};
+inline const std::vector<std::string> TitulosDefAcoA{"   Nome", "  d (cm)", " Def. (‰)", "Defpn. (‰)", " Rpt (kN)"};
+
+// The result grid of the bars from the bar entry grid: as many rows as it
+// has, the title row first and an empty row last. Row i names bar i, copies
+// its d text, and shows its strain and force while the state holds a strain
+// for it; an item added after the analysis was prepared shows name and d only.
+GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs);
+// The same for the tendons, with the prestrain and the force at the total strain.
+GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp);
+
+struct Extensao {
+    double xmin = -10, xmax = 10, ymin = -10, ymax = 10;
+};
+
+// The square extent around the points; a pair of bounds that would be empty
+// is kept from atual.
+Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual);
+
+// The two ends of the neutral line of the state (ANGATUAL, XH) across the
+// extent's width, at XH below the highest point of the polygon in the turned
+// axes; the extent grows vertically to hold them. A vertical line (θ = ±90°)
+// spans the extent's height instead.
+std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
+                                        Extensao& extensao);
+
+} // namespace kodravin

@@ -1,0 +1,34 @@
+// A computation that lets pending events run must not be interleaved with
+// another one, nor see the state it works on changed or freed under it: while
+// it runs, every window but the processing report takes no input and cannot
+// be closed; the report keeps repainting and scrolling.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class Programa;
+
+class BloqueioExecucao : public QObject {
+public:
+    // Only the outermost block of nested ones blocks and releases.
+    explicit BloqueioExecucao(Programa& programa);
+    ~BloqueioExecucao() override;
+    BloqueioExecucao(const BloqueioExecucao&) = delete;
+    BloqueioExecucao& operator=(const BloqueioExecucao&) = delete;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    Programa& programa_;
+    bool ativo_ = false;
+    struct Bloqueada {
+        QPointer<QWidget> janela;
+        bool habilitada = true;
+    };
+    std::vector<Bloqueada> janelas_;
+};

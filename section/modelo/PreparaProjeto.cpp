@@ -1,0 +1,100 @@
+#include "PreparaProjeto.h"
+
+#include "Armaduras.h"
+#include "Biblioteca.h"
+#include "GeometriaBruta.h"
+#include "Limites.h"
+#include "PreAlongamento.h"
+
+namespace kodravin {
+
+TextosConcreto TextosConcretoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas)
+{
+    TextosConcreto t;
+    t.fck = dados.txtFck;
+    t.gamac = dados.txtGamac;
+    t.alfa = dados.txtAlfa;
+    // The concrete window writes Eurocode 2's fixed β into its edit.
+    t.beta = escolhas.concreto.compressao == LeiCompressao::Eurocodigo2 ? "0.4" : escolhas.beta;
+    t.eut = dados.txtEut;
+    t.emax = dados.txtEmax;
+    t.eu = dados.txtEu;
+    t.eci = escolhas.eci;
+    t.ecs = escolhas.ecs;
+    t.fctm = escolhas.fctm;
+    return t;
+}
+
+TextosAcoPassivo TextosAcoPassivoProjeto(const DadosProjeto& dados)
+{
+    return {dados.txtFyk, dados.txtEs, dados.txtGamas};
+}
+
+TextosAcoAtivo TextosAcoAtivoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas)
+{
+    return {dados.txtFpyk, dados.txtFptk, dados.txtEp, dados.txtGamasp, dados.txtEpud, escolhas.gamapf,
+            escolhas.gamapd};
+}
+
+std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas)
+{
+    e.leis.compressao = escolhas.concreto.compressao;
+    e.leis.tracao = escolhas.tracao;
+    const auto concreto = EntradaConcretoDeTextos(TextosConcretoProjeto(dados, escolhas), escolhas.concreto);
+    if (!concreto) return AVISO_FALTA_CONCRETO;
+    if (auto erro = DerivaConcreto(*concreto, e.materiais); !erro.empty()) return erro;
+    const auto passivo = EntradaAcoPassivoDeTextos(TextosAcoPassivoProjeto(dados));
+    if (!passivo) return AVISO_FALTA_ACO_PASSIVO;
+    if (auto erro = DerivaAcoPassivo(*passivo, e.materiais); !erro.empty()) return erro;
+    const auto ativo = EntradaAcoAtivoDeTextos(TextosAcoAtivoProjeto(dados, escolhas));
+    if (!ativo) return AVISO_FALTA_ACO_ATIVO;
+    return DerivaAcoAtivo(*ativo, e.materiais);
+}
+
+std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasProjeto& escolhas)
+{
+    if (auto erro = DerivaMateriais(e, dados, escolhas); !erro.empty()) return erro;
+    LeituraPoligono leitura = LeituraSecao(dados.GridSecao);
+    if (!leitura.erro.empty()) return leitura.erro;
+    if (leitura.aberta) {
+        auto& g = dados.GridSecao;
+        g.insert(g.end() - 1, g[1]);
+    }
+    e.modelo.SECAOT = std::move(leitura.SECAOT);
+    e.modelo.NSEC = leitura.NSEC;
+    GeometriaBruta(e);
+    const double ymax = e.brutas.YMAX;
+    for (GradeTextos* g : {&dados.GridAs, &dados.GridAp})
+        for (std::size_t r = 1; r + 1 < g->size(); ++r) {
+            auto& linha = (*g)[r];
+            if (linha.size() > ARM_Y) linha[ARM_D] = FormatoGeral(ymax - VERIFICAFORMATO(linha[ARM_Y]));
+        }
+    return {};
+}
+
+std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao)
+{
+    EstadioI(e, relacao);
+    bool TESTE = false;
+    PreAlongamento(e, TESTE);
+    if (TESTE)
+        return "   Não foi possível calcular o pré-alongamento das armaduras ativas (cabo sem área ou seção sem "
+               "rigidez): a análise não foi iniciada.   ";
+    Limites(e, TESTE);
+    if (TESTE)
+        return "   Não foi possível calcular os limites dos domínios de deformação: confira a seção (\"Calcular "
+               "Seção\"), as armaduras e os materiais. A análise não foi iniciada.   ";
+    return {};
+}
+
+std::string PreparaAnalise(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
+                           const TextosParametros& parametros)
+{
+    std::string aviso;
+    if (!CopiaParametros(parametros, e.parametros, aviso)) return aviso;
+    if (auto erro = DerivaMateriais(e, dados, escolhas); !erro.empty()) return erro;
+    LeituraArmaduras(e, dados.GridAs, dados.GridAp);
+    return EtapasAnalise(e, escolhas.relacao);
+}
+
+} // namespace kodravin

@@ -1,0 +1,61 @@
+// The road from a project's texts to an analysis state, without windows: what
+// "Abrir" leaves in the state, and what an analysis button adds before its
+// analysis runs. The windows take the same steps through their handlers, with
+// the same conversions (EntradaTextos.h) and the same final stages.
+#pragma once
+
+#include "ArquivoProjeto.h"
+#include "EntradaTextos.h"
+#include "EstadoAnalise.h"
+#include "Homogeneizacao.h"
+#include "Parametros.h"
+
+#include <string>
+
+namespace kodravin {
+
+// What the project file does not store, at the windows' start-up values.
+struct EscolhasProjeto {
+    OpcoesConcreto concreto;
+    LeiTracao tracao = LeiTracao::Linear;
+    std::string beta = "0.37";                           // Eurocode 2 always takes 0.4
+    std::string eci = "33130.05", ecs = "28160.54", fctm = "3.21"; // read only without the standard's values
+    std::string gamapf = "0.9", gamapd = "1.2";
+    RelacaoModulos relacao = RelacaoModulos::Modulos;
+};
+
+// The refusals of a preparation with an empty required edit.
+inline const std::string AVISO_FALTA_CONCRETO =
+    "   Faltam propriedades do concreto (fck e γc): a análise não foi iniciada.   ";
+inline const std::string AVISO_FALTA_ACO_PASSIVO =
+    "   Faltam propriedades do aço passivo (fyk, Es e γs): a análise não foi iniciada.   ";
+inline const std::string AVISO_FALTA_ACO_ATIVO =
+    "   Faltam propriedades do aço de protensão (fpyk, fptk, Ep e γs): a análise não foi iniciada.   ";
+
+// The concrete texts of a project with the choices it does not store.
+TextosConcreto TextosConcretoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas);
+TextosAcoPassivo TextosAcoPassivoProjeto(const DadosProjeto& dados);
+TextosAcoAtivo TextosAcoAtivoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas);
+
+// The three derivations of design values in the buttons' order; the first
+// warning, or an empty text.
+std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas);
+
+// What opening the project leaves: the laws, the design values, the polygon
+// closed (its grid gets the closing row) with its gross properties, and the
+// depths of the bars and tendons in their grids measured from its top.
+// Returns the first warning, or an empty text; ErroConversao for a cell that
+// is no number.
+std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasProjeto& escolhas);
+
+// The last stages of an analysis button: stage I, the tendon prestrains and
+// the domain limits. Returns the warning that stops the analysis, or an empty text.
+std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao);
+
+// An analysis button on an opened project: the checked settings, the
+// derivations, the bar and tendon tables, then EtapasAnalise. Returns the
+// warning that stops the analysis, or an empty text.
+std::string PreparaAnalise(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
+                           const TextosParametros& parametros);
+
+} // namespace kodravin

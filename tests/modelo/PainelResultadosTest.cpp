@@ -1,0 +1,121 @@
+#include "PainelResultados.h"
+
+#include "SecaoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace kodravin;
+
+GradeTextos Grade(std::vector<std::vector<std::string>> itens, std::size_t colunas)
+{
+    GradeTextos g{std::vector<std::string>(colunas, "t")};
+    for (auto& i : itens) g.push_back(std::move(i));
+    g.emplace_back(colunas);
+    return g;
+}
+
+TEST(PainelResultados, LabelsCarryTheirCaptionAndTheValueRoundedToTwoDecimals)
+{
+    EstadoAnalise e;
+    e.deformacao.RCC = 123.456;
+    e.deformacao.DEFC = -0.0035;
+    e.deformacao.XH = 17.5;
+    e.ANGATUAL = 0;
+    const auto r = PainelResultados(e, 30, 40);
+    ASSERT_EQ(r.size(), 14u);
+    const auto texto = [&](const std::string& nome) {
+        for (const auto& l : r)
+            if (l.nome == nome) return l.texto;
+        return std::string("?");
+    };
+    EXPECT_EQ(texto("txtRcc"), "Rcc (kN): 123.46");
+    EXPECT_EQ(texto("txtM"), "M (kNm): 50"); // √(30² + 40²)
+    EXPECT_EQ(texto("txtky"), "ky (1/km): 2"); // 0.0035 / 17.5 · 10000
+    EXPECT_EQ(texto("txtDefc"), "  cc (‰): -3.5");
+    EXPECT_EQ(texto("txtAngulo"), "Ângulo LN (º): 0");
+    for (const auto& l : LegendasPainel()) EXPECT_EQ(l.texto.back(), ':') << l.nome;
+}
+
+TEST(PainelResultados, BarGridsFollowTheEntryGridsAndReadNoStrainBeyondTheState)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    e.modelo.NPASSIVA = 2;
+    e.deformacao.DEFS = {0.001, -0.004};
+    // The second bar by its area ("A.Q."), a third added after the preparation.
+    const GradeTextos as = Grade({{"10", "0.8", "46", "4", "4"}, {"A.Q.", "2,5", "4", "4", "46"}, {"10", "1", "4", "8", "46"}}, 5);
+    const GradeTextos p = GradeDefAcoP(e, as);
+    ASSERT_EQ(p.size(), as.size());
+    EXPECT_EQ(p[0], TitulosDefAcoP);
+    EXPECT_EQ(p[1], (std::vector<std::string>{"P1", "46", "1", "16.8"})); // 0.8 · 21000 · 0.001
+    EXPECT_EQ(p[2], (std::vector<std::string>{"P2", "4", "-4", "-108.7"})); // 2.5 · fyd
+    EXPECT_EQ(p[3], (std::vector<std::string>{"P3", "4", "", ""}));
+    EXPECT_EQ(p[4], (std::vector<std::string>(4)));
+
+    e.modelo.NATIVA = 2;
+    e.deformacao.DEFP = {0.0002, 0.0003};
+    const double epyd = e.materiais.EPYD;
+    e.deformacao.DEFPN = {0.005, epyd - 0.0003};
+    const GradeTextos ap = Grade({{"12.7", "1", "45", "10", "5", "100"}, {"12.7", "1", "45", "10", "5", "100"}}, 6);
+    const GradeTextos a = GradeDefAcoA(e, ap);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[1][0], "A1");
+    EXPECT_EQ(a[1][3], "5");
+    EXPECT_EQ(a[1][4], "104"); // Ep · 5.2 ‰ · 1 cm², below εpyd
+    EXPECT_EQ(a[2][4], "148.7"); // at εpyd: fpyd · Ap = 171/1.15
+}
+
+TEST(PainelResultados, SquareExtentWidensTheNarrowSide)
+{
+    const struct {
+        std::vector<PontoXY> pontos;
+        Extensao esperada;
+    } casos[] = {
+        {{{0, 0}, {20, 0}, {20, 60}, {0, 60}}, {-20, 40, 0, 60}},
+        {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, {0, 30, 0, 30}},
+        {{{0, 0}, {60, 0}, {60, 20}}, {0, 60, -20, 40}},
+    };
+    for (const auto& c : casos) {
+        const Extensao r = ExtensaoQuadrada(c.pontos, {});
+        EXPECT_EQ(r.xmin, c.esperada.xmin);
+        EXPECT_EQ(r.xmax, c.esperada.xmax);
+        EXPECT_EQ(r.ymin, c.esperada.ymin);
+        EXPECT_EQ(r.ymax, c.esperada.ymax);
+    }
+}
+
+TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
+{
+    EstadoAnalise e;
+    teste::Retangulo(e, 20, 60);
+    Extensao ext{-20, 40, 0, 60};
+    // θ = 0: horizontal at 60 − 15.
+    auto l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 0, 15, ext);
+    EXPECT_EQ(l[0].x, -20);
+    EXPECT_EQ(l[1].x, 40);
+    EXPECT_DOUBLE_EQ(l[0].y, 45);
+    EXPECT_DOUBLE_EQ(l[1].y, 45);
+    // Below the section the extent grows downwards to show it.
+    l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 0, 80, ext);
+    EXPECT_DOUBLE_EQ(ext.ymin, -20);
+    EXPECT_EQ(ext.ymax, 60);
+    // θ = 45°: the highest turned point is (0, 60); the line passes through
+    // (0 + 10·sin 45°, 60 − 10·cos 45°) with slope 1.
+    ext = {-20, 40, 0, 60};
+    l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 45, 10, ext);
+    const double px = 10 / std::sqrt(2.0), py = 60 - 10 / std::sqrt(2.0);
+    EXPECT_NEAR(l[0].y, py + (-20 - px), 1e-9);
+    EXPECT_NEAR(l[1].y, py + (40 - px), 1e-9);
+    // θ = 90°: vertical, spanning the extent's height.
+    ext = {-20, 40, 0, 60};
+    l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 90, 5, ext);
+    EXPECT_NEAR(l[0].x, l[1].x, 1e-9);
+    EXPECT_EQ(l[0].y, 0);
+    EXPECT_EQ(l[1].y, 60);
+}
+
+} // namespace

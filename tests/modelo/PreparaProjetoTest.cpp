@@ -1,0 +1,102 @@
+#include "PreparaProjeto.h"
+
+#include "Biblioteca.h"
+#include "ProjetoTeste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kodravin;
+
+const TextosParametros PADRAO{"0.00001", "20", "20", "1000"};
+
+TEST(PreparaProjeto, OpeningAndPreparingGiveTheStateOfTheColumn)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    d.GridSecao.pop_back();
+    d.GridSecao.pop_back();
+    d.GridSecao.emplace_back(2); // three vertices of a right triangle, open: the grid gets the closing row
+    d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "50"}, {"", ""}};
+    EstadoAnalise e;
+    ASSERT_EQ(AbreProjeto(e, d, {}), "");
+    ASSERT_EQ(d.GridSecao.size(), 7u);
+    EXPECT_EQ(d.GridSecao[5], (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(e.modelo.NSEC, 5);
+    EXPECT_DOUBLE_EQ(e.brutas.AB, 1000);
+    EXPECT_DOUBLE_EQ(e.brutas.YMAX, 50);
+    EXPECT_DOUBLE_EQ(e.materiais.FCD, 3.0 / 1.4);
+    EXPECT_DOUBLE_EQ(e.materiais.FYD, 50 / 1.15);
+
+    ASSERT_EQ(PreparaAnalise(e, d, {}, PADRAO), "");
+    EXPECT_EQ(e.parametros.NPONTOS, 20);
+    EXPECT_EQ(e.modelo.NPASSIVA, 8);
+    EXPECT_DOUBLE_EQ(e.modelo.PASSIVA[ARM_D][0], 4);
+    // Uniform stretching: all bars at fyd. Uniform shortening at 2 ‰: 0.85·fcd·Ac + Es·2‰·As.
+    EXPECT_NEAR(e.limites.FMIN, -10 * 50 / 1.15, 1e-9);
+    EXPECT_NEAR(e.limites.FRB, 0.85 * 3.0 / 1.4 * 1000 + 10 * 42, 1e-6);
+}
+
+TEST(PreparaProjeto, APreparationThatCannotGoOnSaysWhy)
+{
+    const struct {
+        const char* caso;
+        void (*muda)(DadosProjeto&, TextosParametros&);
+        std::string aviso;
+    } casos[] = {
+        {"no points", [](DadosProjeto&, TextosParametros& p) { p.npontos = "0"; },
+         "   O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000.   "},
+        {"no tolerance", [](DadosProjeto&, TextosParametros& p) { p.tolerancia = "0"; },
+         "   A tolerância para os cálculos deve ser maior que 0 e menor que 1.   "},
+        {"empty fck", [](DadosProjeto& d, TextosParametros&) { d.txtFck.clear(); }, AVISO_FALTA_CONCRETO},
+        {"empty fyk", [](DadosProjeto& d, TextosParametros&) { d.txtFyk.clear(); }, AVISO_FALTA_ACO_PASSIVO},
+        {"empty Ep", [](DadosProjeto& d, TextosParametros&) { d.txtEp.clear(); }, AVISO_FALTA_ACO_ATIVO},
+        {"tendon without area",
+         [](DadosProjeto& d, TextosParametros&) {
+             d.GridAp.insert(d.GridAp.end() - 1, {"A.Q.", "0", "45", "10", "5", "100"});
+         },
+         "   Não foi possível calcular o pré-alongamento das armaduras ativas (cabo sem área ou seção sem rigidez): "
+         "a análise não foi iniciada.   "},
+    };
+    for (const auto& c : casos) {
+        DadosProjeto d = teste::ProjetoPilar20x50();
+        TextosParametros p = PADRAO;
+        EstadoAnalise e;
+        ASSERT_EQ(AbreProjeto(e, d, {}), "") << c.caso;
+        c.muda(d, p);
+        EXPECT_EQ(PreparaAnalise(e, d, {}, p), c.aviso) << c.caso;
+    }
+}
+
+TEST(PreparaProjeto, PolygonReadingClosesReversesAndRefuses)
+{
+    const GradeTextos horario{TitulosSecao, {"0", "0"}, {"0", "50"}, {"20", "50"}, {"20", "0"}, {"", ""}};
+    const LeituraPoligono r = LeituraSecao(horario);
+    ASSERT_EQ(r.erro, "");
+    EXPECT_TRUE(r.aberta);
+    EXPECT_EQ(r.NSEC, 5);
+    EXPECT_GT(AREA(r.SECAOT, r.NSEC), 0); // taken backwards
+
+    const GradeTextos dois{TitulosSecao, {"0", "0"}, {"1,5", "0"}, {"", ""}};
+    EXPECT_EQ(LeituraSecao(dois).erro, "   A seção deve ter pelo menos três pontos!   ");
+    const GradeTextos alinhados{TitulosSecao, {"0", "0"}, {"1", "1"}, {"2", "2"}, {"", ""}};
+    EXPECT_EQ(LeituraSecao(alinhados).erro,
+              "   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
+    const GradeTextos texto{TitulosSecao, {"0", "x"}, {"1", "1"}, {"2", "0"}, {"", ""}};
+    EXPECT_THROW(LeituraSecao(texto), ErroConversao);
+}
+
+TEST(PreparaProjeto, EurocodeTakesItsOwnBetaAndOnlyBetaLawsReadIt)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    EscolhasProjeto esc;
+    esc.beta = "não é número";
+    EXPECT_EQ(TextosConcretoProjeto(d, esc).beta, "não é número");
+    EXPECT_TRUE(EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto)); // P reads no β
+    esc.concreto.compressao = LeiCompressao::Eurocodigo2;
+    const auto e = EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->beta, 0.4);
+}
+
+} // namespace
