@@ -10,22 +10,10 @@
 #include "Programa.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace {
 
 // The ratio choice of the homogenized-section window, by its radio buttons' names.
-kodravin::RelacaoModulos RelacaoEscolhida(const Programa& programa)
-{
-    const auto marcado = [&](const char* nome) {
-        const auto* r = programa.Form6->findChild<QRadioButton*>(nome);
-        return r && r->isChecked();
-    };
-    if (marcado("rbtAlfa10")) return kodravin::RelacaoModulos::Alfa10;
-    if (marcado("rbtAlfa15")) return kodravin::RelacaoModulos::Alfa15;
-    return kodravin::RelacaoModulos::Modulos;
-}
-
 bool Avisa(const std::string& aviso)
 {
     if (aviso.empty()) return true;
@@ -59,7 +47,7 @@ void PreparaAnalise(Programa& programa, Janela* janela)
 {
     if (programa.emExecucao) return;
     if (!PreparaComum(programa, false)) return;
-    if (!Avisa(kodravin::EtapasAnalise(programa.estado, RelacaoEscolhida(programa)))) return;
+    if (!Avisa(kodravin::EtapasAnalise(programa.estado, programa.Form6->Relacao()))) return;
     janela->Mostra();
 }
 

@@ -6,7 +6,7 @@
 namespace kodravin {
 
 CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
-                            const std::function<void(const EstadoAnalise&)>& aoEscolher)
+                            const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher)
 {
     CandidatoPMaxMC escolhido;
     const int n = e.parametros.NPONTOSAUX;
@@ -26,7 +26,7 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
         if (!TESTE1 && MXX > MMAXC) {
             MMAXC = MXX;
             escolhido = {true, K, MXX, MYY, ang};
-            if (aoEscolher) aoEscolher(e);
+            if (aoEscolher) aoEscolher(e, escolhido);
         }
         bool TESTE;
         Limites(e, TESTE);

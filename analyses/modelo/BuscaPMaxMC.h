@@ -20,10 +20,10 @@ struct CandidatoPMaxMC {
 // each evaluated by AvaliaAnguloEquilibrio at N from the EstadoUltimo in the
 // state. Only a candidate whose evaluation succeeded counts; the chosen one is
 // the first with the largest Mx, strictly above 0. linhaNeutraFixa stores 0 in
-// IXYI before every search. aoEscolher, when given, sees the state of each
+// IXYI before every search. aoEscolher, when given, sees the state and the moments of each
 // candidate that becomes the chosen one, before Limites overwrites it. On
 // return K holds the last candidate and the strain state that of Limites.
 CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
-                            const std::function<void(const EstadoAnalise&)>& aoEscolher = {});
+                            const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher = {});
 
 } // namespace kodravin

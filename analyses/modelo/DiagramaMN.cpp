@@ -94,32 +94,6 @@ double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, int variavel)
-{
-    CandidatoPMaxMC escolhido;
-    double MMAXC = 0;
-    const double KMAX = e.ultimo.KMAX;
-    const int n = e.parametros.NPONTOSAUX;
-    e.deformacao.K = 0;
-    for (int j = 1; j <= n; ++j) {
-        const double K = j * KMAX / n;
-        e.deformacao.K = K;
-        if (linhaNeutra) e.estadioI.IXYI = 0;
-        double MXX = 0, MYY = 0;
-        bool TESTE1 = false;
-        AvaliaAnguloEquilibrio(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE1);
-        e.deformacao.K = K;
-        // A candidate whose own search failed has no moment to compare.
-        if (!TESTE1 && MXX > MMAXC) {
-            MMAXC = MXX;
-            escolhido = {true, K, MXX, MYY, ValorVariavel(e, variavel, MXX, MYY)};
-        }
-        bool TESTE = false;
-        Limites(e, TESTE);
-    }
-    return escolhido;
-}
-
 ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes)
 {
     ResultadoDiagrama r;
@@ -148,8 +122,12 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         bool falhaLimites = false;
         Limites(e, falhaLimites);
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
-            const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, opcoes.variavel);
-            if (c.escolhido) VARIAVEL = c.VARIAVEL;
+            // The plotted value is read from the chosen candidate's own state.
+            double candidato = VARIAVEL;
+            const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
+                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY);
+            };
+            if (BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, le).escolhido) VARIAVEL = candidato;
         }
         if (!TESTE) {
             if (!std::isfinite(VARIAVEL)) {
@@ -211,10 +189,10 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, r.MXX, r.MYY, TESTE);
     GuardaUltimo(e);
     if (opcoes.Refina() && r.MXX >= 0 && !TESTE) {
-        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, opcoes.variavel);
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra);
         if (c.escolhido) {
-            r.KC = c.KC;
-            e.deformacao.K = c.KC;
+            r.KC = c.K;
+            e.deformacao.K = c.K;
             if (opcoes.linhaNeutra) e.estadioI.IXYI = 0;
             AvaliaAnguloEquilibrio(e, relatorio, e.ANGATUAL, r.MXX, r.MYY, TESTE);
         } else {

@@ -4,6 +4,7 @@
 // lines go to the processing report, which lets pending events run after each.
 #pragma once
 
+#include "BuscaPMaxMC.h"
 #include "EstadoAnalise.h"
 #include "Exportacao.h"
 #include "RelatorioProcessamento.h"
@@ -49,17 +50,6 @@ struct OpcoesDiagrama {
     std::function<bool()> refinamento; // read at every point: the settings' peak refinement
     bool Refina() const { return refinamento && refinamento(); }
 };
-
-// The refinement of the ultimate state at N (KMAX set from it): NPONTOSAUX
-// curvatures up to KMAX, the first with the largest positive Mx among those
-// whose own search succeeded is chosen.
-struct CandidatoPMaxMC {
-    bool escolhido = false;
-    double KC = 0;
-    double MXX = 0, MYY = 0;
-    double VARIAVEL = 0;
-};
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, int variavel);
 
 struct ResultadoDiagrama {
     std::vector<PontoXY> pontos; // (N, value) in increasing N, failed points absent

@@ -31,7 +31,7 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
     const double KMAX = e.ultimo.KMAX;
 
     std::vector<double> vistos;
-    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise& s) {
+    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
         vistos.push_back(s.deformacao.K);
     });
     ASSERT_TRUE(c.escolhido);
@@ -69,7 +69,7 @@ TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
     ASSERT_FALSE(TESTE);
     e.ultimo = {e.deformacao.DEFC / e.deformacao.XH, ang, e.deformacao.DEFC};
     int chamadas = 0;
-    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise&) { ++chamadas; });
+    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });
     EXPECT_FALSE(c.escolhido);
     EXPECT_EQ(chamadas, 0);
     EXPECT_EQ(rel.avisos.size(), 3u * e.parametros.NPONTOSAUX);
