@@ -13,20 +13,6 @@
 
 namespace kodravin::teste {
 
-// What the analysis preparation leaves for a section without tendons.
-inline EstadoAnalise Preparada(EstadoAnalise e)
-{
-    GeometriaBruta(e);
-    for (int i = 0; i < e.modelo.NPASSIVA; ++i)
-        e.modelo.PASSIVA[ARM_D][i] = e.brutas.YMAX - e.modelo.PASSIVA[ARM_Y][i];
-    e.estadioI.ALFAS = e.materiais.ES / e.materiais.ECS;
-    EstadioIAtual(e);
-    VetoresSemCabos(e);
-    bool TESTE;
-    Limites(e, TESTE);
-    return e;
-}
-
 // An ellipse of semi-axes ax (Mx) and ay (My) in kNm, 72 points, closed.
 inline ServicoCurvaInteracao Elipse(double ax, double ay)
 {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Limites.h"
+#include "Homogeneizacao.h"
+#include "GeometriaBruta.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace kodravin::teste {
 
@@ -108,6 +112,23 @@ inline EstadoAnalise Pilar20x50(bool concretoTracionado = false)
     for (double x : {4.0, 8.0, 12.0, 16.0}) Barra(e, 1.25, x, 46);
     for (double x : {4.0, 8.0, 12.0, 16.0}) Barra(e, 1.25, x, 4);
     VetoresSemCabos(e);
+    return e;
+}
+
+// What the analysis preparation leaves for a section without tendons: gross
+// and stage I properties, depths of the current polygon, strain vectors and
+// domain limits.
+inline EstadoAnalise Preparada(EstadoAnalise e)
+{
+    GeometriaBruta(e);
+    for (int i = 0; i < e.modelo.NPASSIVA; ++i)
+        e.modelo.PASSIVA[ARM_D][i] = e.brutas.YMAX - e.modelo.PASSIVA[ARM_Y][i];
+    e.estadioI.ALFAS = e.materiais.ES / e.materiais.ECS;
+    EstadioIAtual(e);
+    VetoresSemCabos(e);
+    bool TESTE = false;
+    Limites(e, TESTE);
+    if (TESTE) throw std::runtime_error("domain limits of the test section failed");
     return e;
 }
 

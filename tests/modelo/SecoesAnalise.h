@@ -15,20 +15,6 @@
 
 namespace kodravin::teste {
 
-inline EstadoAnalise Preparada(EstadoAnalise e)
-{
-    GeometriaBruta(e);
-    for (int i = 0; i < e.modelo.NPASSIVA; ++i)
-        e.modelo.PASSIVA[ARM_D][i] = e.brutas.YMAX - e.modelo.PASSIVA[ARM_Y][i];
-    e.estadioI.ALFAS = e.materiais.ES / e.materiais.ECS;
-    EstadioIAtual(e);
-    VetoresSemCabos(e);
-    bool TESTE;
-    Limites(e, TESTE);
-    EXPECT_FALSE(TESTE);
-    return e;
-}
-
 // A 36-gon of radius 20 with 36 bars of 0.5 cm² on a circle of radius 15.
 inline EstadoAnalise Circulo36()
 {
