@@ -6,6 +6,31 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Widens [a, b] to ten intervals of a round step (1, 2, 2.5 or 5 times a power
+// of ten), so that the ticks of the bottom axis carry short labels.
+void DezIntervalos(double& a, double& b)
+{
+    const double bruto = (b - a) / 10;
+    double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (int tentativa = 0; tentativa < 8; ++tentativa) {
+        for (double f : {1.0, 2.0, 2.5, 5.0}) {
+            const double passo = f * potencia;
+            if (passo < bruto) continue;
+            const double inicio = std::floor(a / passo) * passo;
+            if (inicio + 10 * passo >= b) {
+                a = inicio;
+                b = inicio + 10 * passo;
+                return;
+            }
+        }
+        potencia *= 10;
+    }
+}
+
+} // namespace
+
 GraficoXY::GraficoXY(const QString& nome, const QString& titulo, const QString& tituloX, const QString& tituloY,
                      QWidget* pai)
     : QChartView(pai)
@@ -21,7 +46,7 @@ GraficoXY::GraficoXY(const QString& nome, const QString& titulo, const QString& 
     eixoX_->setObjectName("EixoX");
     eixoX_->setTitleText(tituloX);
     eixoX_->setTickCount(11);
-    eixoX_->setLabelFormat("%.4g");
+    eixoX_->setLabelFormat("%.3g");
     eixoY_ = new QValueAxis;
     eixoY_->setObjectName("EixoY");
     eixoY_->setTitleText(tituloY);
@@ -84,6 +109,7 @@ void GraficoXY::AjustaExtensao()
     };
     abre(x0, x1);
     abre(y0, y1);
+    DezIntervalos(x0, x1);
     eixoX_->setRange(x0, x1);
     eixoY_->setRange(y0, y1);
     eixoY_->applyNiceNumbers();

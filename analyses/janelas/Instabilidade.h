@@ -6,6 +6,7 @@
 #include "Janela.h"
 
 #include "Estabilidade.h"
+#include "ExportacaoEstabilidade.h"
 
 #include <QString>
 
@@ -139,6 +140,8 @@ private:
 
     void EscreveLinhas(const kodravin::ValoresRelatorio& valores, int primeira, int ultima);
     void LimpaLinhas(std::initializer_list<int> linhas);
+    // What the window shows, as the export writes it.
+    kodravin::TelaEstabilidade TelaAtual() const;
     void MostraDiagrama();
     static void PreencheLista(QComboBox* lista, int primeiro, int ultimo);
     static int Selecao(const QComboBox* lista);

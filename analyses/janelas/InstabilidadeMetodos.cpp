@@ -144,12 +144,36 @@ void TForm12::btMetodoPilarPadraoClick()
     MostraMensagens(padrao_->mensagens);
 }
 
+TelaEstabilidade TForm12::TelaAtual() const
+{
+    // The report rows and the interaction chart hold only runs that reached
+    // their end; the node and increment curves every converged increment of
+    // the last general run, also when it stopped early.
+    const bool geralConcluido = geral_ && geral_->concluido;
+    const bool padraoConcluido = padrao_ && padrao_->concluido;
+    const int no1 = Selecao(cmbNo1), no2 = Selecao(cmbNo2), incremento = Selecao(cmbIncremento);
+    TelaEstabilidade t = TelaDosResultados(LeOpcoes(), geralConcluido ? &*geral_ : nullptr,
+                                           padraoConcluido ? &*padrao_ : nullptr, no1, no2, incremento,
+                                           LocalidadeAtual());
+    if (geral_ && !geralConcluido) {
+        const TelaEstabilidade parcial =
+            TelaDosResultados(LeOpcoes(), &*geral_, nullptr, no1, no2, incremento, LocalidadeAtual());
+        t.deslocamentos = parcial.deslocamentos;
+        t.momentos = parcial.momentos;
+        t.deformada = parcial.deformada;
+    }
+    t.tituloX = ChartMM->EixoX()->titleText().toStdString();
+    t.tituloY = ChartMM->EixoY()->titleText().toStdString();
+    t.no1 = cmbNo1->currentText().toStdString();
+    t.no2 = cmbNo2->currentText().toStdString();
+    t.incremento = cmbIncremento->currentText().toStdString();
+    return t;
+}
+
 void TForm12::MostraDiagrama()
 {
     // The window shows exactly what its export writes.
-    const TelaEstabilidade t = TelaDosResultados(
-        LeOpcoes(), geral_ ? &*geral_ : nullptr, padrao_ && padrao_->concluido ? &*padrao_ : nullptr,
-        Selecao(cmbNo1), Selecao(cmbNo2), Selecao(cmbIncremento), LocalidadeAtual());
+    const TelaEstabilidade t = TelaAtual();
     ChartMM->Define(Serie3, t.curva);
     ChartMM->Define(Serie4, t.solicGeral);
     ChartMM->Define(EnvMom1, t.envMom1);
@@ -185,14 +209,7 @@ void TForm12::btExportarClick()
     QString caminho = escolhido;
     if (QFileInfo(caminho).suffix().isEmpty()) caminho += ".txt";
 
-    TelaEstabilidade t = TelaDosResultados(
-        LeOpcoes(), geral_ ? &*geral_ : nullptr, padrao_ && padrao_->concluido ? &*padrao_ : nullptr,
-        Selecao(cmbNo1), Selecao(cmbNo2), Selecao(cmbIncremento), LocalidadeAtual());
-    t.tituloX = ChartMM->EixoX()->titleText().toStdString();
-    t.tituloY = ChartMM->EixoY()->titleText().toStdString();
-    t.no1 = cmbNo1->currentText().toStdString();
-    t.no2 = cmbNo2->currentText().toStdString();
-    t.incremento = cmbIncremento->currentText().toStdString();
+    const TelaEstabilidade t = TelaAtual();
     GravaArquivoAtomico(caminho.toStdString(), ExportacaoEstabilidade(t).texto);
     // The rows were read through both components; the charts are left on Y.
     for (QRadioButton* y : {rbtY1, rbtY3, rbtY2}) y->setChecked(true);
