@@ -472,6 +472,18 @@ TEST_F(JanelaEstabilidade, ExportWritesWhatTheWindowShows)
     EXPECT_EQ(f->ChartFd->EixoX()->titleText(), "Deslocamento Y (mm)");
 }
 
+TEST_F(JanelaEstabilidade, LeavingTheNodeCountRefillsTheNodeLists)
+{
+    Abre(teste::Elastica());
+    DigitaESai(Edit("txtNn"), "4");
+    ASSERT_EQ(f->cmbNo1->count(), 4);
+    EXPECT_EQ(f->cmbNo2->itemText(3), "3");
+    EXPECT_EQ(f->cmbNo1->currentText(), "0");
+    DigitaESai(Edit("txtNn"), "quatro");
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(f->cmbNo1->count(), 0);
+}
+
 TEST_F(JanelaEstabilidade, FailedWriteIsReported)
 {
     f->DialogoExportacao = [](QWidget*) { return QString("/nao/existe/pilar.txt"); };
