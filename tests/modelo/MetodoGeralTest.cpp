@@ -9,34 +9,6 @@ using namespace kodravin;
 
 namespace {
 
-// A 100 × 100 plain-concrete square (C30, single parabola, no tension) with
-// four bars of 0.01 cm², loaded so lightly that every fibre stays within a few
-// millionths of strain: the section is then elastic with the tangent modulus
-// of the parabola at the mean strain.
-EstadoAnalise Elastica()
-{
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e, false);
-    teste::ParametrosPadrao(e);
-    teste::Retangulo(e, 100, 100);
-    for (auto [x, y] : {std::pair{5.0, 5.0}, {95.0, 5.0}, {95.0, 95.0}, {5.0, 95.0}}) teste::Barra(e, 0.01, x, y);
-    return teste::Preparada(e);
-}
-
-// EI in kN·m² at the axial force N (kN) of that section. σ = fc·(2u − u²),
-// u = ε/εc2, fc = 0.85·fcd: u0 = 1 − √(1 − N/(A·fc)); tangent E = 2·fc/εc2·(1 − u0).
-// The bars add Es·ΣAs·y² (y = 45 cm), about 1e-4 of the whole.
-double RigidezElastica(double N)
-{
-    const double fc = 0.85 * 3.0 / 1.4, A = 1e4, I = 1e8 / 12;
-    const double u0 = 1 - std::sqrt(1 - N / (A * fc));
-    const double Et = 2 * fc / 0.002 * (1 - u0);
-    return (Et * I + 21000 * 4 * 0.01 * 45 * 45) / 1e4;
-}
-
-// Length (m) of a pinned column whose Euler load π²·EI/L² is N/razao.
-double Comprimento(double N, double razao) { return std::numbers::pi * std::sqrt(RigidezElastica(N) * razao / N); }
-
 DadosPilar Coluna(double N, double Lm, double M)
 {
     DadosPilar d;
@@ -87,10 +59,10 @@ TEST_P(Secante, AmplificationOfTheFirstOrderMoment)
     const auto caso = GetParam();
     const double N = 100, M = 2;
     const bool balanco = caso.contorno == CondicaoContorno::Balanco;
-    DadosPilar d = Coluna(N, Comprimento(N, caso.razao) / (balanco ? 2 : 1), M);
+    DadosPilar d = Coluna(N, teste::Comprimento(N, caso.razao) / (balanco ? 2 : 1), M);
     d.contorno = caso.contorno;
     RelatorioMemoria rel;
-    const auto r = MetodoGeral(Elastica(), d, rel, teste::Elipse(50, 50));
+    const auto r = MetodoGeral(teste::Elastica(), d, rel, teste::Elipse(50, 50));
     ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
     const double fator = 1 / std::cos(std::numbers::pi / 2 * std::sqrt(caso.razao));
     EXPECT_NEAR(*r.relatorio[13] / M, fator, 0.005 * fator);
@@ -115,7 +87,7 @@ TEST(MetodoGeral, BeyondTheCriticalLoadEquilibriumIsLost)
 {
     const double N = 100;
     RelatorioMemoria rel;
-    const auto r = MetodoGeral(Elastica(), Coluna(N, Comprimento(N, 1.5), 2), rel, teste::Elipse(50, 50));
+    const auto r = MetodoGeral(teste::Elastica(), Coluna(N, teste::Comprimento(N, 1.5), 2), rel, teste::Elipse(50, 50));
     EXPECT_TRUE(r.perdaEquilibrio);
     EXPECT_FALSE(r.concluido);
     EXPECT_EQ(r.mensagens, std::vector<std::string>{TEXTO_PERDA_EQUILIBRIO});
@@ -132,7 +104,7 @@ TEST(MetodoGeral, CurveNotObtainedStopsWithTheForce)
 {
     const double N = 100;
     RelatorioMemoria rel;
-    const auto r = MetodoGeral(Elastica(), Coluna(N, Comprimento(N, 0.2), 2), rel, teste::CurvaFalha());
+    const auto r = MetodoGeral(teste::Elastica(), Coluna(N, teste::Comprimento(N, 0.2), 2), rel, teste::CurvaFalha());
     EXPECT_FALSE(r.concluido);
     ASSERT_EQ(r.mensagens.size(), 1u);
     EXPECT_EQ(r.mensagens[0], TextoCurvaNaoObtida(100));

@@ -10,30 +10,6 @@ using namespace kodravin;
 
 namespace {
 
-// 50 cm along x, 20 cm along y: the depth of the moments about x is 20 cm.
-// C30 (fcd = 3.0/1.4 = 2.142857 kN/cm²), CA-50, bars at 4 cm from the faces.
-EstadoAnalise Pilar50x20(double inclinacao = 0)
-{
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e, false);
-    teste::ParametrosPadrao(e);
-    const double a = inclinacao * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
-    auto gira = [&](double x, double y) { return std::pair{x * c - y * s, x * s + y * c}; };
-    e.modelo.SECAOT.assign(2, {});
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {50.0, 0.0}, {50.0, 20.0}, {0.0, 20.0}, {0.0, 0.0}}) {
-        const auto [gx, gy] = gira(x, y);
-        e.modelo.SECAOT[0].push_back(gx);
-        e.modelo.SECAOT[1].push_back(gy);
-    }
-    e.modelo.NSEC = 5;
-    GeometriaBruta(e);
-    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 16.0}, {4.0, 16.0}}) {
-        const auto [gx, gy] = gira(x, y);
-        teste::Barra(e, 3.14, gx, gy);
-    }
-    return teste::Preparada(e);
-}
-
 DadosPilar Dados1200(MetodoAproximado metodo)
 {
     DadosPilar d;
@@ -73,7 +49,7 @@ TEST_P(PilarPadraoBiApoiado, ReportRowsAndCriticalSectionAsWorkedByHand)
 {
     const auto caso = GetParam();
     RelatorioMemoria rel;
-    const auto r = MetodoPilarPadrao(Pilar50x20(), Dados1200(caso.metodo), rel, teste::Elipse(300, 500));
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(caso.metodo), rel, teste::Elipse(300, 500));
     ASSERT_TRUE(r.concluido);
     EXPECT_TRUE(r.mensagens.empty());
     const auto& v = r.relatorio;
@@ -146,7 +122,7 @@ TEST_P(PilarPadraoBalanco, AlphaBFromTheClampedFootAndMidLength)
     d.M0x = caso.M0;
     d.Mnx = caso.Mn;
     RelatorioMemoria rel;
-    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), d, rel, teste::Elipse(300, 500));
     ASSERT_TRUE(r.concluido);
     EXPECT_NEAR(*r.relatorio[0], 48.497, 1e-3);
     EXPECT_NEAR(*r.relatorio[29], caso.alfab, 1e-12);
@@ -161,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Momentos, PilarPadraoBalanco,
 
 TEST(PilarPadrao, InclinedRectangleIsComputedAlignedAndTheProjectIsUntouched)
 {
-    const EstadoAnalise projeto = Pilar50x20(30);
+    const EstadoAnalise projeto = teste::Pilar50x20(30);
     const EstadoAnalise antes = projeto;
     DadosPilar d = Dados1200(MetodoAproximado::CurvaturaAproximada);
     // The moment of 30/15 kNm about the rectangle's long side, in project axes:
@@ -193,7 +169,7 @@ TEST(PilarPadrao, SlenderAboveNinetyWarnsAndDrawsNeitherTheSecondOrderEnvelopeNo
     DadosPilar d = Dados1200(MetodoAproximado::RigidezAproximada);
     d.L = 600; // λx = 600·√12/20 = 103.9
     RelatorioMemoria rel;
-    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), d, rel, teste::Elipse(300, 500));
     EXPECT_EQ(r.mensagens, std::vector<std::string>{TEXTO_ESBELTEZ_X});
     EXPECT_TRUE(r.envMom2.empty());
     EXPECT_TRUE(r.solic.empty());
@@ -206,7 +182,7 @@ TEST(PilarPadrao, SlenderAboveNinetyWarnsAndDrawsNeitherTheSecondOrderEnvelopeNo
 TEST(PilarPadrao, CurveNotObtainedStopsWithTheForce)
 {
     RelatorioMemoria rel;
-    const auto r = MetodoPilarPadrao(Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel,
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel,
                                      teste::CurvaFalha());
     EXPECT_FALSE(r.concluido);
     ASSERT_EQ(r.mensagens.size(), 1u);
@@ -220,7 +196,7 @@ TEST(PilarPadrao, SemSimplificacaoFollowsTheDirectionConventionOfTheCurve)
     DadosPilar d = Dados1200(MetodoAproximado::RigidezAproximada);
     d.EnvMin1CS = false;
     RelatorioMemoria rel;
-    const auto r = MetodoPilarPadrao(Pilar50x20(), d, rel, teste::Elipse(300, 500));
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), d, rel, teste::Elipse(300, 500));
     const int n = 20;
     ASSERT_EQ(r.envMom1.size(), static_cast<std::size_t>(n + 1));
     EXPECT_EQ(r.envMom1.front().x, r.envMom1.back().x);
@@ -252,9 +228,9 @@ TEST_P(EntradasInvalidas, StopBeforeAnythingRuns)
     RelatorioMemoria rel;
     std::vector<std::string> mensagens;
     if (caso.geral)
-        mensagens = MetodoGeral(Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
+        mensagens = MetodoGeral(teste::Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
     else
-        mensagens = MetodoPilarPadrao(Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
+        mensagens = MetodoPilarPadrao(teste::Pilar50x20(), caso.dados, rel, teste::Elipse(1, 1)).mensagens;
     EXPECT_EQ(mensagens.size(), 1u) << caso.nome;
     EXPECT_TRUE(rel.linhas.empty()) << caso.nome;
 }

@@ -1,0 +1,38 @@
+// A chart of line series over two titled value axes whose extent follows the
+// points it shows; the bottom axis keeps ten intervals.
+#pragma once
+
+#include "Exportacao.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <vector>
+
+class GraficoXY : public QChartView {
+    Q_OBJECT
+public:
+    GraficoXY(const QString& nome, const QString& titulo, const QString& tituloX, const QString& tituloY,
+              QWidget* pai = nullptr);
+
+    // A series named as the windows name it; pontos shows circle pointers.
+    QLineSeries* NovaSerie(const QString& nome, const QColor& cor, bool pontos);
+    QValueAxis* EixoX() const { return eixoX_; }
+    QValueAxis* EixoY() const { return eixoY_; }
+
+    // Replaces the points of a series and fits the extent to every series.
+    void Define(QLineSeries* serie, const std::vector<kodravin::PontoXY>& pontos);
+    // Empties every series; the extent stays.
+    void Limpa();
+    // The extent that holds every point shown, a little beyond them.
+    void AjustaExtensao();
+
+private:
+    QValueAxis* eixoX_;
+    QValueAxis* eixoY_;
+    std::vector<QLineSeries*> series_;
+};
+
+// The points of a series, as the export reads them.
+std::vector<kodravin::PontoXY> PontosDe(const QXYSeries* serie);
