@@ -1,5 +1,9 @@
 #include "Instabilidade.h"
 
+#include "Configuracoes.h"
+#include "Programa.h"
+#include "ServicoMxMy.h"
+
 #include "Aplicacao.h"
 #include "Controles.h"
 #include "DesenhoPilar.h"
@@ -56,10 +60,11 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QRect r
 TForm12::TForm12(Programa& p) : Janela(p, "Form12", "Estabilidade Local")
 {
     setFixedSize(1200, 744);
-    servicoCurva = [](const kodravin::EstadoAnalise&, double, kodravin::RelatorioProcessamento&) {
-        kodravin::CurvaInteracao c;
-        c.mensagem = "O cálculo do diagrama de interação Mx x My não está disponível.";
-        return c;
+    // The interaction curve of the Mx-My computation, refined as the settings ask at the time of the run.
+    servicoCurva = [this](const kodravin::EstadoAnalise& e, double N, kodravin::RelatorioProcessamento& relatorio) {
+        kodravin::OpcoesMxMy opcoes;
+        opcoes.refinamento = programa.Form7->chkPMaxMC->isChecked();
+        return kodravin::ServicoMxMy(opcoes)(e, N, relatorio);
     };
     DialogoExportacao = [](QWidget* pai) {
         QFileDialog dialogo(pai);
