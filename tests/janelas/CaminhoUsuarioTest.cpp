@@ -1,0 +1,375 @@
+// The road a new user takes, in one piece: start the program, close About,
+// type a 25 × 60 column section with six bars and two tendons, set the
+// materials, look at the homogenized section, run the moment-normal diagram
+// and one force of it, export it, run both stability methods for a pinned
+// column, save, start anew, open again, turn the section by 90° and run the
+// diagram once more. Every step reads what the user sees; the numbers are
+// checked against the hand values of CalculoManual.h.
+#include "ProjetoUsuario.h"
+
+#include "CalculoManual.h"
+#include "Controles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+// The section as it is typed: bars 16 mm, three at the bottom and three at
+// the top 4 cm from the faces; two 12.7 mm strands 20 cm above the bottom.
+const double AREA_16 = 6.0319 / 3; // three 16 mm bars: 3 · 3.14159 · 1.6² / 4, shown to 4 decimals
+const double AREA_127 = 0.987;
+std::vector<manual::Aco> AcoOriginal()
+{
+    std::vector<manual::Aco> a;
+    for (double y : {4.0, 56.0})
+        for (double x : {4.0, 12.5, 21.0}) a.push_back({x, y, AREA_16});
+    for (double x : {8.5, 16.5}) a.push_back({x, 20, AREA_127, true, 100});
+    return a;
+}
+// The same turned by 90°: (x, y) → (y, −x).
+std::vector<manual::Aco> AcoGirado()
+{
+    std::vector<manual::Aco> a = AcoOriginal();
+    for (manual::Aco& s : a) s = {s.y, -s.x, s.area, s.ativo, s.pinf};
+    return a;
+}
+
+// Moduli of fck 30 with basalt: Eci = 1.2 · 5600 · √30, Ecs = (0.8 + 0.2 · 30/80) · Eci.
+const double ECS = (0.8 + 0.2 * 30.0 / 80) * 1.2 * 5600 * std::sqrt(30.0);
+const double ALFAS = 210000 / ECS, ALFAP = 200000 / ECS;
+
+class CaminhoUsuario : public ProjetoTest {
+protected:
+    static double NumeroDe(const QString& texto)
+    {
+        return kodravin::VERIFICAFORMATO(texto.trimmed().toStdString());
+    }
+    // The number a result label shows after its caption.
+    double Rotulo(QWidget* janela, const char* nome, const QString& legenda)
+    {
+        const QString t = janela->findChild<QLabel*>(nome)->text();
+        EXPECT_TRUE(t.startsWith(legenda)) << t.toStdString();
+        return NumeroDe(t.mid(legenda.size()));
+    }
+    QStringList Memo() const { return programa.Form9->Memo1->toPlainText().split('\n'); }
+    // The normal forces of the diagram's step lines, in order.
+    QList<double> ForcasDoDiagrama() const
+    {
+        static const QRegularExpression passo("^\\d+     \\d+\\) Normal: (\\S+) kN   $");
+        QList<double> f;
+        for (const QString& l : Memo())
+            if (const auto m = passo.match(l); m.hasMatch()) f << NumeroDe(m.captured(1));
+        return f;
+    }
+    void Gira(const QString& angulo)
+    {
+        Digita(programa.Form1->txtGiro, angulo);
+        Clica(programa.Form1->btRotacao);
+    }
+    void Captura(const QString& prefixo)
+    {
+        QDir().mkpath("capturas");
+        const std::pair<const char*, QWidget*> janelas[] = {
+            {"Form1", programa.Form1},   {"Form2", programa.Form2},   {"Form3", programa.Form3},
+            {"Form4", programa.Form4},   {"Form5", programa.Form5},   {"Form6", programa.Form6},
+            {"Form7", programa.Form7},   {"Form8", programa.Form8},   {"Form9", programa.Form9},
+            {"Form10", programa.Form10}, {"Form11", programa.Form11}, {"Form12", programa.Form12},
+            {"Form13", programa.Form13},
+        };
+        for (const auto& [nome, janela] : janelas)
+            EXPECT_TRUE(janela->grab().save(QString("capturas/%1_%2.png").arg(prefixo, nome))) << nome;
+    }
+
+    void EntraSecao()
+    {
+        TForm1& m = *programa.Form1;
+        m.MenuItem3->trigger(); // "Geometria da seção"
+        TForm2& s = *programa.Form2;
+        ASSERT_TRUE(s.isVisible());
+        EXPECT_EQ(Linha(s.GridSecao, 0), (QStringList{"  X (cm)", "  Y (cm)"}));
+        for (const auto& [x, y] : {std::pair{"0", "0"}, {"25", "0"}, {"25", "60"}, {"0", "60"}}) {
+            // The analyses wait for three vertices.
+            EXPECT_EQ(m.btMomentoNormal->isEnabled(), NumeroItens(s.GridSecao) >= 3);
+            Digita(s.txtPontoX, x);
+            Digita(s.txtPontoY, y);
+            Clica(s.btInserir);
+        }
+        ASSERT_EQ(s.GridSecao->rowCount(), 6);
+        EXPECT_TRUE(m.btMomentoNormal->isEnabled());
+        EXPECT_TRUE(s.btCalcularSecao->isEnabled());
+        Clica(s.btCalcularSecao);
+        // "Calcular Seção" closes the polygon with a repeat of the first vertex.
+        EXPECT_EQ(Linha(s.GridSecao, 5), (QStringList{"0", "0"}));
+        // b·h = 1500, centroid (12.5, 30), b·h³/12 = 450000, h·b³/12 = 78125, no product.
+        const std::pair<QLineEdit*, double> brutas[] = {
+            {s.txtAb, 1500}, {s.txtXcgb, 12.5}, {s.txtYcgb, 30}, {s.txtIxb, 450000}, {s.txtIyb, 78125},
+            {s.txtIxyb, 0},  {s.txtAngulob, 0}, {s.txtAnguloLNb, 0},
+        };
+        for (const auto& [edit, valor] : brutas) EXPECT_NEAR(Valor(edit), valor, 0.006) << edit->objectName().toStdString();
+        // The chart: a square extent of side 60 around the polygon.
+        EXPECT_EQ(m.Chart1->XMin(), -17.5);
+        EXPECT_EQ(m.Chart1->XMax(), 42.5);
+        EXPECT_EQ(m.Chart1->Secao()->count(), 5);
+        EXPECT_TRUE(m.MenuPassiva->isEnabled());
+        EXPECT_TRUE(m.MenuAtiva->isEnabled());
+    }
+
+    void EntraArmaduras()
+    {
+        programa.Form1->MenuPassiva->trigger();
+        TForm3& p = *programa.Form3;
+        ASSERT_TRUE(p.isVisible());
+        p.cmbDiametroAs->setCurrentIndex(6);
+        ASSERT_EQ(p.cmbDiametroAs->currentText(), "16.0");
+        Digita(p.txtNbPassiva, "3");
+        EXPECT_EQ(Valor(p.txtAs), 6.0319);
+        for (const char* y : {"4", "56"}) {
+            Digita(p.txtPontoXAs, "4");
+            Digita(p.txtSAs, "8.5");
+            Digita(p.txtPontoYAs, y);
+            Clica(p.btInserirArmadura);
+        }
+        ASSERT_EQ(p.GridAs->rowCount(), 8);
+        // d = 60 − y, x from 4 in steps of 8.5.
+        EXPECT_EQ(Celula(p.GridAs, 1, 0), "16.0");
+        EXPECT_NEAR(NumeroDe(Celula(p.GridAs, 1, 1)), AREA_16, 1e-12);
+        EXPECT_EQ(NumeroDe(Celula(p.GridAs, 1, 2)), 56);
+        EXPECT_EQ(NumeroDe(Celula(p.GridAs, 3, 3)), 21);
+        EXPECT_EQ(NumeroDe(Celula(p.GridAs, 4, 2)), 4);
+        EXPECT_EQ(programa.Form1->Chart1->Bolhas(programa.Form1->Chart1->AsPassiva()).size(), 6u);
+        DigitaESai(p.txtFyk, "500"); // CA-50
+        EXPECT_NEAR(Valor(p.txtFyd), 434.78, 1e-9);
+
+        programa.Form1->MenuAtiva->trigger();
+        TForm4& a = *programa.Form4;
+        ASSERT_TRUE(a.isVisible());
+        Digita(a.txtNbAtiva, "2");
+        a.cmbDiametroAp->setCurrentIndex(12);
+        ASSERT_EQ(a.cmbDiametroAp->currentText(), "12.7");
+        EXPECT_NEAR(Valor(a.txtAp), 1.974, 1e-12);
+        // The estimate 0.75 · fpyd · Ap = 0.75 · 148.696 · 1.974, before the user's own force.
+        EXPECT_NEAR(Valor(a.txtPinf), 220.14, 1e-9);
+        Digita(a.txtPinf, "200");
+        Digita(a.txtPontoXAp, "8.5");
+        Digita(a.txtSAp, "8");
+        Digita(a.txtPontoYAp, "20");
+        Clica(a.btInserirArmaduraA);
+        ASSERT_EQ(a.GridAp->rowCount(), 4);
+        EXPECT_EQ(Linha(a.GridAp, 2), (QStringList{"12.7", TextoGeral(0.987), "40", TextoGeral(16.5), "20", "100"}));
+        EXPECT_EQ(programa.Form1->Chart1->Bolhas(programa.Form1->Chart1->AsAtiva()).size(), 2u);
+    }
+
+    void EntraConcreto()
+    {
+        programa.Form1->MenuItem6->trigger();
+        TForm5& c = *programa.Form5;
+        ASSERT_TRUE(c.isVisible());
+        DigitaESai(c.txtFck, "30");
+        // fcd = 30 / 1.4; Eci and Ecs of basalt; fctm = 0.3 · 30^(2/3).
+        EXPECT_NEAR(Valor(c.txtFcd), 21.43, 1e-9);
+        EXPECT_NEAR(Valor(c.txtEcs), ECS, 0.006);
+        EXPECT_NEAR(Valor(c.txtFctm), 0.3 * std::pow(30.0, 2.0 / 3), 0.006);
+        // The hand values assume the parabola-rectangle and no stretched concrete.
+        Clica(c.rbtPR);
+        EXPECT_TRUE(c.rbtPR->isChecked());
+        Clica(c.chkConcT);
+        EXPECT_FALSE(c.chkConcT->isChecked());
+        EXPECT_EQ(Valor(c.txtFctd), 0);
+    }
+};
+
+TEST_F(CaminhoUsuario, FromAnEmptyProgramToATurnedSection)
+{
+    // Start-up: the main window with About on top of it.
+    TForm1& m = *programa.Form1;
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_EQ(m.windowTitle(), "Novo");
+    ASSERT_TRUE(programa.Form13->isVisible());
+    EXPECT_TRUE(programa.Form13->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(programa.Form13->ProductName->text(), "KODRAVIN");
+    EXPECT_FALSE(m.btMomentoNormal->isEnabled());
+    programa.Form13->close();
+    EXPECT_FALSE(programa.Form13->isVisible());
+
+    EntraSecao();
+    EntraArmaduras();
+    EntraConcreto();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+
+    // The homogenized section: stage I by the parallel-axis theorem.
+    std::vector<manual::Aco> aco = AcoOriginal();
+    const manual::EstadioI e1 = manual::Homogeneiza(0, 0, 25, 60, aco, ALFAS, ALFAP);
+    Clica(m.btCalcularSecaoH);
+    TForm6& h = *programa.Form6;
+    ASSERT_TRUE(h.isVisible());
+    EXPECT_EQ(h.lblAlfas->text(), "alfas = " + TextoArredondado(ALFAS, 2));
+    EXPECT_EQ(h.lblAlfap->text(), "alfap = " + TextoArredondado(ALFAP, 2));
+    const std::pair<QLineEdit*, double> estadioI[] = {
+        {h.txtAhI, e1.area}, {h.txtXcgI, e1.xc}, {h.txtYcgI, e1.yc},    {h.txtIxI, e1.ix},
+        {h.txtIyI, e1.iy},   {h.txtIxyI, 0},     {h.txtAnguloI, 0},     {h.txtAnguloLNI, 0},
+    };
+    for (const auto& [edit, valor] : estadioI) EXPECT_NEAR(Valor(edit), valor, 0.006) << edit->objectName().toStdString();
+    EXPECT_LT(Valor(h.txtAhII), e1.area); // cracked: only the concrete above the neutral axis
+
+    // The moment-normal diagram.
+    Clica(m.btMomentoNormal);
+    TForm8& mn = *programa.Form8;
+    ASSERT_TRUE(mn.isVisible());
+    EXPECT_EQ(mn.Serie1->count(), 21);
+    QStringList r = Memo();
+    EXPECT_TRUE(QRegularExpression("^0     Início do Processamento do Diagrama Momento-Normal: \\d\\d:\\d\\d:\\d\\d$")
+                    .match(r.value(0))
+                    .hasMatch())
+        << r.value(0).toStdString();
+    // The sweep starts at 0.99 · FMIN, the force of the uniform stretching by
+    // 1 %: every bar at fyd, every strand at 1 % plus its prestrain.
+    const manual::Materiais mat;
+    manual::PreAlongamentos(aco, e1, ALFAP, mat.ep);
+    const QList<double> forcas = ForcasDoDiagrama();
+    ASSERT_EQ(forcas.size(), 21);
+    EXPECT_NEAR(forcas[0], 0.99 * manual::Estiramento(aco), 0.006);
+    EXPECT_EQ(mn.cmbVariavel->count(), 9 + 6 + 2);
+    EXPECT_EQ(mn.cmbVariavel->itemText(16), "Def. na barra A2");
+
+    // One force: N = 800 kN.
+    const manual::Ultimo u1 = manual::Flexao(25, 60, 60, 30, aco, 800);
+    ASSERT_LT(u1.deformacaoMaisFunda, 0.01); // domain 3: the top at εcu
+    Digita(mn.txtNormal, "800");
+    Clica(mn.btMomentoNormal);
+    EXPECT_NEAR(Rotulo(&mn, "txtMx", "Mx (kNm): "), u1.momento, 0.002 * u1.momento);
+    EXPECT_NEAR(Rotulo(&mn, "txtHLN", "HLN (cm): "), u1.x, 0.01 * u1.x);
+    EXPECT_EQ(Rotulo(&mn, "txtMy", "My (kNm): "), 0);
+    EXPECT_EQ(Rotulo(&mn, "txtAngulo", "Ângulo LN (º): "), 0);
+    EXPECT_EQ(Rotulo(&mn, "txtDefc", "  cc (‰): "), -3.5);
+    ASSERT_EQ(mn.GridDefAcoP->rowCount(), 8);
+    ASSERT_EQ(mn.GridDefAcoA->rowCount(), 4);
+    EXPECT_EQ(Celula(mn.GridDefAcoA, 2, 0), "A2");
+    EXPECT_EQ(Celula(mn.GridDefAcoA, 2, 1), "40");
+    EXPECT_NEAR(NumeroDe(Celula(mn.GridDefAcoA, 2, 3)), aco[7].prealongamento * 1000, 0.006);
+    ASSERT_EQ(mn.Serie2->count(), 2);
+    EXPECT_EQ(mn.Serie2->at(0).x(), 800);
+    EXPECT_EQ(Memo().last().left(Memo().last().indexOf('(')),
+              QString::number(Memo().size() - 1) + "     Fim do Processamento da Normal: 800 kN   ");
+
+    // Its export: a header and the 21 points.
+    const QString exportado = Caminho("diagrama");
+    mn.EscolheArquivo = [&] { return exportado + ".txt"; };
+    Clica(mn.btExportar);
+    const std::string texto = Conteudo(exportado + ".txt");
+    EXPECT_TRUE(texto.starts_with("Força Normal (kN)    Momento Fletor (kNm)\n")) << texto.substr(0, 60);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 22);
+
+    // Local stability of a pinned column 280 cm long, 100 kN, end moments 20 and 30 kNm.
+    QString exportadoPilar;
+    Clica(m.btEstabilidadeLocal);
+    TForm12& est = *programa.Form12;
+    ASSERT_TRUE(est.isVisible());
+    EXPECT_TRUE(est.rbtBiApoiado->isChecked());
+    Clica(est.btMetodoPilarPadrao);
+    auto linha = [&](int r) { return NumeroDe(Celula(est.GridRelatorio, r, 1)); };
+    // λ = le / √(I/A): 280/√300 and 280/√(78125/1500).
+    EXPECT_NEAR(linha(0), 280 / std::sqrt(300.0), 0.006);
+    EXPECT_NEAR(linha(1), 280 / std::sqrt(78125 / 1500.0), 0.006);
+    // M1d,min = (0.015 + 0.03 · h) · N with h in m: 3.3 and 2.25 kNm; λ1 of both raised to 35.
+    EXPECT_NEAR(linha(25), 3.3, 1e-9);
+    EXPECT_NEAR(linha(26), 2.25, 1e-9);
+    EXPECT_NEAR(linha(21), 35, 1e-9);
+    EXPECT_NEAR(linha(22), 35, 1e-9);
+    EXPECT_NEAR(linha(27), 3.3, 1e-9); // λx 16.2 below 35: no second order
+    // λy 38.8 above 35: approximate stiffness, 5h·M² + (h²N − N·le²/320 − 5h·M1)·M − N·h²·M1 = 0.
+    const double a = 5 * 25, b = 625 * 100 - 100 * 280.0 * 280 / 320 - 5 * 25 * 225, c = -100 * 625 * 225.0;
+    EXPECT_NEAR(linha(28), (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a) / 100, 0.006);
+    // αb = 0.6 + 0.4 · 20/30 in both directions.
+    EXPECT_NEAR(linha(29), 0.87, 1e-9);
+    EXPECT_NEAR(linha(30), 0.87, 1e-9);
+    EXPECT_GT(est.Serie3->count(), 0); // the interaction curve
+    EXPECT_EQ(est.Solic->count(), 3);
+    Clica(est.btMetodoGeral);
+    EXPECT_NEAR(linha(0), 280 / std::sqrt(300.0), 0.006);
+    EXPECT_NEAR(linha(2), 100, 1e-9); // the whole force reached
+    EXPECT_GT(est.Serie1->count(), 0);
+    exportadoPilar = Caminho("pilar.txt");
+    est.DialogoExportacao = [&](QWidget*) { return exportadoPilar; };
+    Clica(est.btExportar);
+    EXPECT_TRUE(Conteudo(exportadoPilar).starts_with("--- Diagrama de Interação ---\n"));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+
+    // Save, New, open.
+    const Tela antes = Agora();
+    SalvaComo(Caminho("pilar25x60"));
+    const QString arquivo = Caminho("pilar25x60.KODR");
+    EXPECT_EQ(Titulo(), arquivo);
+    m.Novo->trigger();
+    EXPECT_EQ(Titulo(), "Novo");
+    EXPECT_EQ(programa.Form2->GridSecao->rowCount(), 2);
+    EXPECT_EQ(programa.Form3->GridAs->rowCount(), 2);
+    EXPECT_FALSE(m.btMomentoNormal->isEnabled());
+    EXPECT_FALSE(mn.isVisible());
+    EXPECT_FALSE(est.isVisible());
+    Abre(arquivo);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    const Tela depois = Agora();
+    EXPECT_EQ(depois.titulo, arquivo);
+    EXPECT_EQ(depois.secao, antes.secao);
+    EXPECT_EQ(depois.brutas, antes.brutas);
+    EXPECT_EQ(depois.materiais, antes.materiais);
+    // The file keeps numbers: the diameter "16.0" comes back as "16".
+    QList<QStringList> barras = antes.barras;
+    for (int r = 1; r < barras.size() - 1; ++r) barras[r][0] = "16";
+    EXPECT_EQ(depois.barras, barras);
+    EXPECT_EQ(depois.cabos, antes.cabos);
+    EXPECT_EQ(depois.bolhasPassiva, 6);
+    EXPECT_EQ(depois.bolhasAtiva, 2);
+    EXPECT_TRUE(depois.relatorio == "|");
+    EXPECT_TRUE(m.btMomentoNormal->isEnabled());
+
+    // Turned by 90°: the 60 wide, 25 deep section, top fibre at y = 0.
+    Gira("90");
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    TForm2& s = *programa.Form2;
+    EXPECT_NEAR(Valor(s.txtIxb), 78125, 0.006);
+    EXPECT_NEAR(Valor(s.txtIyb), 450000, 0.006);
+    EXPECT_NEAR(Valor(s.txtAb), 1500, 0.006);
+    EXPECT_NEAR(NumeroDe(Celula(s.GridSecao, 3, 0)), 60, 1e-9);
+    EXPECT_NEAR(NumeroDe(Celula(s.GridSecao, 3, 1)), -25, 1e-9);
+
+    Clica(m.btMomentoNormal);
+    ASSERT_TRUE(mn.isVisible());
+    EXPECT_EQ(mn.Serie1->count(), 21);
+    // The strands now lie one above and one below the centroid: their
+    // prestrains, and with them the uniform stretching, differ from before.
+    std::vector<manual::Aco> acoGirado = AcoGirado();
+    const manual::EstadioI e2 = manual::Homogeneiza(0, -25, 60, 25, acoGirado, ALFAS, ALFAP);
+    manual::PreAlongamentos(acoGirado, e2, ALFAP, mat.ep);
+    const QList<double> girado = ForcasDoDiagrama();
+    ASSERT_EQ(girado.size(), 21);
+    EXPECT_NEAR(girado[0], 0.99 * manual::Estiramento(acoGirado), 0.006);
+    // About its new x axis the section bends as the original about y: with the
+    // neutral axis held horizontal the layers lie at depths 4, 8.5, 12.5, 16.5, 21.
+    Clica(mn.rbtLinhaNeutra);
+    ASSERT_TRUE(mn.rbtLinhaNeutra->isChecked());
+    EXPECT_EQ(mn.Serie1->count(), 21);
+    const manual::Ultimo u2 = manual::Flexao(60, 25, 0, 12.5, acoGirado, 800);
+    ASSERT_LT(u2.deformacaoMaisFunda, 0.01);
+    Digita(mn.txtNormal, "800");
+    Clica(mn.btMomentoNormal);
+    EXPECT_NEAR(Rotulo(&mn, "txtMx", "Mx (kNm): "), u2.momento, 0.002 * u2.momento);
+    EXPECT_NEAR(Rotulo(&mn, "txtHLN", "HLN (cm): "), u2.x, 0.01 * u2.x);
+    EXPECT_EQ(Rotulo(&mn, "txtAngulo", "Ângulo LN (º): "), 0);
+    EXPECT_LT(u2.momento, u1.momento);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+
+    Captura("caminho");
+}
+
+} // namespace
