@@ -9,6 +9,7 @@
 #include "SecaoTransversal.h"
 
 #include <QChart>
+#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QTableWidget>
@@ -67,3 +68,17 @@ void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPass
 void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
 
 void VistaSecao::ApagaLinhaNeutra() { linhaNeutra_->clear(); }
+
+void VistaSecao::drawForeground(QPainter* pintor, const QRectF& area)
+{
+    GraficoSecao::drawForeground(pintor, area);
+    if (linhaNeutra_->count() < 2) return;
+    QChart* g = chart();
+    pintor->save();
+    pintor->setClipRect(g->plotArea());
+    pintor->setRenderHint(QPainter::Antialiasing);
+    pintor->setPen(linhaNeutra_->pen());
+    pintor->drawLine(g->mapToPosition(linhaNeutra_->at(0), linhaNeutra_),
+                     g->mapToPosition(linhaNeutra_->at(1), linhaNeutra_));
+    pintor->restore();
+}

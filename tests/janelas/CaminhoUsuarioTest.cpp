@@ -9,7 +9,9 @@
 
 #include "CalculoManual.h"
 #include "Controles.h"
+#include "VistaSecao.h"
 
+#include <QChart>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -366,6 +368,14 @@ TEST_F(CaminhoUsuario, FromAnEmptyProgramToATurnedSection)
     EXPECT_NEAR(Rotulo(&mn, "txtHLN", "HLN (cm): "), u2.x, 0.01 * u2.x);
     EXPECT_EQ(Rotulo(&mn, "txtAngulo", "Ângulo LN (º): "), 0);
     EXPECT_LT(u2.momento, u1.momento);
+    // The neutral line shows across the section, over the painted polygon.
+    {
+        const VistaSecao& v = *mn.Chart1;
+        const QImage imagem = mn.Chart1->grab().toImage();
+        const QPoint meio = v.chart()->mapToPosition(QPointF(30, -u2.x), v.LinhaNeutra()).toPoint();
+        const QColor cor = imagem.pixelColor(meio);
+        EXPECT_TRUE(cor.red() > 200 && cor.green() < 80 && cor.blue() < 80) << cor.name().toStdString();
+    }
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 
