@@ -45,6 +45,11 @@ VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSec
 
 void VistaSecao::DesenhoSecao(const Programa& programa)
 {
+    DesenhoSecao(programa, programa.estado.ANGATUAL, programa.estado.deformacao.XH);
+}
+
+void VistaSecao::DesenhoSecao(const Programa& programa, double ANGATUAL, double XH)
+{
     const QTableWidget* grade = programa.Form2->GridSecao;
     std::vector<QPointF> pontos;
     std::vector<kodravin::PontoXY> vertices;
@@ -55,9 +60,9 @@ void VistaSecao::DesenhoSecao(const Programa& programa)
         vertices.push_back({x, y});
     }
     DefinePoligono(pontos);
-    kodravin::Extensao ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
+    kodravin::ExtensaoVista ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
     const kodravin::EstadoAnalise& e = programa.estado;
-    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, e.ANGATUAL, e.deformacao.XH, ext);
+    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, ANGATUAL, XH, ext);
     DefineExtensao(ext.xmin, ext.xmax, ext.ymin, ext.ymax);
     linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
 }

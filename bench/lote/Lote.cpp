@@ -115,6 +115,17 @@ const std::vector<Subcomando>& Subcomandos()
                        "8 Def. no concreto, 9… barras e cabos (0)"},
           {"linhaneutra", "0 ou 1: linha neutra fixa no eixo x (0)"}},
          &ComandoMN},
+        {"mxmy",
+         "diagrama de interação Mx x My: o texto de \"Exportar\"",
+         {{"normal", "força normal em kN, compressão positiva; 0 usa a tolerância (0)"}},
+         &ComandoMxMy},
+        {"mk",
+         "diagrama momento x curvatura: o texto de \"Exportar\"",
+         {{"normal", "força normal em kN, compressão positiva; 0 usa a tolerância (0)"},
+          {"variavel", "índice da variável desenhada: 0 Mx, 1 My, 2 Ângulo, 3 HLN, 4 Rcc, 5 Rct, "
+                       "6 Def. no concreto, 7… barras e cabos (0)"},
+          {"linhaneutra", "0 ou 1: linha neutra fixa no eixo x (0)"}},
+         &ComandoMK},
     };
     return comandos;
 }
@@ -128,7 +139,9 @@ std::string Uso()
     }
     s += "\nchaves de todas as análises:\n";
     for (const auto& [chave, ajuda] : ChavesPreparacao()) s += "  " + chave + "=  " + ajuda + "\n";
-    s += "\nA saída padrão recebe o texto exportado; o relatório de processamento vai para a saída de erros.\n";
+    s += "\nA saída padrão recebe o texto exportado; o relatório de processamento vai para a saída de erros.\n"
+         "Saída 0: concluída; 1: sem resultado para a força pedida (a mensagem vai para a saída de erros);\n"
+         "2: argumento inválido.\n";
     return s;
 }
 

@@ -73,14 +73,14 @@ TEST(PainelResultados, SquareExtentWidensTheNarrowSide)
 {
     const struct {
         std::vector<PontoXY> pontos;
-        Extensao esperada;
+        ExtensaoVista esperada;
     } casos[] = {
         {{{0, 0}, {20, 0}, {20, 60}, {0, 60}}, {-20, 40, 0, 60}},
         {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, {0, 30, 0, 30}},
         {{{0, 0}, {60, 0}, {60, 20}}, {0, 60, -20, 40}},
     };
     for (const auto& c : casos) {
-        const Extensao r = ExtensaoQuadrada(c.pontos, {});
+        const ExtensaoVista r = ExtensaoQuadrada(c.pontos, {});
         EXPECT_EQ(r.xmin, c.esperada.xmin);
         EXPECT_EQ(r.xmax, c.esperada.xmax);
         EXPECT_EQ(r.ymin, c.esperada.ymin);
@@ -92,7 +92,7 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
 {
     EstadoAnalise e;
     teste::Retangulo(e, 20, 60);
-    Extensao ext{-20, 40, 0, 60};
+    ExtensaoVista ext{-20, 40, 0, 60};
     // θ = 0: horizontal at 60 − 15.
     auto l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 0, 15, ext);
     EXPECT_EQ(l[0].x, -20);
