@@ -46,6 +46,33 @@ TextosParametros Parametros(const Argumentos& a)
             a.Texto("nitmax", "1000")};
 }
 
+// The entries of the stability window, with their defaults.
+std::vector<std::pair<std::string, std::string>> ChavesPilar(bool metodoGeral)
+{
+    std::vector<std::pair<std::string, std::string>> chaves{
+        {"normal", "força normal em kN, compressão positiva (100)"},
+        {"l", "comprimento do pilar em cm (280)"},
+        {"m0x", "momento em X no nó 0, kNm (20)"},
+        {"mnx", "momento em X no nó n, kNm (30)"},
+        {"m0y", "momento em Y no nó 0, kNm (20)"},
+        {"mny", "momento em Y no nó n, kNm (30)"},
+        {"contorno", "biapoiado ou balanco; no balanço o nó 0 é o engaste (biapoiado)"},
+    };
+    if (metodoGeral) {
+        chaves.push_back({"nn", "número de nós (10)"});
+        chaves.push_back({"nincr", "número de incrementos de carga (1)"});
+    } else {
+        chaves.push_back({"envmin1", "0 ou 1: envoltória mínima de 1ª ordem (1)"});
+        chaves.push_back({"envmin1cs", "0 ou 1: com simplificação (1)"});
+        chaves.push_back({"envmin2", "0 ou 1: envoltória mínima com 2ª ordem (1)"});
+        chaves.push_back({"envres", "0 ou 1: envoltória resistente (1)"});
+        chaves.push_back({"alfa", "expoente da envoltória resistente (1.2)"});
+        chaves.push_back({"solicitacoes", "0 ou 1: momentos solicitantes (1)"});
+        chaves.push_back({"metodo", "rigidez ou curvatura: o método aproximado (rigidez)"});
+    }
+    return chaves;
+}
+
 } // namespace
 
 Argumentos::Argumentos(const std::vector<std::string>& textos, const std::set<std::string>& validas)
@@ -126,6 +153,9 @@ const std::vector<Subcomando>& Subcomandos()
                        "6 Def. no concreto, 7… barras e cabos (0)"},
           {"linhaneutra", "0 ou 1: linha neutra fixa no eixo x (0)"}},
          &ComandoMK},
+        {"geral", "estabilidade local pelo método geral: o texto de \"Exportar\"", ChavesPilar(true), &ComandoGeral},
+        {"pilarpadrao", "estabilidade local pelo método do pilar-padrão: o texto de \"Exportar\"", ChavesPilar(false),
+         &ComandoPilarPadrao},
     };
     return comandos;
 }

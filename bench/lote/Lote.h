@@ -115,5 +115,9 @@ int ComandoMxMy(Contexto& contexto);
 // "mk": the moment-curvature diagram; 1 when the ultimate state of the force
 // is not found (the header alone is printed).
 int ComandoMK(Contexto& contexto);
+// "geral" and "pilarpadrao": the local stability of a column by the general
+// method or the standard-column method; 1 when the run did not reach its end.
+int ComandoGeral(Contexto& contexto);
+int ComandoPilarPadrao(Contexto& contexto);
 
 } // namespace kodravin::lote
