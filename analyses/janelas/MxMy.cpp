@@ -62,7 +62,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     for (QValueAxis* eixo : {EixoX, EixoY}) {
         eixo->setTickType(QValueAxis::TicksFixed);
         eixo->setTickCount(11);
-        eixo->setLabelFormat("%.4g");
+        eixo->setLabelFormat("%.1f");
         eixo->setRange(0, 10);
     }
     grafico->addAxis(EixoX, Qt::AlignBottom);
