@@ -62,7 +62,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     for (QValueAxis* eixo : {EixoX, EixoY}) {
         eixo->setTickType(QValueAxis::TicksFixed);
         eixo->setTickCount(11);
-        eixo->setLabelFormat("%.4g");
+        eixo->setLabelFormat("%.1f");
         eixo->setRange(0, 10);
     }
     grafico->addAxis(EixoX, Qt::AlignBottom);
@@ -189,10 +189,10 @@ void TForm10::txtAnguloChange()
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
     kodravin::EstadoAnalise avaliado = programa.estado;
     avaliado.deformacao = r.estado;
-    EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs)),
-                                                      kodravin::TitulosDefAcoPSemNome));
-    EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp)),
-                                                      kodravin::TitulosDefAcoASemNome));
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs));
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp));
+    EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
+    EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
     Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
     Chart1->DesenhoAPassiva(programa);
     Chart1->DesenhoAAtiva(programa);

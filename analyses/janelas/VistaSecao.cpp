@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPainter>
 #include <QTableWidget>
 
 VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSecao(nome, pai)
@@ -71,4 +72,22 @@ void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPass
 
 void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
 
-void VistaSecao::ApagaLinhaNeutra() { linhaNeutra_->clear(); }
+void VistaSecao::ApagaLinhaNeutra()
+{
+    linhaNeutra_->clear();
+    viewport()->update();
+}
+
+void VistaSecao::drawForeground(QPainter* pintor, const QRectF& area)
+{
+    GraficoSecao::drawForeground(pintor, area);
+    if (linhaNeutra_->count() < 2) return;
+    QChart* g = chart();
+    pintor->save();
+    pintor->setClipRect(g->plotArea());
+    pintor->setRenderHint(QPainter::Antialiasing);
+    pintor->setPen(linhaNeutra_->pen());
+    pintor->drawLine(g->mapToPosition(linhaNeutra_->at(0), linhaNeutra_),
+                     g->mapToPosition(linhaNeutra_->at(1), linhaNeutra_));
+    pintor->restore();
+}

@@ -24,6 +24,10 @@ public:
     // Removes the neutral line; the section stays drawn.
     void ApagaLinhaNeutra();
 
+protected:
+    // The polygon is painted over the series; the neutral line goes over it.
+    void drawForeground(QPainter* pintor, const QRectF& area) override;
+
 private:
     QLineSeries* linhaNeutra_;
 };

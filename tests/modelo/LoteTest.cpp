@@ -120,3 +120,25 @@ TEST_F(Lote, AnUnreadableProjectNamesItsLine)
 }
 
 } // namespace
+
+TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mxmy", "normal=abc"}, "valor inválido para normal: \"abc\""},
+        {{"mk", "variavel=15"}, "valor inválido para variavel: 15 (aceitos: 0 a 14)"},
+        {{"mk", "linhaneutra=2"}, "valor inválido para linhaneutra"},
+        {{"mxmy", "variavel=1"}, "chave desconhecida: \"variavel\""},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 2) << c.mensagem;
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+        EXPECT_TRUE(saida.str().empty());
+    }
+    const std::string uso = lote::Uso();
+    for (const char* t : {"  mxmy  ", "  mk  ", "      normal=  "}) EXPECT_NE(uso.find(t), std::string::npos) << t;
+}

@@ -119,3 +119,35 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
 }
 
 } // namespace
+
+TEST(PainelResultados, FromValuesWithTheWindowsAngleLabel)
+{
+    ValoresPainel v;
+    v.M = 5;
+    v.Mx = 3;
+    v.My = -4;
+    v.angulo = 90;
+    v.DEFC = -0.0035;
+    const auto rotulos = PainelResultados(v, ANGULO_MXMY);
+    ASSERT_EQ(rotulos.size(), 14u);
+    const auto texto = [&](const std::string& nome) {
+        for (const auto& r : rotulos)
+            if (r.nome == nome) return r.texto;
+        return std::string("ausente");
+    };
+    EXPECT_EQ(texto("txtAnguloLN"), "Ângulo (º): 90");
+    EXPECT_EQ(texto("txtAngulo"), "ausente");
+    EXPECT_EQ(texto("txtMy"), "My (kNm): -4");
+    EXPECT_EQ(texto("txtDefc"), "  cc (‰): -3.5");
+    EXPECT_EQ(LegendasPainel(ANGULO_MXMY)[11].texto, "Ângulo (º):");
+}
+
+TEST(PainelResultados, GridWithoutNameColumn)
+{
+    const GradeTextos g =
+        SemColunaNome({TitulosDefAcoP, {"P1", "4", "-2", "-50"}, {"", "", "", ""}}, TitulosDefAcoPSemNome);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[0], TitulosDefAcoPSemNome);
+    EXPECT_EQ(g[1], (std::vector<std::string>{"4", "-2", "-50"}));
+    EXPECT_EQ(g[2].size(), 3u);
+}
