@@ -1,5 +1,9 @@
 #include "ComumDiagramas.h"
 
+#include "Diagramas.h"
+
+#include "Execucao.h"
+
 #include "Arquivos.h"
 #include "Controles.h"
 #include "GradeEntrada.h"
@@ -160,6 +164,17 @@ void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe
     if (texto.omitidos > 0)
         programa.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
                                      " ponto(s) com valor não finito ficaram fora do arquivo.");
+}
+
+bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+                      const std::function<bool()>& calcula)
+{
+    const BloqueioExecucao bloqueio(programa);
+    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(programa.Relatorio(), nome);
+    kodravin::LinhaNormal(programa.Relatorio(), textoNormal.toStdString());
+    const bool desenhado = calcula();
+    kodravin::FimDiagrama(programa.Relatorio(), nome, cronometro);
+    return desenhado;
 }
 
 } // namespace diagramas

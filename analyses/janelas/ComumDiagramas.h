@@ -66,4 +66,9 @@ std::function<QString()> EscolheComDialogo(QFileDialog* dialogo);
 void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
                      const kodravin::TextoExportacao& texto);
 
+// Runs one diagram of a window with its opening, force and closing report
+// lines, every other input blocked meanwhile; returns what calcula returns.
+bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+                      const std::function<bool()>& calcula);
+
 } // namespace diagramas

@@ -265,15 +265,7 @@ void TForm11::txtNormalChange()
 {
     if (programa.emExecucao) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
-    bool desenhado = false;
-    {
-        const BloqueioExecucao bloqueio(programa);
-        const kodravin::Cronometro cronometro =
-            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA);
-        kodravin::LinhaNormal(programa.Relatorio(), txtNormal->text().toStdString());
-        desenhado = MomentoCurvatura();
-        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, cronometro);
-    }
+    const bool desenhado = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
     // The curvature left in txtK is checked against the new ultimate one.
     if (desenhado) txtKChange();
 }

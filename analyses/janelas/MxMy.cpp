@@ -163,15 +163,7 @@ void TForm10::txtNormalChange()
 {
     if (programa.emExecucao) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
-    bool desenhada = false;
-    {
-        const BloqueioExecucao bloqueio(programa);
-        const kodravin::Cronometro cronometro =
-            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
-        kodravin::LinhaNormal(programa.Relatorio(), txtNormal->text().toStdString());
-        desenhada = MomentoXMomentoY();
-        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
-    }
+    const bool desenhada = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
     if (desenhada) txtAnguloChange();
 }
 
