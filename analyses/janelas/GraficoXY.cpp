@@ -18,11 +18,13 @@ void DezIntervalos(double& a, double& b)
         for (double f : {1.0, 2.0, 2.5, 5.0}) {
             const double passo = f * potencia;
             if (passo < bruto) continue;
-            const double inicio = std::floor(a / passo) * passo;
-            if (inicio + 10 * passo >= b) {
-                a = inicio;
-                b = inicio + 10 * passo;
-                return;
+            // The spare room is shared by both ends, so a curve round the origin stays centred.
+            for (double inicio : {std::round(((a + b) / 2 - 5 * passo) / passo) * passo, std::floor(a / passo) * passo}) {
+                if (inicio <= a && inicio + 10 * passo >= b) {
+                    a = inicio;
+                    b = inicio + 10 * passo;
+                    return;
+                }
             }
         }
         potencia *= 10;

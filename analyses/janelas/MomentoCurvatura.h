@@ -1,9 +1,100 @@
+// The moment-curvature diagram window: one quantity of the state of
+// equilibrium against the curvature components for one normal force, and the
+// evaluation of one curvature with its panel, grids, section view, marker and
+// the strain and stress profiles over the height.
 #pragma once
 
+#include "EstadoAnalise.h"
+#include "Exportacao.h"
 #include "Janela.h"
+
+#include <functional>
+#include <vector>
+
+class QAreaSeries;
+class QChartView;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+class VistaSecao;
+
+namespace kodravin {
+struct OpcoesMomentoCurvatura;
+}
 
 class TForm11 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm11(Programa& programa) : Janela(programa, "Form11", "Diagrama Momento x Curvatura") { resize(640, 480); }
+    explicit TForm11(Programa& programa);
+
+    QGroupBox* GroupBox1;
+    QChartView* ChartMK;
+    QValueAxis* EixoX;
+    QValueAxis* EixoY;
+    QLineSeries* Serie1;
+    QLineSeries* Serie2;
+    QLineSeries* Serie3;
+    QChartView* ChartD;
+    QValueAxis* EixoDX;
+    QValueAxis* EixoDY;
+    QAreaSeries* GrafDeformacao;
+    QChartView* ChartT;
+    QValueAxis* EixoTX;
+    QValueAxis* EixoTY;
+    QAreaSeries* GrafTensao;
+    VistaSecao* Chart1;
+    QLineEdit* txtNormal;
+    QPushButton* btNormal;
+    QLineEdit* txtK;
+    QPushButton* btCurvatura;
+    QLabel* Label1;
+    QComboBox* cmbVariavel;
+    QRadioButton* rbtPlanoFlexao;
+    QRadioButton* rbtLinhaNeutra;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QTableWidget* GridDefAcoP;
+    QTableWidget* GridDefAcoA;
+    QLabel* Label9;
+    QPushButton* btExportar;
+    QFileDialog* SaveDialog;
+
+    // The file the export writes, or an empty text when the user cancels.
+    std::function<QString()> EscolheArquivo;
+
+    void cmbVariavelChange();
+    // The diagram for the force of txtNormal; false, with its message shown,
+    // when the ultimate state of that force is not found.
+    bool MomentoCurvatura();
+    void txtNormalChange();
+    void txtKChange();
+    void btExportarClick();
+
+protected:
+    void Inicio() override;
+
+private:
+    kodravin::OpcoesMomentoCurvatura Opcoes() const;
+    double LeNormal() const;
+    void LimpaResultados();
+    void DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* eixoY,
+                       const std::vector<kodravin::PontoXY>& pontos, double AUXH, double ymin, double ymax);
+
+    // The force and ultimate state of the diagram on display: what ">>" of the
+    // curvature evaluates, whatever another window did to the shared state since.
+    double N_ = 0;
+    kodravin::EstadoUltimo ultimo_{};
+    bool temDiagrama_ = false;
 };

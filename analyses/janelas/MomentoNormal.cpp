@@ -1,5 +1,7 @@
 #include "MomentoNormal.h"
 
+#include "ComumDiagramas.h"
+
 #include "AAtiva.h"
 #include "APassiva.h"
 #include "Aplicacao.h"
@@ -33,45 +35,10 @@
 
 #include <cmath>
 
-namespace {
-
-QStringList Lista(const std::vector<std::string>& textos)
-{
-    QStringList l;
-    for (const auto& t : textos) l << QString::fromStdString(t);
-    return l;
-}
-
-QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor)
-{
-    auto* s = new QLineSeries;
-    s->setObjectName(nome);
-    s->setPen(QPen(cor, 2));
-    grafico->addSeries(s);
-    return s;
-}
-
-// A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
-double PassoRedondo(double amplitude, int n)
-{
-    const double bruto = std::fabs(amplitude) / n;
-    if (!(bruto > 0) || !std::isfinite(bruto)) return 1;
-    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double r = bruto / potencia;
-    const double fator = r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10;
-    return fator * potencia;
-}
-
-void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
-{
-    grade->setRowCount(static_cast<int>(textos.size()));
-    for (std::size_t r = 0; r < textos.size(); ++r)
-        for (std::size_t c = 0; c < textos[r].size(); ++c)
-            DefineCelula(grade, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(textos[r][c]));
-    grade->clearSelection();
-}
-
-} // namespace
+using diagramas::EscreveGrade;
+using diagramas::Lista;
+using diagramas::NovaSerie;
+using diagramas::PassoRedondo;
 
 TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
 {

@@ -1,9 +1,71 @@
+// The Mx-My interaction diagram window: the curve of the ultimate moments
+// for one normal force while the direction of bending turns once, and the
+// evaluation of one direction with its panel, grids and section view.
 #pragma once
 
 #include "Janela.h"
 
+#include <functional>
+
+class QChartView;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+class VistaSecao;
+
+namespace kodravin {
+struct OpcoesMxMy;
+}
+
 class TForm10 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm10(Programa& programa) : Janela(programa, "Form10", "Diagrama de Interação Mx x My") { resize(640, 480); }
+    explicit TForm10(Programa& programa);
+
+    QGroupBox* GroupBox1;
+    QChartView* ChartMM;
+    QValueAxis* EixoX;
+    QValueAxis* EixoY;
+    QLineSeries* Serie1;
+    QLineSeries* Serie2;
+    VistaSecao* Chart1;
+    QLineEdit* txtNormal;
+    QPushButton* btMomentoNormal;
+    QLineEdit* txtAngulo;
+    QPushButton* btMxMy;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QTableWidget* GridDefAcoP;
+    QTableWidget* GridDefAcoA;
+    QLabel* Label9;
+    QPushButton* btExportar;
+    QFileDialog* SaveDialog;
+
+    // The file the export writes, or an empty text when the user cancels.
+    std::function<QString()> EscolheArquivo;
+
+    // The curve for the force of txtNormal; false, with the message shown,
+    // when a direction fails (the points found before it stay drawn).
+    bool MomentoXMomentoY();
+    void txtAnguloChange();
+    void txtNormalChange();
+    void btExportarClick();
+
+protected:
+    void Inicio() override;
+
+private:
+    kodravin::OpcoesMxMy Opcoes() const;
+    double LeNormal() const;
+    void LimpaResultados();
 };

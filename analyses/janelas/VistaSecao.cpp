@@ -9,9 +9,9 @@
 #include "SecaoTransversal.h"
 
 #include <QChart>
-#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPainter>
 #include <QTableWidget>
 
 VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSecao(nome, pai)
@@ -46,6 +46,11 @@ VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSec
 
 void VistaSecao::DesenhoSecao(const Programa& programa)
 {
+    DesenhoSecao(programa, programa.estado.ANGATUAL, programa.estado.deformacao.XH);
+}
+
+void VistaSecao::DesenhoSecao(const Programa& programa, double ANGATUAL, double XH)
+{
     const QTableWidget* grade = programa.Form2->GridSecao;
     std::vector<QPointF> pontos;
     std::vector<kodravin::PontoXY> vertices;
@@ -56,9 +61,9 @@ void VistaSecao::DesenhoSecao(const Programa& programa)
         vertices.push_back({x, y});
     }
     DefinePoligono(pontos);
-    kodravin::Extensao ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
+    kodravin::ExtensaoVista ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
     const kodravin::EstadoAnalise& e = programa.estado;
-    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, e.ANGATUAL, e.deformacao.XH, ext);
+    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, ANGATUAL, XH, ext);
     DefineExtensao(ext.xmin, ext.xmax, ext.ymin, ext.ymax);
     linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
 }
@@ -67,7 +72,11 @@ void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPass
 
 void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
 
-void VistaSecao::ApagaLinhaNeutra() { linhaNeutra_->clear(); }
+void VistaSecao::ApagaLinhaNeutra()
+{
+    linhaNeutra_->clear();
+    viewport()->update();
+}
 
 void VistaSecao::drawForeground(QPainter* pintor, const QRectF& area)
 {

@@ -17,13 +17,15 @@ public:
     // The polygon as the section grid holds it, in a square extent, and the
     // neutral line of the state (ANGATUAL, XH) across it.
     void DesenhoSecao(const Programa& programa);
+    // The same for a state kept by the window after the engine moved on.
+    void DesenhoSecao(const Programa& programa, double ANGATUAL, double XH);
     void DesenhoAPassiva(const Programa& programa);
     void DesenhoAAtiva(const Programa& programa);
     // Removes the neutral line; the section stays drawn.
     void ApagaLinhaNeutra();
 
 protected:
-    // The section is painted over the series; the neutral line goes over it.
+    // The polygon is painted over the series; the neutral line goes over it.
     void drawForeground(QPainter* pintor, const QRectF& area) override;
 
 private:

@@ -48,6 +48,28 @@ bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MX
     return true;
 }
 
+std::vector<std::string> ItensVariavelMomentoCurvatura(const EstadoAnalise& e)
+{
+    std::vector<std::string> itens{"Mx", "My", "Ângulo", "HLN", "Rcc", "Rct", "Def. no concreto"};
+    for (int i = 1; i <= e.modelo.NPASSIVA; ++i) itens.push_back("Def. na barra P" + std::to_string(i));
+    for (int i = 1; i <= e.modelo.NATIVA; ++i) itens.push_back("Def. na barra A" + std::to_string(i));
+    return itens;
+}
+
+std::string TituloVariavelMomentoCurvatura(int indice)
+{
+    switch (indice) {
+    case 0:
+    case 1: return "Momento Fletor (kNm)";
+    case 2: return "Ângulo (º)";
+    case 3: return "Posição da Linha Neutra (cm)";
+    case 4: return "Resultante no concreto comprimido (kN)";
+    case 5: return "Resultante no concreto tracionado (kN)";
+    case 6: return "Deformação no concreto (‰)";
+    default: return "Deformação na armadura (‰)";
+    }
+}
+
 ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                                 const OpcoesMomentoCurvatura& opcoes)
 {

@@ -21,6 +21,14 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
 // list or a strain the state does not hold.
 bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY, double& valor);
 
+// The items of the window's list: the 7 fixed ones, then "Def. na barra P" + i
+// per bar and "Def. na barra A" + j per tendon.
+std::vector<std::string> ItensVariavelMomentoCurvatura(const EstadoAnalise& e);
+// The left-axis title of a variable; an index outside the list (a typed text)
+// names a bar's strain, as the bars and tendons do.
+std::string TituloVariavelMomentoCurvatura(int indice);
+inline const std::string TITULO_CURVATURA = "Curvatura (1/km)";
+
 struct OpcoesMomentoCurvatura {
     bool linhaNeutraFixa = false; // "Linha neutra fixa no eixo x": IXYI := 0 before every search
     int variavel = 0;

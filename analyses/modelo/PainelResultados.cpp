@@ -71,6 +71,40 @@ std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX
     return r;
 }
 
+std::vector<RotuloResultado> LegendasPainel(const RotuloAngulo& angulo)
+{
+    std::vector<RotuloResultado> r = LegendasPainel();
+    for (auto& l : r)
+        if (l.nome == "txtAngulo") {
+            l = {angulo.nome, angulo.legenda, angulo.legenda};
+            while (!l.texto.empty() && l.texto.back() == ' ') l.texto.pop_back();
+        }
+    return r;
+}
+
+std::vector<RotuloResultado> PainelResultados(const ValoresPainel& v, const RotuloAngulo& angulo)
+{
+    const double valores[] = {
+        v.RCC, v.RCT, v.XGC, v.XGT, v.M, v.Mx, v.My, v.kx, v.ky, v.YGC, v.YGT, v.angulo, v.XH, v.DEFC * 1000,
+    };
+    std::vector<RotuloResultado> r;
+    for (std::size_t i = 0; i < std::size(ROTULOS); ++i) {
+        const bool ehAngulo = std::string(ROTULOS[i].nome) == "txtAngulo";
+        const std::string nome = ehAngulo ? angulo.nome : ROTULOS[i].nome;
+        const std::string legenda = ehAngulo ? angulo.legenda : ROTULOS[i].legenda;
+        r.push_back({nome, legenda, legenda + Texto2(valores[i])});
+    }
+    return r;
+}
+
+GradeTextos SemColunaNome(const GradeTextos& grade, const std::vector<std::string>& titulos)
+{
+    GradeTextos g;
+    for (const auto& linha : grade) g.emplace_back(linha.size() > 1 ? linha.begin() + 1 : linha.end(), linha.end());
+    if (!g.empty()) g[0] = titulos;
+    return g;
+}
+
 GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs)
 {
     GradeTextos g = GradeVaziaDe(gridAs.size(), TitulosDefAcoP);
@@ -105,7 +139,7 @@ GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
     return g;
 }
 
-Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual)
+ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista atual)
 {
     if (pontos.empty()) return atual;
     double xmin = pontos[0].x, xmax = xmin, ymin = pontos[0].y, ymax = ymin;
@@ -115,7 +149,7 @@ Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual)
         ymin = std::min(ymin, p.y);
         ymax = std::max(ymax, p.y);
     }
-    Extensao r = atual;
+    ExtensaoVista r = atual;
     const double dx = xmax - xmin, dy = ymax - ymin;
     if (std::fabs(dx) >= std::fabs(dy)) {
         if (xmax != xmin) {
@@ -142,7 +176,7 @@ Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual)
 }
 
 std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
-                                        Extensao& extensao)
+                                        ExtensaoVista& extensao)
 {
     const double t = ANGATUAL * GRAU;
     const double s = std::sin(t), c = std::cos(t);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Armaduras.h"
+#include "Diagramas.h"
 #include "EstadoAnalise.h"
 #include "Exportacao.h"
 
@@ -25,6 +26,19 @@ std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX
 // The captions alone, as the labels stand before the first evaluation.
 std::vector<RotuloResultado> LegendasPainel();
 
+// The angle label of a window: the Mx-My window names it txtAnguloLN and
+// calls it "Ângulo (º): ", the others txtAngulo, "Ângulo LN (º): ".
+struct RotuloAngulo {
+    std::string nome = "txtAngulo";
+    std::string legenda = "Ângulo LN (º): ";
+};
+inline const RotuloAngulo ANGULO_MXMY{"txtAnguloLN", "Ângulo (º): "};
+
+// The fourteen labels from values already worked out (moments turned back,
+// curvature components), with the window's angle label.
+std::vector<RotuloResultado> PainelResultados(const ValoresPainel& v, const RotuloAngulo& angulo = {});
+std::vector<RotuloResultado> LegendasPainel(const RotuloAngulo& angulo);
+
 inline const std::vector<std::string> TitulosDefAcoP{"   Nome", "  d (cm)", " Def. (‰)", " Rst (kN)"};
 inline const std::vector<std::string> TitulosDefAcoA{"   Nome", "  d (cm)", " Def. (‰)", "Defpn. (‰)", " Rpt (kN)"};
 
@@ -36,19 +50,24 @@ GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs);
 // The same for the tendons, with the prestrain and the force at the total strain.
 GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp);
 
-struct Extensao {
+// The Mx-My window's grids have no name column and titles of their own.
+inline const std::vector<std::string> TitulosDefAcoPSemNome{"  d (cm)", "Def. (‰)", " Rst (kN)"};
+inline const std::vector<std::string> TitulosDefAcoASemNome{"  d (cm)", "Def. (‰)", "Defpn. (‰)", " Rpt (kN)"};
+GradeTextos SemColunaNome(const GradeTextos& grade, const std::vector<std::string>& titulos);
+
+struct ExtensaoVista {
     double xmin = -10, xmax = 10, ymin = -10, ymax = 10;
 };
 
 // The square extent around the points; a pair of bounds that would be empty
 // is kept from atual.
-Extensao ExtensaoQuadrada(const std::vector<PontoXY>& pontos, Extensao atual);
+ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista atual);
 
 // The two ends of the neutral line of the state (ANGATUAL, XH) across the
 // extent's width, at XH below the highest point of the polygon in the turned
 // axes; the extent grows vertically to hold them. A vertical line (θ = ±90°)
 // spans the extent's height instead.
 std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
-                                        Extensao& extensao);
+                                        ExtensaoVista& extensao);
 
 } // namespace kodravin

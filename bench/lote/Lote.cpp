@@ -46,6 +46,33 @@ TextosParametros Parametros(const Argumentos& a)
             a.Texto("nitmax", "1000")};
 }
 
+// The entries of the stability window, with their defaults.
+std::vector<std::pair<std::string, std::string>> ChavesPilar(bool metodoGeral)
+{
+    std::vector<std::pair<std::string, std::string>> chaves{
+        {"normal", "força normal em kN, compressão positiva (100)"},
+        {"l", "comprimento do pilar em cm (280)"},
+        {"m0x", "momento em X no nó 0, kNm (20)"},
+        {"mnx", "momento em X no nó n, kNm (30)"},
+        {"m0y", "momento em Y no nó 0, kNm (20)"},
+        {"mny", "momento em Y no nó n, kNm (30)"},
+        {"contorno", "biapoiado ou balanco; no balanço o nó 0 é o engaste (biapoiado)"},
+    };
+    if (metodoGeral) {
+        chaves.push_back({"nn", "número de nós (10)"});
+        chaves.push_back({"nincr", "número de incrementos de carga (1)"});
+    } else {
+        chaves.push_back({"envmin1", "0 ou 1: envoltória mínima de 1ª ordem (1)"});
+        chaves.push_back({"envmin1cs", "0 ou 1: com simplificação (1)"});
+        chaves.push_back({"envmin2", "0 ou 1: envoltória mínima com 2ª ordem (1)"});
+        chaves.push_back({"envres", "0 ou 1: envoltória resistente (1)"});
+        chaves.push_back({"alfa", "expoente da envoltória resistente (1.2)"});
+        chaves.push_back({"solicitacoes", "0 ou 1: momentos solicitantes (1)"});
+        chaves.push_back({"metodo", "rigidez ou curvatura: o método aproximado (rigidez)"});
+    }
+    return chaves;
+}
+
 } // namespace
 
 Argumentos::Argumentos(const std::vector<std::string>& textos, const std::set<std::string>& validas)
@@ -115,6 +142,20 @@ const std::vector<Subcomando>& Subcomandos()
                        "8 Def. no concreto, 9… barras e cabos (0)"},
           {"linhaneutra", "0 ou 1: linha neutra fixa no eixo x (0)"}},
          &ComandoMN},
+        {"mxmy",
+         "diagrama de interação Mx x My: o texto de \"Exportar\"",
+         {{"normal", "força normal em kN, compressão positiva; 0 usa a tolerância (0)"}},
+         &ComandoMxMy},
+        {"mk",
+         "diagrama momento x curvatura: o texto de \"Exportar\"",
+         {{"normal", "força normal em kN, compressão positiva; 0 usa a tolerância (0)"},
+          {"variavel", "índice da variável desenhada: 0 Mx, 1 My, 2 Ângulo, 3 HLN, 4 Rcc, 5 Rct, "
+                       "6 Def. no concreto, 7… barras e cabos (0)"},
+          {"linhaneutra", "0 ou 1: linha neutra fixa no eixo x (0)"}},
+         &ComandoMK},
+        {"geral", "estabilidade local pelo método geral: o texto de \"Exportar\"", ChavesPilar(true), &ComandoGeral},
+        {"pilarpadrao", "estabilidade local pelo método do pilar-padrão: o texto de \"Exportar\"", ChavesPilar(false),
+         &ComandoPilarPadrao},
     };
     return comandos;
 }
@@ -128,7 +169,9 @@ std::string Uso()
     }
     s += "\nchaves de todas as análises:\n";
     for (const auto& [chave, ajuda] : ChavesPreparacao()) s += "  " + chave + "=  " + ajuda + "\n";
-    s += "\nA saída padrão recebe o texto exportado; o relatório de processamento vai para a saída de erros.\n";
+    s += "\nA saída padrão recebe o texto exportado; o relatório de processamento vai para a saída de erros.\n"
+         "Saída 0: concluída; 1: sem resultado para a força pedida (a mensagem vai para a saída de erros);\n"
+         "2: argumento inválido.\n";
     return s;
 }
 

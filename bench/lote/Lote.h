@@ -103,10 +103,21 @@ const std::vector<std::pair<std::string, std::string>>& ChavesPreparacao();
 std::string Uso();
 
 // The whole run: argv[1] the project, argv[2] the subcommand, then key=value.
-// 0 on success, 2 with a message on the error stream otherwise.
+// 0 on success, 1 when the analysis found no result for the force asked (its
+// message on the error stream), 2 with a message for a bad argument.
 int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros);
 
 // The subcommand "mn": the moment-normal diagram.
 int ComandoMN(Contexto& contexto);
+// "mxmy": the Mx-My interaction curve; 1 when a direction failed (the points
+// found before it are printed).
+int ComandoMxMy(Contexto& contexto);
+// "mk": the moment-curvature diagram; 1 when the ultimate state of the force
+// is not found (the header alone is printed).
+int ComandoMK(Contexto& contexto);
+// "geral" and "pilarpadrao": the local stability of a column by the general
+// method or the standard-column method; 1 when the run did not reach its end.
+int ComandoGeral(Contexto& contexto);
+int ComandoPilarPadrao(Contexto& contexto);
 
 } // namespace kodravin::lote

@@ -52,6 +52,38 @@ TEST_F(Lote, PrintsTheExportOfTheDiagramAndTheReportApart)
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 6);
 }
 
+// The standard-column method of the 20 × 50 column (fcd = 3/1.4 kN/cm², Ac = 1000 cm²)
+// at Nd = 800 kN, le = 3 m, worked by hand after NBR 6118:2014 15.8.3.3:
+// λx = 300·√12/50 = 20.78, λy = 300·√12/20 = 51.96; M1d,min = Nd·(0.015 + 0.03·h):
+// 24 kNm (h = 0.5 m) and 16.8 kNm (h = 0.2 m); λy > λ1 = 35 calls for second order in y.
+// Approximate stiffness: a = 5h = 1, b = h²Nd − Nd·le²/320 − 5h·M1d = 32 − 22.5 − 16.8 = −7.3,
+// c = −Nd·h²·M1d = −537.6, Md,tot = (7.3 + √(7.3² + 4·537.6))/2 = 27.12 kNm.
+// Approximate curvature: ν = 800/(1000·2.1429) = 0.373, 1/r = 0.005/(0.2·0.873) = 0.0286 capped at
+// 0.005/h = 0.025 1/m, Md,tot = 16.8 + 800·(9/10)·0.025 = 34.8 kNm.
+TEST_F(Lote, StandardColumnReportOfAPinnedColumnMatchesTheHandSolution)
+{
+    const struct {
+        const char* metodo;
+        const char* linha;
+    } casos[] = {
+        {"metodo=rigidez", "Esbeltez em X = 20.78"},
+        {"metodo=rigidez", "Esbeltez em Y = 51.96"},
+        {"metodo=rigidez", "Momento Mínimo de 1ª ordem em X (kNm) = 24"},
+        {"metodo=rigidez", "Momento Mínimo de 1ª ordem em Y (kNm) = 16.8"},
+        {"metodo=rigidez", "Momento Mínimo de 2ª ordem em Y (kNm) = 27.12"},
+        {"metodo=curvatura", "Momento Mínimo de 2ª ordem em Y (kNm) = 34.8"},
+    };
+    for (const auto& c : casos) {
+        ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=800", "l=300", c.metodo}), 0) << erros.str();
+        EXPECT_NE(saida.str().find(std::string("\n") + c.linha + "\n"), std::string::npos) << c.linha;
+    }
+    // The general method runs too, and an entry out of range is refused before anything runs.
+    EXPECT_EQ(Executa({projeto.Caminho(), "geral", "normal=800", "l=300", "nincr=2"}), 0) << erros.str();
+    EXPECT_NE(saida.str().find("\nEsbeltez em Y = 51.96\n"), std::string::npos);
+    EXPECT_EQ(Executa({projeto.Caminho(), "geral", "normal=-5"}), 2);
+    EXPECT_TRUE(saida.str().empty());
+}
+
 TEST_F(Lote, BadArgumentsEndWithStatusTwoAndAMessage)
 {
     const struct {
@@ -88,3 +120,25 @@ TEST_F(Lote, AnUnreadableProjectNamesItsLine)
 }
 
 } // namespace
+
+TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mxmy", "normal=abc"}, "valor inválido para normal: \"abc\""},
+        {{"mk", "variavel=15"}, "valor inválido para variavel: 15 (aceitos: 0 a 14)"},
+        {{"mk", "linhaneutra=2"}, "valor inválido para linhaneutra"},
+        {{"mxmy", "variavel=1"}, "chave desconhecida: \"variavel\""},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 2) << c.mensagem;
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+        EXPECT_TRUE(saida.str().empty());
+    }
+    const std::string uso = lote::Uso();
+    for (const char* t : {"  mxmy  ", "  mk  ", "      normal=  "}) EXPECT_NE(uso.find(t), std::string::npos) << t;
+}

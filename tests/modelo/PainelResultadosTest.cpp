@@ -73,14 +73,14 @@ TEST(PainelResultados, SquareExtentWidensTheNarrowSide)
 {
     const struct {
         std::vector<PontoXY> pontos;
-        Extensao esperada;
+        ExtensaoVista esperada;
     } casos[] = {
         {{{0, 0}, {20, 0}, {20, 60}, {0, 60}}, {-20, 40, 0, 60}},
         {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, {0, 30, 0, 30}},
         {{{0, 0}, {60, 0}, {60, 20}}, {0, 60, -20, 40}},
     };
     for (const auto& c : casos) {
-        const Extensao r = ExtensaoQuadrada(c.pontos, {});
+        const ExtensaoVista r = ExtensaoQuadrada(c.pontos, {});
         EXPECT_EQ(r.xmin, c.esperada.xmin);
         EXPECT_EQ(r.xmax, c.esperada.xmax);
         EXPECT_EQ(r.ymin, c.esperada.ymin);
@@ -92,7 +92,7 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
 {
     EstadoAnalise e;
     teste::Retangulo(e, 20, 60);
-    Extensao ext{-20, 40, 0, 60};
+    ExtensaoVista ext{-20, 40, 0, 60};
     // θ = 0: horizontal at 60 − 15.
     auto l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 0, 15, ext);
     EXPECT_EQ(l[0].x, -20);
@@ -119,3 +119,35 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
 }
 
 } // namespace
+
+TEST(PainelResultados, FromValuesWithTheWindowsAngleLabel)
+{
+    ValoresPainel v;
+    v.M = 5;
+    v.Mx = 3;
+    v.My = -4;
+    v.angulo = 90;
+    v.DEFC = -0.0035;
+    const auto rotulos = PainelResultados(v, ANGULO_MXMY);
+    ASSERT_EQ(rotulos.size(), 14u);
+    const auto texto = [&](const std::string& nome) {
+        for (const auto& r : rotulos)
+            if (r.nome == nome) return r.texto;
+        return std::string("ausente");
+    };
+    EXPECT_EQ(texto("txtAnguloLN"), "Ângulo (º): 90");
+    EXPECT_EQ(texto("txtAngulo"), "ausente");
+    EXPECT_EQ(texto("txtMy"), "My (kNm): -4");
+    EXPECT_EQ(texto("txtDefc"), "  cc (‰): -3.5");
+    EXPECT_EQ(LegendasPainel(ANGULO_MXMY)[11].texto, "Ângulo (º):");
+}
+
+TEST(PainelResultados, GridWithoutNameColumn)
+{
+    const GradeTextos g =
+        SemColunaNome({TitulosDefAcoP, {"P1", "4", "-2", "-50"}, {"", "", "", ""}}, TitulosDefAcoPSemNome);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[0], TitulosDefAcoPSemNome);
+    EXPECT_EQ(g[1], (std::vector<std::string>{"4", "-2", "-50"}));
+    EXPECT_EQ(g[2].size(), 3u);
+}

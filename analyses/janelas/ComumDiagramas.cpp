@@ -1,0 +1,180 @@
+#include "ComumDiagramas.h"
+
+#include "Diagramas.h"
+
+#include "Execucao.h"
+
+#include "Arquivos.h"
+#include "Controles.h"
+#include "GradeEntrada.h"
+#include "Programa.h"
+#include "RelatorioProcessamento.h"
+
+#include <QChart>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace diagramas {
+
+QStringList Lista(const std::vector<std::string>& textos)
+{
+    QStringList l;
+    for (const auto& t : textos) l << QString::fromStdString(t);
+    return l;
+}
+
+QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor)
+{
+    auto* s = new QLineSeries;
+    s->setObjectName(nome);
+    s->setPen(QPen(cor, 2));
+    grafico->addSeries(s);
+    return s;
+}
+
+double PassoRedondo(double amplitude, int n)
+{
+    const double bruto = std::fabs(amplitude) / n;
+    if (!(bruto > 0) || !std::isfinite(bruto)) return 1;
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double r = bruto / potencia;
+    const double fator = r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10;
+    return fator * potencia;
+}
+
+void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
+{
+    // An empty or undefined span would leave the axis without a range.
+    if (!std::isfinite(minimo) || !std::isfinite(maximo)) minimo = -1, maximo = 1;
+    if (minimo == maximo) minimo -= 1, maximo += 1;
+    eixo->setRange(minimo, maximo);
+    eixo->setTickType(QValueAxis::TicksDynamic);
+    eixo->setTickAnchor(0);
+    eixo->setTickInterval(PassoRedondo(maximo - minimo, n));
+}
+
+void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
+{
+    grade->setRowCount(static_cast<int>(textos.size()));
+    for (std::size_t r = 0; r < textos.size(); ++r)
+        for (std::size_t c = 0; c < textos[r].size(); ++c)
+            DefineCelula(grade, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(textos[r][c]));
+    grade->clearSelection();
+}
+
+void LimpaGrade(QTableWidget* grade)
+{
+    for (int r = 1; r < grade->rowCount(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c) DefineCelula(grade, r, c, QString());
+}
+
+void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& rotulos)
+{
+    for (const auto& r : rotulos)
+        if (auto* rotulo = pai->findChild<QLabel*>(QString::fromStdString(r.nome)))
+            rotulo->setText(QString::fromStdString(r.texto));
+}
+
+void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y)
+{
+    const struct {
+        std::string nome;
+        int coluna, linha;
+    } rotulos[] = {
+        {"txtM", 0, 0},    {"txtMx", 0, 1},   {"txtMy", 0, 2},   {"txtkx", 0, 3},   {"txtky", 0, 4},
+        {"txtRcc", 1, 0},  {"txtRct", 1, 1},  {"txtXgcc", 1, 2}, {"txtXgct", 1, 3}, {"txtYgcc", 1, 4},
+        {"txtYgct", 2, 0}, {"txtHLN", 2, 1},  {angulo.nome, 2, 2}, {"txtDefc", 2, 3},
+    };
+    for (const auto& r : rotulos)
+        CriaRotulo(pai, QString::fromStdString(r.nome), QString(), x + r.coluna * 214, y + r.linha * 28, 210, 24);
+    MostraRotulos(pai, kodravin::LegendasPainel(angulo));
+}
+
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA)
+{
+    AbasArmaduras a{};
+    a.PageControl1 = new QTabWidget(pai);
+    a.PageControl1->setObjectName("PageControl1");
+    a.PageControl1->setGeometry(x, y, 340, 300);
+    const struct {
+        QWidget** aba;
+        const char* nomeAba;
+        const char* texto;
+        QFrame** painel;
+        const char* nomePainel;
+        QTableWidget** grade;
+        const char* nomeGrade;
+        int colunas;
+    } abas[] = {
+        {&a.TabSheet1, "TabSheet1", "Passiva", &a.Panel1, "Panel1", &a.GridDefAcoP, "GridDefAcoP", colunasP},
+        {&a.TabSheet2, "TabSheet2", "Ativa", &a.Panel2, "Panel2", &a.GridDefAcoA, "GridDefAcoA", colunasA},
+    };
+    for (const auto& b : abas) {
+        *b.aba = new QWidget;
+        (*b.aba)->setObjectName(b.nomeAba);
+        a.PageControl1->addTab(*b.aba, b.texto);
+        *b.painel = new QFrame(*b.aba);
+        (*b.painel)->setObjectName(b.nomePainel);
+        (*b.painel)->setGeometry(0, 0, 334, 266);
+        *b.grade = CriaGradeEntrada(*b.painel, b.nomeGrade, QStringList(QList<QString>(b.colunas)));
+        (*b.grade)->setGeometry(4, 4, 326, 258);
+        // The width left by the vertical scroll bar, shared by the columns.
+        (*b.grade)->horizontalHeader()->setDefaultSectionSize(304 / b.colunas);
+        (*b.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        (*b.grade)->clearSelection();
+    }
+    return a;
+}
+
+QFileDialog* CriaSaveDialog(QWidget* pai)
+{
+    auto* d = new QFileDialog(pai);
+    d->setObjectName("SaveDialog");
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setNameFilter("(*.txt) Arquivo de texto (*.txt)");
+    d->setDefaultSuffix("txt");
+    return d;
+}
+
+std::function<QString()> EscolheComDialogo(QFileDialog* dialogo)
+{
+    return [dialogo]() -> QString {
+        if (dialogo->exec() != QDialog::Accepted) return {};
+        return dialogo->selectedFiles().value(0);
+    };
+}
+
+void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+                     const kodravin::TextoExportacao& texto)
+{
+    QString nome = escolhe ? escolhe() : QString();
+    if (nome.isEmpty()) return;
+    if (QFileInfo(nome).suffix().isEmpty()) nome += ".txt";
+    kodravin::GravaArquivoAtomico(nome.toStdString(), texto.texto);
+    if (texto.omitidos > 0)
+        programa.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
+                                     " ponto(s) com valor não finito ficaram fora do arquivo.");
+}
+
+bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+                      const std::function<bool()>& calcula)
+{
+    const BloqueioExecucao bloqueio(programa);
+    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(programa.Relatorio(), nome);
+    kodravin::LinhaNormal(programa.Relatorio(), textoNormal.toStdString());
+    const bool desenhado = calcula();
+    kodravin::FimDiagrama(programa.Relatorio(), nome, cronometro);
+    return desenhado;
+}
+
+} // namespace diagramas

@@ -1,0 +1,74 @@
+// What the diagram windows build alike: their series, their bar and tendon
+// result tabs, the panel labels, nice axis steps and the "Exportar" road.
+#pragma once
+
+#include "Armaduras.h"
+#include "Exportacao.h"
+#include "PainelResultados.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Programa;
+class QChart;
+class QColor;
+class QFileDialog;
+class QFrame;
+class QLineSeries;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+class QWidget;
+
+namespace diagramas {
+
+QStringList Lista(const std::vector<std::string>& textos);
+
+QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor);
+
+// A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
+double PassoRedondo(double amplitude, int n);
+// The range, with ticks at nice steps anchored at 0, about n intervals.
+void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n = 10);
+
+void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos);
+// Empties every cell below the title row.
+void LimpaGrade(QTableWidget* grade);
+
+// Each label of the panel found by its name under pai gets its text.
+void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& rotulos);
+
+// The fourteen panel labels in three columns from (x, y).
+void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y);
+
+// The tabs "Passiva" and "Ativa" with the grids GridDefAcoP and GridDefAcoA.
+struct AbasArmaduras {
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QTableWidget* GridDefAcoP;
+    QTableWidget* GridDefAcoA;
+};
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA);
+
+// The save dialog of the exports: text files, ".txt" added to a bare name.
+QFileDialog* CriaSaveDialog(QWidget* pai);
+std::function<QString()> EscolheComDialogo(QFileDialog* dialogo);
+
+// Asks for the file and writes the text whole or not at all; a cancelled
+// dialog writes nothing. Values that were not finite are named in the report.
+void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+                     const kodravin::TextoExportacao& texto);
+
+// Runs one diagram of a window with its opening, force and closing report
+// lines, every other input blocked meanwhile; returns what calcula returns.
+bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+                      const std::function<bool()>& calcula);
+
+} // namespace diagramas

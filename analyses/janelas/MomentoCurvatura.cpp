@@ -1,0 +1,359 @@
+#include "MomentoCurvatura.h"
+
+#include "AAtiva.h"
+#include "APassiva.h"
+#include "Aplicacao.h"
+#include "Biblioteca.h"
+#include "ComumDiagramas.h"
+#include "Controles.h"
+#include "CurvaMomentoCurvatura.h"
+#include "Execucao.h"
+#include "GradeEntrada.h"
+#include "Programa.h"
+#include "Relatorio.h"
+#include "Simbolos.h"
+#include "VistaSecao.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace diagramas;
+
+namespace {
+
+// The panel's angle label reads "Ângulo (º):" until a curvature is evaluated.
+const kodravin::RotuloAngulo LEGENDA_ANGULO{"txtAngulo", "Ângulo (º): "};
+
+QChart* NovoGrafico(QChartView* vista, const QString& titulo)
+{
+    vista->setRenderHint(QPainter::Antialiasing);
+    auto* grafico = new QChart;
+    if (!titulo.isEmpty()) {
+        grafico->setTitle(titulo);
+        QFont fonte = grafico->titleFont();
+        fonte.setBold(true);
+        fonte.setPointSize(11);
+        grafico->setTitleFont(fonte);
+    }
+    grafico->legend()->hide();
+    vista->setChart(grafico);
+    return grafico;
+}
+
+QValueAxis* NovoEixo(QChart* grafico, const char* nome, const QString& titulo, Qt::Alignment lado)
+{
+    auto* eixo = new QValueAxis;
+    eixo->setObjectName(nome);
+    eixo->setTitleText(titulo);
+    eixo->setLabelFormat("%.4g");
+    grafico->addAxis(eixo, lado);
+    return eixo;
+}
+
+// A profile: strain or stress against the height, filled to the zero line.
+QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, const QString& tituloX,
+                        QValueAxis*& eixoX, QValueAxis*& eixoY)
+{
+    QChart* grafico = NovoGrafico(vista, QString());
+    auto* serie = new QAreaSeries(new QLineSeries, new QLineSeries);
+    serie->setObjectName(nome);
+    serie->setBrush(QColor(192, 192, 192));
+    serie->setPen(QPen(Qt::black, 2));
+    grafico->addSeries(serie);
+    eixoX = NovoEixo(grafico, nomeX, tituloX, Qt::AlignBottom);
+    eixoY = NovoEixo(grafico, (std::string(nomeX) + "Altura").c_str(), "Altura (cm)", Qt::AlignLeft);
+    serie->attachAxis(eixoX);
+    serie->attachAxis(eixoY);
+    DefineEixo(eixoX, -1, 1, 5);
+    DefineEixo(eixoY, 0, 10, 5);
+    return serie;
+}
+
+} // namespace
+
+TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatura")
+{
+    setFixedSize(1356, 880);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(4, 2, 1348, 874);
+
+    ChartMK = new QChartView(GroupBox1);
+    ChartMK->setObjectName("ChartMK");
+    ChartMK->setGeometry(8, 10, 640, 600);
+    QChart* grafico = NovoGrafico(ChartMK, "Diagrama Momento x Curvatura");
+    Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
+    Serie1->setPointsVisible(true);
+    Serie1->setMarkerSize(6);
+    Serie2 = NovaSerie(grafico, "Serie2", Qt::magenta);
+    Serie3 = NovaSerie(grafico, "Serie3", Qt::red);
+    EixoX = NovoEixo(grafico, "EixoX", QString::fromStdString(kodravin::TITULO_CURVATURA), Qt::AlignBottom);
+    EixoY = NovoEixo(grafico, "EixoY", QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(0)),
+                     Qt::AlignLeft);
+    for (QLineSeries* s : {Serie1, Serie2, Serie3}) {
+        s->attachAxis(EixoX);
+        s->attachAxis(EixoY);
+    }
+    DefineEixo(EixoX, 0, 10);
+    DefineEixo(EixoY, 0, 10);
+
+    ChartD = new QChartView(GroupBox1);
+    ChartD->setObjectName("ChartD");
+    ChartD->setGeometry(656, 10, 340, 300);
+    GrafDeformacao = NovoPerfil(ChartD, "GrafDeformacao", "EixoDX", "Deformação (‰)", EixoDX, EixoDY);
+    ChartT = new QChartView(GroupBox1);
+    ChartT->setObjectName("ChartT");
+    ChartT->setGeometry(656, 316, 340, 300);
+    GrafTensao = NovoPerfil(ChartT, "GrafTensao", "EixoTX", "Tensão (MPa)", EixoTX, EixoTY);
+
+    Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
+    Chart1->move(1002, 10);
+
+    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 1002, 392, 100, 150);
+    btNormal = new QPushButton(">>", GroupBox1);
+    btNormal->setObjectName("btNormal");
+    btNormal->setGeometry(1258, 392, 80, 26);
+    txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 1002, 428, 100, 150);
+    btCurvatura = new QPushButton(">>", GroupBox1);
+    btCurvatura->setObjectName("btCurvatura");
+    btCurvatura->setGeometry(1258, 428, 80, 26);
+    Label1 = CriaRotulo(GroupBox1, "Label1", "Variável:", 1002, 462, 200, 20);
+    cmbVariavel = new QComboBox(GroupBox1);
+    cmbVariavel->setObjectName("cmbVariavel");
+    cmbVariavel->setEditable(true);
+    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
+    cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(programa.estado)));
+    cmbVariavel->setCurrentIndex(0);
+    cmbVariavel->setGeometry(1002, 482, 336, 26);
+    Label1->setBuddy(cmbVariavel);
+    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox1);
+    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
+    rbtPlanoFlexao->setGeometry(1002, 516, 336, 24);
+    rbtPlanoFlexao->setChecked(true);
+    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox1);
+    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
+    rbtLinhaNeutra->setGeometry(1002, 542, 336, 24);
+
+    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 1002, 574, 4, 5);
+    PageControl1 = abas.PageControl1;
+    TabSheet1 = abas.TabSheet1;
+    TabSheet2 = abas.TabSheet2;
+    Panel1 = abas.Panel1;
+    Panel2 = abas.Panel2;
+    GridDefAcoP = abas.GridDefAcoP;
+    GridDefAcoA = abas.GridDefAcoA;
+
+    CriaRotulosPainel(GroupBox1, LEGENDA_ANGULO, 16, 624);
+    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
+
+    btExportar = new QPushButton("Exportar", GroupBox1);
+    btExportar->setObjectName("btExportar");
+    btExportar->setGeometry(16, 790, 160, 34);
+    SaveDialog = CriaSaveDialog(this);
+    EscolheArquivo = EscolheComDialogo(SaveDialog);
+
+    connect(btNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
+    connect(btCurvatura, &QPushButton::clicked, this, Protegido([this] { txtKChange(); }));
+    // Typed text that names no item selects none and changes nothing.
+    connect(cmbVariavel, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbVariavelChange(); }));
+    // One of the pair is enough: switching runs the handler once, not twice.
+    connect(rbtLinhaNeutra, &QRadioButton::toggled, this, Protegido([this] { cmbVariavelChange(); }));
+    connect(btExportar, &QPushButton::clicked, this, Protegido([this] { btExportarClick(); }));
+}
+
+kodravin::OpcoesMomentoCurvatura TForm11::Opcoes() const
+{
+    kodravin::OpcoesMomentoCurvatura o;
+    o.linhaNeutraFixa = rbtLinhaNeutra->isChecked();
+    o.variavel = cmbVariavel->currentIndex();
+    return o;
+}
+
+// Every handler reads the force the same way; 0 is left to the library, which
+// evaluates it at the tolerance of the preparation.
+double TForm11::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+
+void TForm11::Inicio()
+{
+    if (programa.emExecucao) return;
+    bool desenhado = false;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
+        EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
+        {
+            // The list is rebuilt for this state; its changes are no user's choice.
+            const QSignalBlocker bloqueiaLista(cmbVariavel);
+            cmbVariavel->clear();
+            cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(programa.estado)));
+            cmbVariavel->setCurrentIndex(0);
+        }
+        EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(0)));
+        if (txtNormal->text().isEmpty())
+            txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+        const kodravin::Cronometro cronometro =
+            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA);
+        programa.Form9->Mostra();
+        desenhado = MomentoCurvatura();
+        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, cronometro);
+        // Rounded down, so that the curvature shown never exceeds the ultimate one.
+        if (desenhado)
+            txtK->setText(QString::fromStdString(
+                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * 10000, 5))));
+    }
+    if (desenhado) txtKChange();
+}
+
+void TForm11::cmbVariavelChange()
+{
+    if (programa.emExecucao || cmbVariavel->currentIndex() < 0) return;
+    bool desenhado = false;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        EixoY->setTitleText(
+            QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(cmbVariavel->currentIndex())));
+        desenhado = MomentoCurvatura();
+    }
+    if (desenhado) txtKChange();
+}
+
+bool TForm11::MomentoCurvatura()
+{
+    const double N = LeNormal();
+    kodravin::ResultadoMomentoCurvatura r;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        Serie1->clear();
+        Serie2->clear();
+        Serie3->clear();
+        r = kodravin::CurvaMomentoCurvatura(programa.estado, programa.Relatorio(), N, Opcoes());
+        N_ = r.N;
+        temDiagrama_ = r.sucesso;
+        // A failed ultimate state is no reference for a curvature.
+        ultimo_ = r.sucesso ? r.ultimo : kodravin::EstadoUltimo{};
+        QList<QPointF> kx, ky;
+        for (const auto& p : r.pontos) {
+            kx.append(QPointF(p.kx, p.valor));
+            ky.append(QPointF(p.ky, p.valor));
+        }
+        Serie1->replace(kx);
+        Serie2->replace(ky);
+        DefineEixo(EixoX, r.extensao.xmin, r.extensao.xmax);
+        DefineEixo(EixoY, r.extensao.ymin, r.extensao.ymax);
+    }
+    if (!r.sucesso) {
+        LimpaResultados();
+        if (!r.mensagem.empty()) Atencao(QString::fromStdString(r.mensagem));
+    }
+    return r.sucesso;
+}
+
+void TForm11::txtNormalChange()
+{
+    if (programa.emExecucao) return;
+    LeNormal(); // a text that is no number stops here, before anything is logged
+    const bool desenhado = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
+    // The curvature left in txtK is checked against the new ultimate one.
+    if (desenhado) txtKChange();
+}
+
+void TForm11::txtKChange()
+{
+    if (programa.emExecucao) return;
+    const double K10000 = kodravin::VERIFICAFORMATO(txtK->text().toStdString());
+    const kodravin::ConferenciaCurvatura c =
+        kodravin::ConfereCurvatura(K10000, ultimo_, programa.estado.parametros.NPONTOS, N_);
+    if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
+    if (!c.avaliar) return;
+    if (c.K10000 != K10000) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.K10000)));
+
+    const BloqueioExecucao bloqueio(programa);
+    const kodravin::ResultadoCurvatura r =
+        kodravin::AvaliaCurvatura(programa.estado, programa.Relatorio(), N_, ultimo_, c.K10000, Opcoes());
+    if (!r.avaliado) return;
+    if (!r.sucesso) {
+        // What the displays held belongs to another curvature or force.
+        LimpaResultados();
+        return;
+    }
+    MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel));
+    kodravin::EstadoAnalise avaliado = programa.estado;
+    avaliado.deformacao = r.estado;
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs)));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp)));
+    Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(programa);
+    Chart1->DesenhoAAtiva(programa);
+
+    // Ends far beyond the extent: two vertical lines through the whole diagram.
+    const double ymin = 105 * EixoY->min(), ymax = 105 * std::fabs(EixoY->max());
+    Serie3->replace(QList<QPointF>{QPointF(r.marcadorKx, ymin), QPointF(r.marcadorKx, ymax),
+                                   QPointF(r.marcadorKy, ymax), QPointF(r.marcadorKy, ymin)});
+
+    const kodravin::PerfisTensaoDeformacao& perfis = r.perfis;
+    if (perfis.valido) {
+        DesenhaPerfil(GrafDeformacao, EixoDX, EixoDY, perfis.deformacao, perfis.AUXH, perfis.YMIN, perfis.YMAX);
+        DesenhaPerfil(GrafTensao, EixoTX, EixoTY, perfis.tensao, perfis.AUXH, perfis.YMIN, perfis.YMAX);
+    } else {
+        GrafDeformacao->upperSeries()->clear();
+        GrafTensao->upperSeries()->clear();
+    }
+}
+
+void TForm11::DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* eixoY,
+                            const std::vector<kodravin::PontoXY>& pontos, double AUXH, double ymin, double ymax)
+{
+    QList<QPointF> l;
+    double xmin = 0, xmax = 0;
+    for (const auto& p : pontos) {
+        l.append(QPointF(p.x, p.y));
+        if (std::isfinite(p.x)) {
+            xmin = std::min(xmin, p.x);
+            xmax = std::max(xmax, p.x);
+        }
+    }
+    serie->upperSeries()->replace(l);
+    // The closing edge along the zero line: the area lies between the profile and it.
+    serie->lowerSeries()->replace(QList<QPointF>{QPointF(0, 0), QPointF(0, AUXH)});
+    const double margem = 0.05 * (xmax - xmin);
+    DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
+    eixoY->setRange(ymin, ymax);
+    eixoY->setTickType(QValueAxis::TicksDynamic);
+    eixoY->setTickAnchor(0);
+    eixoY->setTickInterval(PassoRedondo(ymax - ymin, 5));
+}
+
+void TForm11::LimpaResultados()
+{
+    MostraRotulos(GroupBox1, kodravin::LegendasPainel(LEGENDA_ANGULO));
+    LimpaGrade(GridDefAcoP);
+    LimpaGrade(GridDefAcoA);
+    Chart1->ApagaLinhaNeutra();
+    Serie3->clear();
+    GrafDeformacao->upperSeries()->clear();
+    GrafTensao->upperSeries()->clear();
+}
+
+void TForm11::btExportarClick()
+{
+    if (programa.emExecucao) return;
+    std::vector<kodravin::PontoXY> kx, ky;
+    for (const QPointF& p : Serie1->points()) kx.push_back({p.x(), p.y()});
+    for (const QPointF& p : Serie2->points()) ky.push_back({p.x(), p.y()});
+    GravaExportacao(programa, EscolheArquivo,
+                    kodravin::ExportacaoMomentoCurvatura(EixoX->titleText().toStdString(),
+                                                         EixoY->titleText().toStdString(), kx, ky));
+}

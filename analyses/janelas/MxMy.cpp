@@ -1,0 +1,211 @@
+#include "MxMy.h"
+
+#include "AAtiva.h"
+#include "APassiva.h"
+#include "Aplicacao.h"
+#include "Biblioteca.h"
+#include "ComumDiagramas.h"
+#include "Configuracoes.h"
+#include "Controles.h"
+#include "CurvaMxMy.h"
+#include "Execucao.h"
+#include "GradeEntrada.h"
+#include "Programa.h"
+#include "Relatorio.h"
+#include "Simbolos.h"
+#include "VistaSecao.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+
+using namespace diagramas;
+
+TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx x My")
+{
+    setFixedSize(1020, 894);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(4, 2, 1012, 888);
+
+    ChartMM = new QChartView(GroupBox1);
+    ChartMM->setObjectName("ChartMM");
+    ChartMM->setGeometry(8, 10, 640, 640);
+    ChartMM->setRenderHint(QPainter::Antialiasing);
+    auto* grafico = new QChart;
+    grafico->setTitle("Diagrama de interação Mx x My");
+    QFont fonteTitulo = grafico->titleFont();
+    fonteTitulo.setBold(true);
+    fonteTitulo.setPointSize(11);
+    grafico->setTitleFont(fonteTitulo);
+    grafico->legend()->hide();
+    ChartMM->setChart(grafico);
+    Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
+    Serie1->setPointsVisible(true);
+    Serie1->setMarkerSize(6);
+    Serie2 = NovaSerie(grafico, "Serie2", Qt::red);
+    EixoX = new QValueAxis;
+    EixoX->setObjectName("EixoX");
+    EixoX->setTitleText("Momento Fletor em X (kNm)");
+    // Mx grows to the left, so the curve is seen as the section is bent.
+    EixoX->setReverse(true);
+    EixoY = new QValueAxis;
+    EixoY->setObjectName("EixoY");
+    EixoY->setTitleText("Momento Fletor em Y (kNm)");
+    for (QValueAxis* eixo : {EixoX, EixoY}) {
+        eixo->setTickType(QValueAxis::TicksFixed);
+        eixo->setTickCount(11);
+        eixo->setLabelFormat("%.1f");
+        eixo->setRange(0, 10);
+    }
+    grafico->addAxis(EixoX, Qt::AlignBottom);
+    grafico->addAxis(EixoY, Qt::AlignLeft);
+    for (QLineSeries* s : {Serie1, Serie2}) {
+        s->attachAxis(EixoX);
+        s->attachAxis(EixoY);
+    }
+
+    Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
+    Chart1->move(662, 10);
+
+    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
+    btMomentoNormal = new QPushButton(">>", GroupBox1);
+    btMomentoNormal->setObjectName("btMomentoNormal");
+    btMomentoNormal->setGeometry(918, 392, 80, 26);
+    txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 662, 428, 100, 150);
+    btMxMy = new QPushButton(">>", GroupBox1);
+    btMxMy->setObjectName("btMxMy");
+    btMxMy->setGeometry(918, 428, 80, 26);
+
+    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 662, 470, 3, 4);
+    PageControl1 = abas.PageControl1;
+    TabSheet1 = abas.TabSheet1;
+    TabSheet2 = abas.TabSheet2;
+    Panel1 = abas.Panel1;
+    Panel2 = abas.Panel2;
+    GridDefAcoP = abas.GridDefAcoP;
+    GridDefAcoA = abas.GridDefAcoA;
+
+    CriaRotulosPainel(GroupBox1, kodravin::ANGULO_MXMY, 16, 664);
+    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
+
+    btExportar = new QPushButton("Exportar", GroupBox1);
+    btExportar->setObjectName("btExportar");
+    btExportar->setGeometry(16, 820, 160, 34);
+    SaveDialog = CriaSaveDialog(this);
+    EscolheArquivo = EscolheComDialogo(SaveDialog);
+
+    connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
+    connect(btMxMy, &QPushButton::clicked, this, Protegido([this] { txtAnguloChange(); }));
+    connect(btExportar, &QPushButton::clicked, this, Protegido([this] { btExportarClick(); }));
+}
+
+kodravin::OpcoesMxMy TForm10::Opcoes() const
+{
+    kodravin::OpcoesMxMy o;
+    o.refinamento = programa.Form7->chkPMaxMC->isChecked();
+    return o;
+}
+
+// Every handler reads the force the same way; 0 is left to the library, which
+// evaluates it at the tolerance of the preparation.
+double TForm10::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+
+void TForm10::Inicio()
+{
+    if (programa.emExecucao) return;
+    bool desenhada = false;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoPSemNome));
+        EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoASemNome));
+        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+        const kodravin::Cronometro cronometro =
+            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
+        programa.Form9->Mostra();
+        desenhada = MomentoXMomentoY();
+        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
+    }
+    if (desenhada) txtAnguloChange();
+}
+
+bool TForm10::MomentoXMomentoY()
+{
+    const double N = LeNormal();
+    kodravin::ResultadoCurvaMxMy r;
+    {
+        const BloqueioExecucao bloqueio(programa);
+        Serie1->clear();
+        Serie2->clear();
+        r = kodravin::CurvaMxMy(programa.estado, programa.Relatorio(), N, Opcoes());
+        QList<QPointF> pontos;
+        for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
+        Serie1->replace(pontos);
+        EixoX->setRange(r.extensao.xmin, r.extensao.xmax);
+        EixoY->setRange(r.extensao.ymin, r.extensao.ymax);
+        if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
+    }
+    if (!r.sucesso) {
+        LimpaResultados();
+        Atencao(QString::fromStdString(r.mensagem));
+    }
+    return r.sucesso;
+}
+
+void TForm10::txtNormalChange()
+{
+    if (programa.emExecucao) return;
+    LeNormal(); // a text that is no number stops here, before anything is logged
+    const bool desenhada = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
+    if (desenhada) txtAnguloChange();
+}
+
+void TForm10::txtAnguloChange()
+{
+    const double N = LeNormal();
+    const BloqueioExecucao bloqueio(programa);
+    const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
+        programa.estado, programa.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
+    if (!r.sucesso) {
+        // What the panel held belongs to another direction or force.
+        LimpaResultados();
+        return;
+    }
+    MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
+    kodravin::EstadoAnalise avaliado = programa.estado;
+    avaliado.deformacao = r.estado;
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs));
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp));
+    EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
+    EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
+    Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(programa);
+    Chart1->DesenhoAAtiva(programa);
+    Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
+}
+
+void TForm10::LimpaResultados()
+{
+    MostraRotulos(GroupBox1, kodravin::LegendasPainel(kodravin::ANGULO_MXMY));
+    LimpaGrade(GridDefAcoP);
+    LimpaGrade(GridDefAcoA);
+    Chart1->ApagaLinhaNeutra();
+    Serie2->clear();
+}
+
+void TForm10::btExportarClick()
+{
+    if (programa.emExecucao) return;
+    std::vector<kodravin::PontoXY> pontos;
+    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
+    GravaExportacao(programa, EscolheArquivo,
+                    kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(),
+                                                 pontos));
+}
