@@ -63,7 +63,9 @@ void Confere(QWidget* janela, const Tabela& t)
     for (const Controle& c : t.controles) {
         QObject* o = janela->findChild<QObject*>(c.nome);
         ASSERT_NE(o, nullptr) << c.nome;
-        if (c.texto) EXPECT_EQ(TextoDe(o), QString(c.texto)) << c.nome;
+        if (c.texto) {
+            EXPECT_EQ(TextoDe(o), QString(c.texto)) << c.nome;
+        }
     }
     for (const Editado& e : t.edits) {
         auto* edit = janela->findChild<QLineEdit*>(e.nome);
