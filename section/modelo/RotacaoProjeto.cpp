@@ -53,7 +53,14 @@ struct Ponto {
 
 struct Giro {
     double c, s;
-    Ponto Aplica(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
+    Ponto Aplica(double x, double y) const
+    {
+        // cos 90° is 6e-17, not 0: what is left of a coordinate that turns onto
+        // an axis is rounding, and the grid would show it as 6.1E-16.
+        const double ruido = 1e-13 * (std::fabs(x) + std::fabs(y));
+        const auto limpa = [ruido](double v) { return std::fabs(v) <= ruido ? 0.0 : v; };
+        return {limpa(x * c + y * s), limpa(-x * s + y * c)};
+    }
 };
 
 std::vector<Armadura> Armaduras(const GradeTextos& grade, const std::vector<std::string>& itens, bool comForca,

@@ -137,6 +137,18 @@ TEST_F(RotacaoProjeto, FullTurnGivesBackTheProject)
     }
 }
 
+// cos 90° and sin 360° are not exactly 0 in floating point; the grid must
+// still read the coordinates a user would write, not "6.1E-16".
+TEST_F(RotacaoProjeto, QuarterAndFullTurnsWriteTheExactCoordinates)
+{
+    const DadosProjeto p = Retangulo();
+    const DadosProjeto quarto = RotacionaProjeto(p, 90);
+    const std::vector<std::vector<std::string>> esperado = {{"0", "0"}, {"0", "-20"}, {"40", "-20"}, {"40", "0"}};
+    for (std::size_t r = 0; r < esperado.size(); ++r) EXPECT_EQ(quarto.GridSecao[r + 1], esperado[r]) << r;
+    const DadosProjeto volta = RotacionaProjeto(p, 360);
+    for (std::size_t r = 1; r + 1 < p.GridSecao.size(); ++r) EXPECT_EQ(volta.GridSecao[r], p.GridSecao[r]) << r;
+}
+
 TEST_F(RotacaoProjeto, CellThatIsNoNumberStopsBeforeAnythingIsBuilt)
 {
     struct Caso {
