@@ -94,6 +94,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     GridDefAcoA = abas.GridDefAcoA;
 
     CriaRotulosPainel(GroupBox1, kodravin::ANGULO_MXMY, 16, 664);
+    NegritoMomento(GroupBox1);
     Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
 
     btExportar = new QPushButton("Exportar", GroupBox1);
