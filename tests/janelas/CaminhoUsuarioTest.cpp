@@ -158,6 +158,11 @@ protected:
         EXPECT_NEAR(f.EixoY->min(), ymin - 0.05 * (ymax - ymin), 1e-9 * u1.momento);
         EXPECT_NEAR(f.EixoY->max(), ymax + 0.05 * (ymax - ymin), 1e-9 * u1.momento);
         EXPECT_TRUE(f.EixoX->isReverse());
+        // Ticks at round steps through 0: about a tenth of the 720 and 242 kNm spans.
+        EXPECT_EQ(f.EixoX->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(f.EixoX->tickAnchor(), 0);
+        EXPECT_EQ(f.EixoX->tickInterval(), 100);
+        EXPECT_EQ(f.EixoY->tickInterval(), 25);
 
         // The direction 180: the bottom face is compressed, the panel in the section's axes.
         Digita(f.txtAngulo, "180");
