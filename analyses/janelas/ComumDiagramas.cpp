@@ -100,6 +100,14 @@ void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x
     MostraRotulos(pai, kodravin::LegendasPainel(angulo));
 }
 
+void NegritoMomento(QWidget* pai)
+{
+    QLabel* M = pai->findChild<QLabel*>("txtM");
+    QFont fonte = M->font();
+    fonte.setBold(true);
+    M->setFont(fonte);
+}
+
 AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA)
 {
     AbasArmaduras a{};

@@ -44,6 +44,8 @@ void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& r
 
 // The fourteen panel labels in three columns from (x, y).
 void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y);
+// The resultant moment M in bold, the first thing read of the panel.
+void NegritoMomento(QWidget* pai);
 
 // The tabs "Passiva" and "Ativa" with the grids GridDefAcoP and GridDefAcoA.
 struct AbasArmaduras {

@@ -157,6 +157,7 @@ TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatur
     GridDefAcoA = abas.GridDefAcoA;
 
     CriaRotulosPainel(GroupBox1, LEGENDA_ANGULO, 16, 624);
+    NegritoMomento(GroupBox1);
     Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
 
     btExportar = new QPushButton("Exportar", GroupBox1);

@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <tuple>
+
 using namespace diagramas;
 
 TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx x My")
@@ -94,6 +96,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     GridDefAcoA = abas.GridDefAcoA;
 
     CriaRotulosPainel(GroupBox1, kodravin::ANGULO_MXMY, 16, 664);
+    NegritoMomento(GroupBox1);
     Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
 
     btExportar = new QPushButton("Exportar", GroupBox1);
@@ -148,8 +151,15 @@ bool TForm10::MomentoXMomentoY()
         QList<QPointF> pontos;
         for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
         Serie1->replace(pontos);
-        EixoX->setRange(r.extensao.xmin, r.extensao.xmax);
-        EixoY->setRange(r.extensao.ymin, r.extensao.ymax);
+        // The extent exactly as computed, the ticks at round steps through 0:
+        // eleven fixed ticks over it would read 382.9, 310.9, …
+        for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
+                                                   std::tuple{EixoY, r.extensao.ymin, r.extensao.ymax}}) {
+            eixo->setRange(minimo, maximo);
+            eixo->setTickType(QValueAxis::TicksDynamic);
+            eixo->setTickAnchor(0);
+            eixo->setTickInterval(PassoRedondo(maximo - minimo, 10));
+        }
         if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
     }
     if (!r.sucesso) {

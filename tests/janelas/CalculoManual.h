@@ -6,6 +6,7 @@
 // concrete in tension ignored), with the neutral axis parallel to x.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -128,6 +129,54 @@ inline Ultimo Flexao(double b, double h, double ytopo, double yc, const std::vec
     for (const Aco& s : aco) {
         M += forca(s, x) * (ytopo - s.y - yc);
         funda = std::max(funda, ecu * (ytopo - s.y - x) / x);
+    }
+    return {x, M / 100, funda};
+}
+
+// The state of equilibrium at normal force N (kN) under an imposed curvature
+// K (1/cm) of the same rectangle, the top fibre shortened by K·x: the
+// parabola-rectangle stress σcd·(1 − (1 − ε/εc2)²), σcd beyond εc2, summed
+// over 4000 slices of the compressed depth; bars and tendons with the strain
+// of plane sections. Depth x by bisection; moment (kNm) about the gross
+// centroid at depth yc.
+inline Ultimo Curvatura(double b, double h, double ytopo, double yc, const std::vector<Aco>& aco, double N, double K,
+                        const Materiais& m = {})
+{
+    const double ec2 = 0.002;
+    auto tensao = [&](double e) { return e >= ec2 ? m.sigmacd : m.sigmacd * (1 - (1 - e / ec2) * (1 - e / ec2)); };
+    auto forca = [&](const Aco& s, double x) {
+        const double e = K * (ytopo - s.y - x);
+        return s.area * (s.ativo ? m.Ativa(e + s.prealongamento) : m.Passiva(e));
+    };
+    // Concrete force and its moment about the centroid.
+    auto concreto = [&](double x, double& F, double& M) {
+        const int n = 4000;
+        const double c = std::min(x, h), dz = c / n;
+        F = M = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = (i + 0.5) * dz, f = tensao(K * (x - z)) * b * dz;
+            F += f;
+            M += f * (yc - z);
+        }
+    };
+    auto normal = [&](double x) {
+        double F, M;
+        concreto(x, F, M);
+        for (const Aco& s : aco) F -= forca(s, x);
+        return F;
+    };
+    double lo = 1e-3, hi = h;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (lo + hi) / 2;
+        (normal(x) < N ? lo : hi) = x;
+    }
+    const double x = (lo + hi) / 2;
+    double F, M;
+    concreto(x, F, M);
+    double funda = -1;
+    for (const Aco& s : aco) {
+        M += forca(s, x) * (ytopo - s.y - yc);
+        funda = std::max(funda, K * (ytopo - s.y - x));
     }
     return {x, M / 100, funda};
 }

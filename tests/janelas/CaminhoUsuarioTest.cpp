@@ -1,16 +1,20 @@
 // The road a new user takes, in one piece: start the program, close About,
 // type a 25 × 60 column section with six bars and two tendons, set the
 // materials, look at the homogenized section, run the moment-normal diagram
-// and one force of it, export it, run both stability methods for a pinned
-// column, save, start anew, open again, turn the section by 90° and run the
+// and one force of it, export it, run the Mx-My and moment-curvature
+// diagrams with one direction and one curvature each and export them, run
+// both stability methods for a pinned column, save, start anew, open again, turn the section by 90° and run the
 // diagram once more. Every step reads what the user sees; the numbers are
 // checked against the hand values of CalculoManual.h.
 #include "ProjetoUsuario.h"
 
 #include "CalculoManual.h"
 #include "Controles.h"
+#include "MomentoCurvatura.h"
+#include "MxMy.h"
 #include "VistaSecao.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QCheckBox>
 #include <QDir>
@@ -88,6 +92,230 @@ protected:
         };
         for (const auto& [nome, janela] : janelas)
             EXPECT_TRUE(janela->grab().save(QString("capturas/%1_%2.png").arg(prefixo, nome))) << nome;
+    }
+
+    // "Diagrama de Interação Mx x My" at the moment-normal step's 800 kN, one
+    // direction on the panel, the curve exported.
+    void InteracaoMxMy(const std::vector<manual::Aco>& aco, const manual::Ultimo& u1, double mxNormal)
+    {
+        Clica(programa.Form1->btMomentoXMomentoY);
+        TForm10& f = *programa.Form10;
+        ASSERT_TRUE(f.isVisible());
+        // Every show computes the curve at the tolerance of the calculations.
+        EXPECT_EQ(f.txtNormal->text(), QString::fromStdString(kodravin::FormatoGeral(0.00001)));
+        EXPECT_EQ(f.Serie1->count(), 21);
+        Digita(f.txtNormal, "800");
+        Clica(f.btMomentoNormal);
+        EXPECT_EQ(f.txtNormal->text(), "800");
+        const QList<QPointF> p = f.Serie1->points();
+        ASSERT_EQ(p.size(), 21); // 0°, 18°, …, 360°
+        // Direction 0 bends about x as the moment-normal window does at the same force.
+        EXPECT_NEAR(p[0].x(), mxNormal, 0.006);
+        EXPECT_NEAR(p[0].x(), u1.momento, 0.002 * u1.momento);
+        EXPECT_EQ(p[0].y(), 0);
+        EXPECT_NEAR(p[20].x(), p[0].x(), 1e-6 * u1.momento);
+        // The section is its own mirror image across x = 12.5: My changes sign,
+        // Mx stays, so the directions a and −a (360° − a) mirror about the Mx axis.
+        for (int j = 1; j < 10; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_NEAR(p[20 - j].x(), p[j].x(), 1e-4 * u1.momento);
+            EXPECT_NEAR(p[20 - j].y(), -p[j].y(), 1e-4 * u1.momento);
+            EXPECT_LT(p[j].y(), 0); // the point of direction a lies at −a from Mx
+        }
+        // 90°: the section turned by 90° has no product of inertia, so its
+        // neutral axis stays parallel to the turned x axis, here the
+        // section's y axis, as in the section turned by hand (x, y) → (y, −x),
+        // 60 wide, 25 deep, top fibre at 0. The concrete and the bar pairs at
+        // y = 4 and 56 strain alike and give no Mx; the two strands, 10 cm
+        // below the centroid, give their forces times 10 cm.
+        std::vector<manual::Aco> girado = aco;
+        for (manual::Aco& s : girado) s = {s.y, -s.x, s.area, s.ativo, s.pinf, s.prealongamento};
+        const manual::Ultimo u90 = manual::Flexao(60, 25, 0, 12.5, girado, 800);
+        ASSERT_LT(u90.deformacaoMaisFunda, 0.01);
+        const manual::Materiais mat;
+        double mx90 = 0;
+        for (const manual::Aco& s : girado)
+            if (s.ativo) mx90 += s.area * mat.Ativa(0.0035 * (-s.y - u90.x) / u90.x + s.prealongamento) * 10 / 100;
+        EXPECT_NEAR(p[5].y(), -u90.momento, 0.002 * u90.momento);
+        EXPECT_NEAR(p[5].x(), mx90, 0.01 * mx90);
+        // The strands lie below the centroid, so the section is no mirror image
+        // across y = 30: bent the other way, the bottom at εcu, it resists
+        // the moment of the section turned upside down (y → 60 − y).
+        std::vector<manual::Aco> invertido = aco;
+        for (manual::Aco& s : invertido) s.y = 60 - s.y;
+        const manual::Ultimo u180 = manual::Flexao(25, 60, 60, 30, invertido, 800);
+        ASSERT_LT(u180.deformacaoMaisFunda, 0.01); // domain 3 as well
+        EXPECT_NEAR(p[10].x(), -u180.momento, 0.002 * u180.momento);
+        EXPECT_NEAR(p[10].y(), 0, 1e-3 * u180.momento);
+        // The extent: the curve's ranges with 5 % on each side.
+        double xmin = p[0].x(), xmax = xmin, ymin = 0, ymax = 0;
+        for (const QPointF& q : p) {
+            xmin = std::min(xmin, q.x()), xmax = std::max(xmax, q.x());
+            ymin = std::min(ymin, q.y()), ymax = std::max(ymax, q.y());
+        }
+        EXPECT_NEAR(f.EixoX->min(), xmin - 0.05 * (xmax - xmin), 1e-9 * u1.momento);
+        EXPECT_NEAR(f.EixoX->max(), xmax + 0.05 * (xmax - xmin), 1e-9 * u1.momento);
+        EXPECT_NEAR(f.EixoY->min(), ymin - 0.05 * (ymax - ymin), 1e-9 * u1.momento);
+        EXPECT_NEAR(f.EixoY->max(), ymax + 0.05 * (ymax - ymin), 1e-9 * u1.momento);
+        EXPECT_TRUE(f.EixoX->isReverse());
+        // Ticks at round steps through 0: about a tenth of the 720 and 242 kNm spans.
+        EXPECT_EQ(f.EixoX->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(f.EixoX->tickAnchor(), 0);
+        EXPECT_EQ(f.EixoX->tickInterval(), 100);
+        EXPECT_EQ(f.EixoY->tickInterval(), 25);
+
+        // The direction 180: the bottom face is compressed, the panel in the section's axes.
+        Digita(f.txtAngulo, "180");
+        Clica(f.btMxMy);
+        EXPECT_NEAR(Rotulo(&f, "txtMx", "Mx (kNm): "), -u180.momento, 0.002 * u180.momento);
+        EXPECT_NEAR(Rotulo(&f, "txtMy", "My (kNm): "), 0, 0.01);
+        EXPECT_NEAR(Rotulo(&f, "txtM", "M (kNm): "), u180.momento, 0.002 * u180.momento);
+        EXPECT_NEAR(Rotulo(&f, "txtHLN", "HLN (cm): "), u180.x, 0.01 * u180.x);
+        EXPECT_EQ(Rotulo(&f, "txtDefc", "  cc (‰): "), -3.5);
+        EXPECT_EQ(std::fabs(Rotulo(&f, "txtAnguloLN", "Ângulo (º): ")), 180);
+        // κ = 3.5 ‰ / x about x, none about y.
+        EXPECT_NEAR(std::fabs(Rotulo(&f, "txtky", "ky (1/km): ")), 35 / u180.x, 0.01 * 35 / u180.x);
+        EXPECT_NEAR(Rotulo(&f, "txtkx", "kx (1/km): "), 0, 0.006);
+        // The bars by plane sections from the bottom: ε = 3.5 ‰ · (x − depth) / x, shortening negative.
+        ASSERT_EQ(f.GridDefAcoP->rowCount(), 8);
+        EXPECT_EQ(Linha(f.GridDefAcoP, 0), (QStringList{"  d (cm)", "Def. (‰)", " Rst (kN)"}));
+        EXPECT_EQ(Celula(f.GridDefAcoP, 1, 0), "56"); // the bottom bars, y = 4
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoP, 1, 1)), -3.5 * (u180.x - 4) / u180.x, 0.02);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoP, 4, 1)), 3.5 * (56 - u180.x) / u180.x, 0.02);
+        ASSERT_EQ(f.GridDefAcoA->rowCount(), 4);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 1, 1)), 3.5 * (20 - u180.x) / u180.x, 0.02);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 1, 2)), aco[6].prealongamento * 1000, 0.006);
+        // The radius runs to the curve's point of 180°.
+        ASSERT_EQ(f.Serie2->count(), 2);
+        EXPECT_EQ(f.Serie2->at(0), QPointF(0, 0));
+        EXPECT_NEAR(f.Serie2->at(1).x(), p[10].x(), 1e-6 * u1.momento);
+        // The neutral line across the section, horizontal, x above the bottom.
+        ASSERT_EQ(f.Chart1->LinhaNeutra()->count(), 2);
+        EXPECT_NEAR(f.Chart1->LinhaNeutra()->at(0).y(), u180.x, 0.01 * u180.x);
+        EXPECT_NEAR(f.Chart1->LinhaNeutra()->at(1).y(), u180.x, 0.01 * u180.x);
+
+        const QString exportado = Caminho("mxmy");
+        f.EscolheArquivo = [exportado] { return exportado; };
+        Clica(f.btExportar);
+        const std::string texto = Conteudo(exportado + ".txt");
+        EXPECT_TRUE(texto.starts_with("Momento Fletor em X (kNm)    Momento Fletor em Y (kNm)\n")) << texto.substr(0, 60);
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 22);
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    }
+
+    // "Diagrama Momento x Curvatura" at 800 kN, one curvature on the panel and
+    // the profiles, the diagram exported.
+    void MomentoCurvatura(const std::vector<manual::Aco>& aco, const manual::Ultimo& u1)
+    {
+        Clica(programa.Form1->btMomentoCurvatura);
+        TForm11& f = *programa.Form11;
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtNormal->text(), "0"); // the first show keeps the form's text
+        EXPECT_EQ(f.cmbVariavel->count(), 7 + 6 + 2);
+        EXPECT_EQ(f.cmbVariavel->itemText(7), "Def. na barra P1");
+        EXPECT_EQ(f.cmbVariavel->itemText(14), "Def. na barra A2");
+        EXPECT_EQ(f.Serie1->count(), 20);
+        const double kSemNormal = Valor(f.txtK);
+
+        // At 800 kN the ultimate state is domain 3: KMAX = 3.5 ‰ / x, smaller
+        // than the curvature left in the edit, which is corrected with a message.
+        const double kmax = 35 / u1.x; // 1/km
+        ASSERT_GT(kSemNormal, kmax);
+        Digita(f.txtNormal, "800");
+        Clica(f.btNormal);
+        EXPECT_EQ(avisos, QStringList{"   Curvatura maior que a curvatura máxima da seção!!!   "});
+        avisos.clear();
+        EXPECT_NEAR(Valor(f.txtK), kmax, 0.01 * kmax);
+        // The ultimate curvature evaluated is the ultimate state of the moment-normal step.
+        EXPECT_NEAR(Rotulo(&f, "txtMx", "Mx (kNm): "), u1.momento, 0.002 * u1.momento);
+        EXPECT_NEAR(Rotulo(&f, "txtHLN", "HLN (cm): "), u1.x, 0.01 * u1.x);
+        EXPECT_NEAR(Rotulo(&f, "txtDefc", "  cc (‰): "), -3.5, 0.01);
+
+        // The diagram: bending about x, so kx is 0 and ky runs in 20 equal steps to 0.99 · KMAX.
+        ASSERT_EQ(f.Serie1->count(), 20);
+        ASSERT_EQ(f.Serie2->count(), 20);
+        EXPECT_EQ(f.EixoY->titleText(), "Momento Fletor (kNm)");
+        for (int j = 0; j < 20; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_NEAR(f.Serie1->at(j).x(), 0, 1e-9);
+            EXPECT_NEAR(f.Serie2->at(j).x(), (j + 1) * 0.99 * Valor(f.txtK) / 20, 1e-4 * kmax);
+            EXPECT_EQ(f.Serie1->at(j).y(), f.Serie2->at(j).y());
+        }
+        // Its last moment is that of the hand state at 0.99 · KMAX, within 2 % of the ultimate one.
+        const QPointF ultimo = f.Serie2->at(19);
+        const manual::Ultimo quase = manual::Curvatura(25, 60, 60, 30, aco, 800, ultimo.x() / 10000);
+        EXPECT_NEAR(ultimo.y(), quase.momento, 0.003 * quase.momento);
+        EXPECT_NEAR(ultimo.y(), u1.momento, 0.02 * u1.momento);
+        EXPECT_LE(ultimo.x(), Valor(f.txtK));
+        EXPECT_LE(f.EixoX->max(), 1.05 * kmax);
+
+        // A curvature of 1 1/km typed by the user: K = 0.0001 1/cm, so a
+        // strain of K · (depth − x) reads 0.1 · (depth − x) ‰.
+        ASSERT_LT(1, kmax);
+        const manual::Ultimo e1 = manual::Curvatura(25, 60, 60, 30, aco, 800, 0.0001);
+        Digita(f.txtK, "1");
+        Clica(f.btCurvatura);
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+        EXPECT_EQ(f.txtK->text(), "1");
+        EXPECT_NEAR(Rotulo(&f, "txtMx", "Mx (kNm): "), e1.momento, 0.003 * e1.momento);
+        EXPECT_NEAR(Rotulo(&f, "txtM", "M (kNm): "), e1.momento, 0.003 * e1.momento);
+        EXPECT_EQ(Rotulo(&f, "txtMy", "My (kNm): "), 0);
+        EXPECT_NEAR(Rotulo(&f, "txtHLN", "HLN (cm): "), e1.x, 0.01 * e1.x);
+        EXPECT_NEAR(Rotulo(&f, "txtky", "ky (1/km): "), 1, 0.006);
+        EXPECT_EQ(Rotulo(&f, "txtkx", "kx (1/km): "), 0);
+        EXPECT_EQ(Rotulo(&f, "txtAngulo", "Ângulo LN (º): "), 0);
+        EXPECT_NEAR(Rotulo(&f, "txtDefc", "  cc (‰): "), -0.1 * e1.x, 0.006);
+        ASSERT_EQ(f.GridDefAcoP->rowCount(), 8);
+        EXPECT_EQ(Celula(f.GridDefAcoP, 1, 0), "P1");
+        EXPECT_EQ(Celula(f.GridDefAcoP, 1, 1), "56");
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoP, 1, 2)), 0.1 * (56 - e1.x), 0.006);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoP, 4, 2)), 0.1 * (4 - e1.x), 0.006);
+        ASSERT_EQ(f.GridDefAcoA->rowCount(), 4);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 2, 2)), 0.1 * (40 - e1.x), 0.006);
+        EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 2, 3)), aco[7].prealongamento * 1000, 0.006);
+        // The marker stands at kx = 0 and ky = 1.
+        ASSERT_EQ(f.Serie3->count(), 4);
+        EXPECT_EQ(f.Serie3->at(0).x(), 0);
+        EXPECT_NEAR(f.Serie3->at(2).x(), 1, 1e-9);
+
+        // The profiles over the 60 cm height, 21 levels 3 cm apart between the zero-line ends.
+        const QList<QPointF> d = f.GrafDeformacao->upperSeries()->points();
+        const QList<QPointF> t = f.GrafTensao->upperSeries()->points();
+        ASSERT_EQ(d.size(), 23);
+        ASSERT_EQ(t.size(), 23);
+        EXPECT_EQ(d.first(), QPointF(0, 60));
+        EXPECT_EQ(d.last(), QPointF(0, 0));
+        EXPECT_EQ(t.first(), QPointF(0, 60));
+        EXPECT_EQ(t.last(), QPointF(0, 0));
+        EXPECT_DOUBLE_EQ(f.EixoDY->min(), -3);
+        EXPECT_DOUBLE_EQ(f.EixoDY->max(), 63);
+        EXPECT_DOUBLE_EQ(f.EixoTY->min(), -3);
+        EXPECT_DOUBLE_EQ(f.EixoTY->max(), 63);
+        const double sigmacd = 0.85 * 30 / 1.4; // MPa
+        for (int j = 1; j <= 21; ++j) {
+            SCOPED_TRACE(j);
+            const double y = 60 - 3 * (j - 1);
+            EXPECT_NEAR(d[j].y(), y, 1e-9);
+            EXPECT_NEAR(t[j].y(), y, 1e-9);
+            // Plane sections: (60 − y − x) · K, in ‰.
+            const double e = 0.1 * (60 - y - e1.x);
+            EXPECT_NEAR(d[j].x(), e, 1e-3 * e1.x);
+            // Parabola-rectangle in compression at the strain drawn, negative; no stretched concrete.
+            const double c = -d[j].x() / 1000; // shortening
+            const double sigma = c <= 0 ? 0 : c >= 0.002 ? sigmacd : sigmacd * (1 - std::pow(1 - c / 0.002, 2));
+            EXPECT_NEAR(t[j].x(), -sigma, 1e-6) << e;
+        }
+        EXPECT_GE(f.EixoDX->max(), d[21].x());
+        EXPECT_LE(f.EixoDX->min(), d[1].x());
+        EXPECT_LE(f.EixoTX->min(), t[1].x());
+
+        const QString exportado = Caminho("momento-curvatura");
+        f.EscolheArquivo = [exportado] { return exportado; };
+        Clica(f.btExportar);
+        const std::string texto = Conteudo(exportado + ".txt");
+        EXPECT_TRUE(texto.starts_with("Curvatura (1/km) - X  Curvatura (1/km) - Y  Momento Fletor (kNm)\n"))
+            << texto.substr(0, 70);
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 21);
     }
 
     void EntraSecao()
@@ -269,6 +497,9 @@ TEST_F(CaminhoUsuario, FromAnEmptyProgramToATurnedSection)
     const std::string texto = Conteudo(exportado + ".txt");
     EXPECT_TRUE(texto.starts_with("Força Normal (kN)    Momento Fletor (kNm)\n")) << texto.substr(0, 60);
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 22);
+
+    InteracaoMxMy(aco, u1, Rotulo(&mn, "txtMx", "Mx (kNm): "));
+    MomentoCurvatura(aco, u1);
 
     // Local stability of a pinned column 280 cm long, 100 kN, end moments 20 and 30 kNm.
     QString exportadoPilar;

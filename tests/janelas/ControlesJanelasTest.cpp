@@ -5,10 +5,19 @@
 #include "Usuario.h"
 
 #include "Controles.h"
+#include "MomentoCurvatura.h"
+#include "MxMy.h"
+#include "VistaSecao.h"
 
 #include <deque>
 
 #include <QAction>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -417,11 +426,161 @@ TEST_F(ControlesJanelas, LocalStabilityWindow)
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
 }
 
-// The two analyses still to come have their windows and captions.
-TEST_F(ControlesJanelas, InteractionAndCurvatureWindows)
+// The result panel that the Mx-My and moment-curvature windows share, with
+// the angle label each names its own way.
+std::vector<Controle> Painel(const char* nomeAngulo)
 {
-    Confere(programa.Form10, {"Diagrama de Interação Mx x My", {}});
-    Confere(programa.Form11, {"Diagrama Momento x Curvatura", {}});
+    return {{"txtM", "M (kNm):"},       {"txtMx", "Mx (kNm):"},     {"txtMy", "My (kNm):"},
+            {"txtkx", "kx (1/km):"},    {"txtky", "ky (1/km):"},    {"txtXgcc", "Xgcc (cm):"},
+            {"txtXgct", "Xgct (cm):"},  {"txtYgcc", "Ygcc (cm):"},  {"txtYgct", "Ygct (cm):"},
+            {"txtRcc", "Rcc (kN):"},    {"txtRct", "Rct (kN):"},    {"txtHLN", "HLN (cm):"},
+            {"txtDefc", "  cc (‰):"},   {nomeAngulo, "Ângulo (º):"}, {"Label9", "ε"}};
+}
+
+// What the two windows' charts, series and grids are set to before any run.
+struct Grafico {
+    QChartView* vista;
+    QString titulo;
+    QValueAxis* x;
+    QString tituloX;
+    QValueAxis* y;
+    QString tituloY;
+};
+void ConfereGrafico(const Grafico& g)
+{
+    ASSERT_NE(g.vista, nullptr);
+    EXPECT_EQ(g.vista->chart()->title(), g.titulo) << g.vista->objectName().toStdString();
+    EXPECT_EQ(g.x->titleText(), g.tituloX) << g.vista->objectName().toStdString();
+    EXPECT_EQ(g.y->titleText(), g.tituloY) << g.vista->objectName().toStdString();
+    EXPECT_EQ(g.x->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(g.y->alignment(), Qt::AlignLeft);
+}
+struct Serie {
+    QAbstractSeries* serie;
+    const char* nome;
+    QColor cor;
+};
+void ConfereSerie(const Serie& s)
+{
+    ASSERT_NE(s.serie, nullptr) << s.nome;
+    EXPECT_EQ(s.serie->objectName(), s.nome);
+    if (auto* l = qobject_cast<QLineSeries*>(s.serie)) {
+        EXPECT_EQ(l->pen().color(), s.cor) << s.nome;
+        EXPECT_EQ(l->pen().width(), 2) << s.nome;
+        EXPECT_EQ(l->count(), 0) << s.nome;
+    } else if (auto* a = qobject_cast<QAreaSeries*>(s.serie)) {
+        EXPECT_EQ(a->brush().color(), s.cor) << s.nome;
+        EXPECT_EQ(a->pen().width(), 2) << s.nome;
+    }
+}
+void ConfereGrades(QWidget* janela, int colunasP, int colunasA)
+{
+    auto* abas = janela->findChild<QTabWidget*>("PageControl1");
+    ASSERT_NE(abas, nullptr);
+    ASSERT_EQ(abas->count(), 2);
+    EXPECT_EQ(abas->tabText(0), "Passiva");
+    EXPECT_EQ(abas->tabText(1), "Ativa");
+    for (const auto& [nome, colunas, aba] : {std::tuple{"GridDefAcoP", colunasP, 0}, {"GridDefAcoA", colunasA, 1}}) {
+        auto* grade = janela->findChild<QTableWidget*>(nome);
+        ASSERT_NE(grade, nullptr) << nome;
+        EXPECT_TRUE(abas->widget(aba)->isAncestorOf(grade)) << nome;
+        EXPECT_EQ(grade->columnCount(), colunas) << nome;
+        EXPECT_EQ(grade->rowCount(), 2) << nome;
+        EXPECT_EQ(grade->selectionBehavior(), QAbstractItemView::SelectRows) << nome;
+    }
+}
+
+TEST_F(ControlesJanelas, InteractionDiagramWindow)
+{
+    TForm10& f = *programa.Form10;
+    Tabela t{"Diagrama de Interação Mx x My",
+             {{"GroupBox1", nullptr},
+              {"ChartMM", nullptr},
+              {"Chart1", nullptr},
+              {"btMomentoNormal", ">>"},
+              {"btMxMy", ">>"},
+              {"PageControl1", nullptr},
+              {"TabSheet1", nullptr},
+              {"TabSheet2", nullptr},
+              {"GridDefAcoP", nullptr},
+              {"GridDefAcoA", nullptr},
+              {"btExportar", "Exportar"},
+              {"SaveDialog", nullptr}},
+             {{"txtNormal", "0", "Força Normal"}, {"txtAngulo", "0", "Ângulo"}}};
+    for (const Controle& c : Painel("txtAnguloLN")) t.controles.push_back(c);
+    Confere(&f, t);
+    EXPECT_TRUE(f.findChild<QLabel*>("txtM")->font().bold());
+    EXPECT_FALSE(f.findChild<QLabel*>("txtMx")->font().bold());
+    // Every named control lies inside the one group box.
+    for (const char* nome : {"ChartMM", "txtNormal", "btMxMy", "PageControl1", "txtM", "btExportar"})
+        EXPECT_TRUE(f.GroupBox1->isAncestorOf(f.findChild<QWidget*>(nome))) << nome;
+    ConfereGrafico({f.ChartMM, "Diagrama de interação Mx x My", f.EixoX, "Momento Fletor em X (kNm)", f.EixoY,
+                    "Momento Fletor em Y (kNm)"});
+    EXPECT_TRUE(f.EixoX->isReverse());
+    EXPECT_FALSE(f.EixoY->isReverse());
+    for (QValueAxis* eixo : {f.EixoX, f.EixoY}) {
+        EXPECT_EQ(eixo->min(), 0);
+        EXPECT_EQ(eixo->max(), 10);
+    }
+    ConfereSerie({f.Serie1, "Serie1", Qt::blue});
+    ConfereSerie({f.Serie2, "Serie2", Qt::red});
+    EXPECT_TRUE(f.Serie1->pointsVisible());
+    ConfereGrades(&f, 3, 4);
+}
+
+TEST_F(ControlesJanelas, MomentCurvatureWindow)
+{
+    TForm11& f = *programa.Form11;
+    Tabela t{"Diagrama Momento x Curvatura",
+             {{"GroupBox1", nullptr},
+              {"ChartMK", nullptr},
+              {"ChartD", nullptr},
+              {"ChartT", nullptr},
+              {"Chart1", nullptr},
+              {"btNormal", ">>"},
+              {"btCurvatura", ">>"},
+              {"Label1", "Variável:"},
+              {"rbtPlanoFlexao", "Plano de flexão fixo no eixo x"},
+              {"rbtLinhaNeutra", "Linha neutra fixa no eixo x"},
+              {"PageControl1", nullptr},
+              {"TabSheet1", nullptr},
+              {"TabSheet2", nullptr},
+              {"GridDefAcoP", nullptr},
+              {"GridDefAcoA", nullptr},
+              {"btExportar", "Exportar"},
+              {"SaveDialog", nullptr}},
+             {{"txtNormal", "0", "Força Normal"}, {"txtK", "0", "Curvatura"}},
+             {{"cmbVariavel", {"Mx", "My", "Ângulo", "HLN", "Rcc", "Rct", "Def. no concreto"}, 0}}};
+    for (const Controle& c : Painel("txtAngulo")) t.controles.push_back(c);
+    Confere(&f, t);
+    EXPECT_TRUE(f.findChild<QLabel*>("txtM")->font().bold());
+    EXPECT_TRUE(f.cmbVariavel->isEditable());
+    EXPECT_EQ(f.Label1->buddy(), f.cmbVariavel);
+    EXPECT_TRUE(f.rbtPlanoFlexao->isChecked());
+    EXPECT_FALSE(f.rbtLinhaNeutra->isChecked());
+    for (const char* nome : {"ChartMK", "ChartD", "ChartT", "Chart1", "txtK", "cmbVariavel", "txtM", "btExportar"})
+        EXPECT_TRUE(f.GroupBox1->isAncestorOf(f.findChild<QWidget*>(nome))) << nome;
+    ConfereGrafico({f.ChartMK, "Diagrama Momento x Curvatura", f.EixoX, "Curvatura (1/km)", f.EixoY,
+                    "Momento Fletor (kNm)"});
+    ConfereGrafico({f.ChartD, "", f.EixoDX, "Deformação (‰)", f.EixoDY, "Altura (cm)"});
+    ConfereGrafico({f.ChartT, "", f.EixoTX, "Tensão (MPa)", f.EixoTY, "Altura (cm)"});
+    for (QValueAxis* eixo : {f.EixoX, f.EixoY}) {
+        EXPECT_EQ(eixo->min(), 0);
+        EXPECT_EQ(eixo->max(), 10);
+    }
+    ConfereSerie({f.Serie1, "Serie1", Qt::blue});
+    ConfereSerie({f.Serie2, "Serie2", Qt::magenta});
+    ConfereSerie({f.Serie3, "Serie3", Qt::red});
+    ConfereSerie({f.GrafDeformacao, "GrafDeformacao", QColor(192, 192, 192)});
+    ConfereSerie({f.GrafTensao, "GrafTensao", QColor(192, 192, 192)});
+    EXPECT_TRUE(f.Serie1->pointsVisible());
+    // The section view: its four series, only the neutral line in the legend, below the chart.
+    QStringList series;
+    for (const QAbstractSeries* s : f.Chart1->chart()->series()) series << s->objectName();
+    EXPECT_EQ(series, (QStringList{"Secao", "AsPassiva", "AsAtiva", "LinhaNeutra"}));
+    EXPECT_EQ(f.Chart1->LinhaNeutra()->name(), "Linha Neutra");
+    EXPECT_TRUE(f.Chart1->chart()->legend()->isVisible());
+    ConfereGrades(&f, 4, 5);
 }
 
 } // namespace
