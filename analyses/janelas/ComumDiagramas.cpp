@@ -108,12 +108,12 @@ void NegritoMomento(QWidget* pai)
     M->setFont(fonte);
 }
 
-AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA)
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura)
 {
     AbasArmaduras a{};
     a.PageControl1 = new QTabWidget(pai);
     a.PageControl1->setObjectName("PageControl1");
-    a.PageControl1->setGeometry(x, y, 340, 300);
+    a.PageControl1->setGeometry(x, y, 340, altura);
     const struct {
         QWidget** aba;
         const char* nomeAba;
@@ -133,9 +133,9 @@ AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int co
         a.PageControl1->addTab(*b.aba, b.texto);
         *b.painel = new QFrame(*b.aba);
         (*b.painel)->setObjectName(b.nomePainel);
-        (*b.painel)->setGeometry(0, 0, 334, 266);
+        (*b.painel)->setGeometry(0, 0, 334, altura - 34);
         *b.grade = CriaGradeEntrada(*b.painel, b.nomeGrade, QStringList(QList<QString>(b.colunas)));
-        (*b.grade)->setGeometry(4, 4, 326, 258);
+        (*b.grade)->setGeometry(4, 4, 326, altura - 42);
         // The width left by the vertical scroll bar, shared by the columns.
         (*b.grade)->horizontalHeader()->setDefaultSectionSize(304 / b.colunas);
         (*b.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

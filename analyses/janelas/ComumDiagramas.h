@@ -57,7 +57,7 @@ struct AbasArmaduras {
     QTableWidget* GridDefAcoP;
     QTableWidget* GridDefAcoA;
 };
-AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA);
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
 
 // The save dialog of the exports: text files, ".txt" added to a bare name.
 QFileDialog* CriaSaveDialog(QWidget* pai);

@@ -100,50 +100,26 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
     rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
     rbtLinhaNeutra->setGeometry(662, 490, 336, 24);
 
-    PageControl1 = new QTabWidget(GroupBox7);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(662, 526, 340, 352);
-    const struct {
-        QWidget** aba;
-        const char* nomeAba;
-        const char* texto;
-        QFrame** painel;
-        const char* nomePainel;
-        QTableWidget** grade;
-        const char* nomeGrade;
-        int colunas;
-    } abas[] = {
-        {&TabSheet1, "TabSheet1", "Passiva", &Panel1, "Panel1", &GridDefAcoP, "GridDefAcoP", 4},
-        {&TabSheet2, "TabSheet2", "Ativa", &Panel2, "Panel2", &GridDefAcoA, "GridDefAcoA", 5},
-    };
-    for (const auto& a : abas) {
-        *a.aba = new QWidget;
-        (*a.aba)->setObjectName(a.nomeAba);
-        PageControl1->addTab(*a.aba, a.texto);
-        *a.painel = new QFrame(*a.aba);
-        (*a.painel)->setObjectName(a.nomePainel);
-        (*a.painel)->setGeometry(0, 0, 334, 318);
-        *a.grade = CriaGradeEntrada(*a.painel, a.nomeGrade, QStringList(QList<QString>(a.colunas)));
-        (*a.grade)->setGeometry(4, 4, 326, 310);
-        (*a.grade)->horizontalHeader()->setDefaultSectionSize(a.colunas == 4 ? 76 : 61);
-        (*a.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        (*a.grade)->clearSelection();
-    }
+    const diagramas::AbasArmaduras abas = diagramas::CriaAbasArmaduras(GroupBox7, 662, 526, 4, 5, 352);
+    PageControl1 = abas.PageControl1;
+    TabSheet1 = abas.TabSheet1;
+    TabSheet2 = abas.TabSheet2;
+    Panel1 = abas.Panel1;
+    Panel2 = abas.Panel2;
+    GridDefAcoP = abas.GridDefAcoP;
+    GridDefAcoA = abas.GridDefAcoA;
 
+    diagramas::CriaRotulosPainel(GroupBox7, {}, 16, 664);
     const struct {
         QLabel** rotulo;
         const char* nome;
-        int coluna, linha;
     } rotulos[] = {
-        {&txtM, "txtM", 0, 0},       {&txtMx, "txtMx", 0, 1},     {&txtMy, "txtMy", 0, 2},
-        {&txtkx, "txtkx", 0, 3},     {&txtky, "txtky", 0, 4},     {&txtRcc, "txtRcc", 1, 0},
-        {&txtRct, "txtRct", 1, 1},   {&txtXgcc, "txtXgcc", 1, 2}, {&txtXgct, "txtXgct", 1, 3},
-        {&txtYgcc, "txtYgcc", 1, 4}, {&txtYgct, "txtYgct", 2, 0}, {&txtHLN, "txtHLN", 2, 1},
-        {&txtAngulo, "txtAngulo", 2, 2}, {&txtDefc, "txtDefc", 2, 3},
+        {&txtM, "txtM"},     {&txtMx, "txtMx"},     {&txtMy, "txtMy"},     {&txtkx, "txtkx"},
+        {&txtky, "txtky"},   {&txtRcc, "txtRcc"},   {&txtRct, "txtRct"},   {&txtXgcc, "txtXgcc"},
+        {&txtXgct, "txtXgct"}, {&txtYgcc, "txtYgcc"}, {&txtYgct, "txtYgct"}, {&txtHLN, "txtHLN"},
+        {&txtAngulo, "txtAngulo"}, {&txtDefc, "txtDefc"},
     };
-    for (const auto& r : rotulos) {
-        *r.rotulo = CriaRotulo(GroupBox7, r.nome, QString(), 16 + r.coluna * 214, 664 + r.linha * 28, 210, 24);
-    }
+    for (const auto& r : rotulos) *r.rotulo = GroupBox7->findChild<QLabel*>(r.nome);
     LimpaResultados();
     Label9 = SimboloSobreBrancos(txtDefc, "Label9", "ε");
 
@@ -151,15 +127,8 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
     btExportar->setObjectName("btExportar");
     btExportar->setGeometry(16, 820, 160, 34);
 
-    SaveDialog = new QFileDialog(this);
-    SaveDialog->setObjectName("SaveDialog");
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setNameFilter("(*.txt) Arquivo de texto (*.txt)");
-    SaveDialog->setDefaultSuffix("txt");
-    EscolheArquivo = [this]() -> QString {
-        if (SaveDialog->exec() != QDialog::Accepted) return {};
-        return SaveDialog->selectedFiles().value(0);
-    };
+    SaveDialog = diagramas::CriaSaveDialog(this);
+    EscolheArquivo = diagramas::EscolheComDialogo(SaveDialog);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     // Typed text that names no item selects none and changes nothing.
@@ -284,15 +253,9 @@ void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, doubl
 void TForm8::btExportarClick()
 {
     if (programa.emExecucao) return;
-    QString nome = EscolheArquivo ? EscolheArquivo() : QString();
-    if (nome.isEmpty()) return;
-    if (QFileInfo(nome).suffix().isEmpty()) nome += ".txt";
     std::vector<kodravin::PontoXY> pontos;
     for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
-    const kodravin::TextoExportacao t =
-        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos);
-    kodravin::GravaArquivoAtomico(nome.toStdString(), t.texto);
-    if (t.omitidos > 0)
-        programa.Relatorio().Escreve("     Exportação: " + std::to_string(t.omitidos) +
-                                     " ponto(s) com valor não finito ficaram fora do arquivo.");
+    diagramas::GravaExportacao(
+        programa, EscolheArquivo,
+        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos));
 }
