@@ -261,6 +261,46 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
             }
             veriftol = std::fabs(ang1 - ang0) / std::fabs(ang0);
         }
+        // The secant can run off to the principal axis of another compressed
+        // corner (−461.7° for a square with one corner bar). This state's
+        // axis lies within a quarter turn: bracket it from 0 and halve.
+        if (equilibrio && !(std::fabs(e.ANGII) <= 90)) {
+            const auto produto = [&](double angulo) {
+                avalia(angulo);
+                return e.IXYII;
+            };
+            const auto muda = [](double p, double referencia) { return p == 0 || (p > 0) != (referencia > 0); };
+            const double p0 = produto(0);
+            double a1 = std::nan(""), p1 = 0;
+            for (int k = 1; k <= 18 && std::isnan(a1); ++k)
+                for (const double lado : {1.0, -1.0}) {
+                    const double p = produto(lado * 5 * k);
+                    if (std::isfinite(p) && muda(p, p0)) {
+                        a1 = lado * 5 * k;
+                        p1 = p;
+                        break;
+                    }
+                }
+            if (std::isnan(a1)) {
+                equilibrio = false;
+            } else {
+                double a0 = a1 > 0 ? a1 - 5 : a1 + 5;
+                double pa0 = produto(a0);
+                for (int passo = 0; passo < PASSOS_MAXIMOS && std::fabs(p1) > tol && std::fabs(a1 - a0) > tol; ++passo) {
+                    const double meio = (a0 + a1) / 2;
+                    const double pm = produto(meio);
+                    if (muda(pm, pa0)) {
+                        a1 = meio;
+                        p1 = pm;
+                    } else {
+                        a0 = meio;
+                        pa0 = pm;
+                    }
+                }
+                e.ANGII = a1;
+                avalia(a1);
+            }
+        }
 
         // Back to the section's axes; the product about the turned axes is taken as 0.
         const double a = e.ANGII * RADIANOS;

@@ -317,3 +317,21 @@ TEST(Homogeneizacao, StageIIWithoutEquilibriumWarnsOnceAndRestoresTheTop)
 }
 
 } // namespace
+
+namespace {
+
+// A 40 × 40 square with one bar on its anti-diagonal: the cracked section is
+// symmetric about that diagonal, so its principal axes stand at ±45°. The
+// search of the principal angle must end there: an angle beyond a quarter turn
+// belongs to another compressed corner and is never shown as this section's.
+TEST(Homogeneizacao, StageIIAngleIsAPrincipalAxisOfThisState)
+{
+    EstadoAnalise e = Secao({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{5, 30, 10}});
+    const ResultadoEstadioII r = EstadioII(e, RelacaoModulos::Alfa10);
+    ASSERT_TRUE(r.equilibrio);
+    EXPECT_NEAR(std::fabs(e.estadioII.ANGII), 45, 1e-3);
+    // The reflection about the diagonal swaps x and y: equal moments about both axes.
+    EXPECT_NEAR(e.estadioII.IXII, e.estadioII.IYII, 1e-6 * e.estadioII.IXII);
+}
+
+} // namespace
