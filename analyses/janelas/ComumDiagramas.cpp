@@ -11,6 +11,7 @@
 #include "RelatorioProcessamento.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -31,6 +32,22 @@ QStringList Lista(const std::vector<std::string>& textos)
     QStringList l;
     for (const auto& t : textos) l << QString::fromStdString(t);
     return l;
+}
+
+QChart* NovoGrafico(QChartView* vista, const QString& titulo)
+{
+    vista->setRenderHint(QPainter::Antialiasing);
+    auto* grafico = new QChart;
+    if (!titulo.isEmpty()) {
+        grafico->setTitle(titulo);
+        QFont fonte = grafico->titleFont();
+        fonte.setBold(true);
+        fonte.setPointSize(11);
+        grafico->setTitleFont(fonte);
+    }
+    grafico->legend()->hide();
+    vista->setChart(grafico);
+    return grafico;
 }
 
 QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor)

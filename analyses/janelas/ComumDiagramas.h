@@ -15,6 +15,7 @@
 
 class Programa;
 class QChart;
+class QChartView;
 class QColor;
 class QFileDialog;
 class QFrame;
@@ -29,6 +30,9 @@ namespace diagramas {
 QStringList Lista(const std::vector<std::string>& textos);
 
 QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor);
+
+// The chart of a view, antialiased, without legend, its title (if any) bold.
+QChart* NovoGrafico(QChartView* vista, const QString& titulo);
 
 // A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
 double PassoRedondo(double amplitude, int n);

@@ -37,22 +37,6 @@ namespace {
 // The panel's angle label reads "Ângulo (º):" until a curvature is evaluated.
 const kodravin::RotuloAngulo LEGENDA_ANGULO{"txtAngulo", "Ângulo (º): "};
 
-QChart* NovoGrafico(QChartView* vista, const QString& titulo)
-{
-    vista->setRenderHint(QPainter::Antialiasing);
-    auto* grafico = new QChart;
-    if (!titulo.isEmpty()) {
-        grafico->setTitle(titulo);
-        QFont fonte = grafico->titleFont();
-        fonte.setBold(true);
-        fonte.setPointSize(11);
-        grafico->setTitleFont(fonte);
-    }
-    grafico->legend()->hide();
-    vista->setChart(grafico);
-    return grafico;
-}
-
 QValueAxis* NovoEixo(QChart* grafico, const char* nome, const QString& titulo, Qt::Alignment lado)
 {
     auto* eixo = new QValueAxis;

@@ -50,15 +50,7 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
     ChartMN = new QChartView(GroupBox7);
     ChartMN->setObjectName("ChartMN");
     ChartMN->setGeometry(8, 10, 640, 640);
-    ChartMN->setRenderHint(QPainter::Antialiasing);
-    auto* grafico = new QChart;
-    grafico->setTitle("Diagrama Momento x Normal");
-    QFont fonteTitulo = grafico->titleFont();
-    fonteTitulo.setBold(true);
-    fonteTitulo.setPointSize(11);
-    grafico->setTitleFont(fonteTitulo);
-    grafico->legend()->hide();
-    ChartMN->setChart(grafico);
+    QChart* grafico = diagramas::NovoGrafico(ChartMN, "Diagrama Momento x Normal");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie2 = NovaSerie(grafico, "Serie2", Qt::red);
     Serie3 = NovaSerie(grafico, "Serie3", QColor(0, 255, 0));

@@ -40,15 +40,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     ChartMM = new QChartView(GroupBox1);
     ChartMM->setObjectName("ChartMM");
     ChartMM->setGeometry(8, 10, 640, 640);
-    ChartMM->setRenderHint(QPainter::Antialiasing);
-    auto* grafico = new QChart;
-    grafico->setTitle("Diagrama de interação Mx x My");
-    QFont fonteTitulo = grafico->titleFont();
-    fonteTitulo.setBold(true);
-    fonteTitulo.setPointSize(11);
-    grafico->setTitleFont(fonteTitulo);
-    grafico->legend()->hide();
-    ChartMM->setChart(grafico);
+    QChart* grafico = diagramas::NovoGrafico(ChartMM, "Diagrama de interação Mx x My");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie1->setPointsVisible(true);
     Serie1->setMarkerSize(6);
