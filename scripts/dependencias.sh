@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any is missing.
 set -euo pipefail
-pacotes=(build-essential cmake ninja-build qt6-base-dev qt6-charts-dev libgl-dev
+pacotes=(build-essential cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xfonts-base fonts-dejavu-core)
 faltam=()
 for p in "${pacotes[@]}"; do
