@@ -6,7 +6,7 @@
 
 #include "app/comum/Controles.h"
 #include "app/comum/GradeEntrada.h"
-#include "app/Programa.h"
+#include "app/comum/Contexto.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
@@ -179,7 +179,7 @@ std::function<QString()> EscolheComDialogo(QFileDialog* dialogo)
     };
 }
 
-void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+void GravaExportacao(Contexto& contexto, const std::function<QString()>& escolhe,
                      const kodravin::TextoExportacao& texto)
 {
     QString nome = escolhe ? escolhe() : QString();
@@ -187,18 +187,18 @@ void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe
     if (QFileInfo(nome).suffix().isEmpty()) nome += ".txt";
     kodravin::GravaArquivoAtomico(nome.toStdString(), texto.texto);
     if (texto.omitidos > 0)
-        programa.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
+        contexto.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
                                      " ponto(s) com valor não finito ficaram fora do arquivo.");
 }
 
-bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString& textoNormal,
                       const std::function<bool()>& calcula)
 {
-    const BloqueioExecucao bloqueio(programa);
-    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(programa.Relatorio(), nome);
-    kodravin::LinhaNormal(programa.Relatorio(), textoNormal.toStdString());
+    const BloqueioExecucao bloqueio(contexto.Execucao());
+    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(contexto.Relatorio(), nome);
+    kodravin::LinhaNormal(contexto.Relatorio(), textoNormal.toStdString());
     const bool desenhado = calcula();
-    kodravin::FimDiagrama(programa.Relatorio(), nome, cronometro);
+    kodravin::FimDiagrama(contexto.Relatorio(), nome, cronometro);
     return desenhado;
 }
 

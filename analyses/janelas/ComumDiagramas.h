@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class Programa;
+class Contexto;
 class QChart;
 class QChartView;
 class QColor;
@@ -69,12 +69,12 @@ std::function<QString()> EscolheComDialogo(QFileDialog* dialogo);
 
 // Asks for the file and writes the text whole or not at all; a cancelled
 // dialog writes nothing. Values that were not finite are named in the report.
-void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+void GravaExportacao(Contexto& contexto, const std::function<QString()>& escolhe,
                      const kodravin::TextoExportacao& texto);
 
 // Runs one diagram of a window with its opening, force and closing report
 // lines, every other input blocked meanwhile; returns what calcula returns.
-bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString& textoNormal,
                       const std::function<bool()>& calcula);
 
 } // namespace diagramas

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analyses/modelo/Exportacao.h"
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 #include "section/modelo/EstadoAnalise.h"
 
@@ -34,7 +35,7 @@ struct OpcoesMomentoCurvatura;
 class TForm11 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm11(Programa& programa);
+    explicit TForm11(Contexto& contexto);
 
     QGroupBox* GroupBox1;
     QChartView* ChartMK;
@@ -97,4 +98,7 @@ private:
     double N_ = 0;
     kodravin::EstadoUltimo ultimo_{};
     bool temDiagrama_ = false;
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

@@ -9,11 +9,6 @@
 #include "app/comum/Execucao.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Configuracoes.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "VistaSecao.h"
@@ -40,7 +35,8 @@ using diagramas::Lista;
 using diagramas::NovaSerie;
 using diagramas::PassoRedondo;
 
-TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
+TForm8::TForm8(Contexto& c)
+    : Janela("Form8", "Diagrama Momento x Normal"), contexto(c), estado(c.Estado())
 {
     setFixedSize(1020, 894);
     GroupBox7 = new QGroupBox(this);
@@ -134,28 +130,28 @@ kodravin::OpcoesDiagrama TForm8::Opcoes() const
     kodravin::OpcoesDiagrama o;
     o.variavel = cmbVariavel->currentIndex();
     o.linhaNeutra = rbtLinhaNeutra->isChecked();
-    const QCheckBox* pmaxmc = programa.Form7->chkPMaxMC;
-    o.refinamento = [pmaxmc] { return pmaxmc->isChecked(); };
+    // Read at the time of the search, as the settings stand then.
+    o.refinamento = [this] { return contexto.Refinamento(); };
     return o;
 }
 
 void TForm8::Inicio()
 {
-    if (programa.emExecucao) return;
-    const BloqueioExecucao bloqueio(programa);
+    if (contexto.EmExecucao()) return;
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
     EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
     {
         // The list is rebuilt for this state; its changes are no user's choice.
         const QSignalBlocker bloqueiaLista(cmbVariavel);
         cmbVariavel->clear();
-        cmbVariavel->addItems(Lista(kodravin::ItensVariavel(programa.estado)));
+        cmbVariavel->addItems(Lista(kodravin::ItensVariavel(estado)));
         cmbVariavel->setCurrentIndex(0);
     }
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
-    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
-    const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(programa.estado, programa.Relatorio(), Opcoes(),
-                                                                       [this] { programa.Form9->Mostra(); });
+    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
+    const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(estado, contexto.Relatorio(), Opcoes(),
+                                                                       [this] { contexto.MostraRelatorio(); });
     Serie2->clear();
     QList<QPointF> pontos;
     for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
@@ -166,8 +162,8 @@ void TForm8::Inicio()
 
 void TForm8::cmbVariavelChange()
 {
-    if (programa.emExecucao) return;
-    const BloqueioExecucao bloqueio(programa);
+    if (contexto.EmExecucao()) return;
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(cmbVariavel->currentIndex())));
     MomentoNormal();
     txtNormalChange();
@@ -175,10 +171,10 @@ void TForm8::cmbVariavelChange()
 
 void TForm8::MomentoNormal()
 {
-    const BloqueioExecucao bloqueio(programa);
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     Serie1->clear();
     Serie2->clear();
-    const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(programa.estado, programa.Relatorio(), Opcoes());
+    const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(estado, contexto.Relatorio(), Opcoes());
     QList<QPointF> pontos;
     for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
     Serie1->replace(pontos);
@@ -191,8 +187,8 @@ void TForm8::txtNormalChange()
     const double N = kodravin::StrToFloat(txtNormal->text().toStdString());
     kodravin::ResultadoPontoMN r;
     {
-        const BloqueioExecucao bloqueio(programa);
-        r = kodravin::PontoMomentoNormal(programa.estado, programa.Relatorio(), N, Opcoes(),
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        r = kodravin::PontoMomentoNormal(estado, contexto.Relatorio(), N, Opcoes(),
                                          [this](const kodravin::ResultadoPontoMN& ponto) { MostraPonto(ponto); });
     }
     if (!r.sucesso) {
@@ -203,11 +199,11 @@ void TForm8::txtNormalChange()
 
 void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
 {
-    for (const auto& r : kodravin::PainelResultados(programa.estado, ponto.MXX, ponto.MYY))
+    for (const auto& r : kodravin::PainelResultados(estado, ponto.MXX, ponto.MYY))
         if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
             rotulo->setText(QString::fromStdString(r.texto));
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(programa.estado, TextosGrade(programa.Form3->GridAs)));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(programa.estado, TextosGrade(programa.Form4->GridAp)));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(estado, contexto.TextosBarras()));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(estado, contexto.TextosCabos()));
     DesenhoSecao();
     DesenhoAPassiva();
     DesenhoAAtiva();
@@ -227,9 +223,9 @@ void TForm8::LimpaResultados()
     Serie2->clear();
 }
 
-void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(programa); }
-void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(programa); }
-void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(programa); }
+void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(contexto); }
+void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(contexto); }
+void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(contexto); }
 
 void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
 {
@@ -244,10 +240,10 @@ void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, doubl
 
 void TForm8::btExportarClick()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     std::vector<kodravin::PontoXY> pontos;
     for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
     diagramas::GravaExportacao(
-        programa, EscolheArquivo,
+        contexto, EscolheArquivo,
         kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos));
 }

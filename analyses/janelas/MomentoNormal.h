@@ -3,6 +3,7 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ struct ResultadoPontoMN;
 class TForm8 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm8(Programa& programa);
+    explicit TForm8(Contexto& contexto);
 
     QGroupBox* GroupBox7;
     QChartView* ChartMN;
@@ -91,4 +92,7 @@ private:
     void MostraPonto(const kodravin::ResultadoPontoMN& ponto);
     void LimpaResultados();
     void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

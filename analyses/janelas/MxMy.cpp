@@ -6,12 +6,7 @@
 #include "app/comum/Execucao.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Configuracoes.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
 #include "ComumDiagramas.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
 #include "section/modelo/Biblioteca.h"
 #include "VistaSecao.h"
 
@@ -30,7 +25,8 @@
 
 using namespace diagramas;
 
-TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx x My")
+TForm10::TForm10(Contexto& c)
+    : Janela("Form10", "Diagrama de Interação Mx x My"), contexto(c), estado(c.Estado())
 {
     setFixedSize(1020, 894);
     GroupBox1 = new QGroupBox(this);
@@ -105,7 +101,7 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
 kodravin::OpcoesMxMy TForm10::Opcoes() const
 {
     kodravin::OpcoesMxMy o;
-    o.refinamento = programa.Form7->chkPMaxMC->isChecked();
+    o.refinamento = contexto.Refinamento();
     return o;
 }
 
@@ -115,18 +111,18 @@ double TForm10::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->t
 
 void TForm10::Inicio()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     bool desenhada = false;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoPSemNome));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoASemNome));
-        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
-            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
-        programa.Form9->Mostra();
+            kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
+        contexto.MostraRelatorio();
         desenhada = MomentoXMomentoY();
-        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
+        kodravin::FimDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
     }
     if (desenhada) txtAnguloChange();
 }
@@ -136,10 +132,10 @@ bool TForm10::MomentoXMomentoY()
     const double N = LeNormal();
     kodravin::ResultadoCurvaMxMy r;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         Serie1->clear();
         Serie2->clear();
-        r = kodravin::CurvaMxMy(programa.estado, programa.Relatorio(), N, Opcoes());
+        r = kodravin::CurvaMxMy(estado, contexto.Relatorio(), N, Opcoes());
         QList<QPointF> pontos;
         for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
         Serie1->replace(pontos);
@@ -163,33 +159,33 @@ bool TForm10::MomentoXMomentoY()
 
 void TForm10::txtNormalChange()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
-    const bool desenhada = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
+    const bool desenhada = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
     if (desenhada) txtAnguloChange();
 }
 
 void TForm10::txtAnguloChange()
 {
     const double N = LeNormal();
-    const BloqueioExecucao bloqueio(programa);
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
-        programa.estado, programa.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
+        estado, contexto.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
     if (!r.sucesso) {
         // What the panel held belongs to another direction or force.
         LimpaResultados();
         return;
     }
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
-    kodravin::EstadoAnalise avaliado = programa.estado;
+    kodravin::EstadoAnalise avaliado = estado;
     avaliado.deformacao = r.estado;
-    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs));
-    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp));
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, contexto.TextosBarras());
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, contexto.TextosCabos());
     EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
     EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
-    Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
-    Chart1->DesenhoAPassiva(programa);
-    Chart1->DesenhoAAtiva(programa);
+    Chart1->DesenhoSecao(contexto, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(contexto);
+    Chart1->DesenhoAAtiva(contexto);
     Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
 }
 
@@ -204,10 +200,10 @@ void TForm10::LimpaResultados()
 
 void TForm10::btExportarClick()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     std::vector<kodravin::PontoXY> pontos;
     for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
-    GravaExportacao(programa, EscolheArquivo,
+    GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(),
                                                  pontos));
 }

@@ -3,6 +3,7 @@
 // evaluation of one direction with its panel, grids and section view.
 #pragma once
 
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ struct OpcoesMxMy;
 class TForm10 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm10(Programa& programa);
+    explicit TForm10(Contexto& contexto);
 
     QGroupBox* GroupBox1;
     QChartView* ChartMM;
@@ -68,4 +69,7 @@ private:
     kodravin::OpcoesMxMy Opcoes() const;
     double LeNormal() const;
     void LimpaResultados();
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

@@ -2,7 +2,7 @@
 
 #include <QShowEvent>
 
-Janela::Janela(Programa& p, const QString& nome, const QString& titulo) : QWidget(nullptr, Qt::Window), programa(p)
+Janela::Janela(const QString& nome, const QString& titulo) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(nome);
     setWindowTitle(titulo);

@@ -4,12 +4,10 @@
 
 #include <QWidget>
 
-class Programa;
-
 class Janela : public QWidget {
     Q_OBJECT
 public:
-    Janela(Programa& programa, const QString& nome, const QString& titulo);
+    Janela(const QString& nome, const QString& titulo);
 
     // A hidden window becomes visible and runs Inicio; a visible one comes to the front.
     void Mostra();
@@ -20,6 +18,4 @@ protected:
     // The show handler; windows that compute on show override it.
     virtual void Inicio() {}
     void showEvent(QShowEvent* evento) override;
-
-    Programa& programa;
 };

@@ -6,6 +6,12 @@
 #include "app/comum/Janela.h"
 #include "section/modelo/EntradaTextos.h"
 
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -17,7 +23,8 @@ class DesenhoLei;
 class TForm4 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm4(Programa& programa);
+    // The tendons are drawn in the main chart.
+    TForm4(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridAp;
     QLineEdit* txtNbAtiva;
@@ -57,10 +64,18 @@ public:
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
 
+signals:
+    // The steel or the tendons changed: the homogenized section on view is no longer this one.
+    void MateriaisAlterados();
+    // New design values of the steel: its modular ratio follows.
+    void AcoDerivado();
+
 protected:
     void Inicio() override;
 
 private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
 };

@@ -5,11 +5,7 @@
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/GraficoSecao.h"
 #include "app/comum/Simbolos.h"
-#include "app/Main.h"
-#include "app/Programa.h"
-#include "Concreto.h"
 #include "DesenhoLei.h"
-#include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
@@ -30,7 +26,8 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 
 } // namespace
 
-TForm3::TForm3(Programa& p) : Janela(p, "Form3", "Armaduras Passivas")
+TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
+    : Janela("Form3", "Armaduras Passivas"), estado(e), grafico_(grafico)
 {
     setFixedSize(690, 470);
 
@@ -118,7 +115,7 @@ void TForm3::cmbDiametroAsChange()
 
 void TForm3::btInserirArmaduraClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
         const int n = kodravin::StrToInt(txtNbPassiva->text().toStdString());
         const double x0 = Numero(txtPontoXAs);
@@ -128,7 +125,7 @@ void TForm3::btInserirArmaduraClick()
         if (const std::string erro = kodravin::VerificaGrupo(n, area); !erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = programa.estado.brutas.YMAX;
+            const double ymax = estado.brutas.YMAX;
             const QString diametro = cmbDiametroAs->currentText();
             for (int j = 0; j < n; ++j)
                 InsereItem(GridAs, {diametro, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
@@ -140,7 +137,7 @@ void TForm3::btInserirArmaduraClick()
 
 void TForm3::btRemoverArmaduraClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     RemoveItem(GridAs);
     DesenhoAPassiva();
 }
@@ -150,17 +147,17 @@ bool TForm3::txtFykEnter()
     // The warning box takes the focus from the edit, which would finish it a second time.
     if (derivando_) return false;
     const Guarda guarda(derivando_);
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     const std::optional<kodravin::EntradaAcoPassivo> e = kodravin::EntradaAcoPassivoDeTextos(Textos());
     if (!e) return false;
-    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
     }
     txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
     txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
-    EscreveRelacaoModular(programa, "lblAlfas", "alfas = ", m.ES);
+    emit AcoDerivado();
     return true;
 }
 
@@ -171,7 +168,7 @@ kodravin::TextosAcoPassivo TForm3::Textos() const
 
 void TForm3::DesenhoAPassiva()
 {
-    GraficoSecao* grafico = programa.Form1->Chart1;
+    GraficoSecao* grafico = &grafico_;
     grafico->DefineBolhas(grafico->AsPassiva(), BolhasGrade(GridAs));
 }
 

@@ -5,6 +5,12 @@
 #include "app/comum/Janela.h"
 #include "section/modelo/EntradaTextos.h"
 
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
+
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -15,7 +21,8 @@ class DesenhoLei;
 class TForm3 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm3(Programa& programa);
+    // The bars are drawn in the main chart.
+    TForm3(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridAs;
     QLineEdit* txtNbPassiva;
@@ -47,10 +54,18 @@ public:
     // Brings the depth d of every bar to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
 
+signals:
+    // The steel or the bars changed: the homogenized section on view is no longer this one.
+    void MateriaisAlterados();
+    // New design values of the steel: its modular ratio follows.
+    void AcoDerivado();
+
 protected:
     void Inicio() override;
 
 private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
 };

@@ -4,6 +4,12 @@
 
 #include "app/comum/Janela.h"
 
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
+
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,7 +19,8 @@ class QTableWidget;
 class TForm2 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm2(Programa& programa);
+    // The polygon is drawn in the main chart.
+    TForm2(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridSecao;
     QLineEdit* txtPontoX;
@@ -33,7 +40,7 @@ public:
 
     void btInserirClick();
     void btRemoverClick();
-    // Switches the main window's section-dependent controls by the vertex count.
+    // Tells, by the vertex count, whether the section-dependent controls go on.
     void VerificaSecao();
     void btCalcularSecaoClick();
     // Closes the polygon in the grid and builds SECAOT/NSEC; refuses, with a
@@ -45,6 +52,18 @@ public:
     void GeometriaBrutaClick();
     void DesenhoSecao();
 
+signals:
+    // The vertex list changed; completa when it holds enough vertices for a section.
+    void SecaoEditada(bool completa);
+    // "Calcular Seção" accepted the polygon: the reinforcement can be entered.
+    void SecaoCalculada();
+    // New gross properties: the depths of the bars and tendons follow the top fibre.
+    void SecaoAlterada();
+
 protected:
     void Inicio() override;
+
+private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
 };
