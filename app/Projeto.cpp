@@ -53,46 +53,13 @@ QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& e
 
 std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-void Escreve(QLineEdit* edit, const std::string& texto) { edit->setText(QString::fromStdString(texto)); }
-
 // The project as the entry windows hold it.
 kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
 {
     kodravin::DadosProjeto d;
-    d.GridSecao = TextosGrade(p.Form2->GridSecao);
-    d.GridAs = TextosGrade(p.Form3->GridAs);
-    d.GridAp = TextosGrade(p.Form4->GridAp);
-    const TForm5& c = *p.Form5;
-    d.txtFck = Texto(c.txtFck);
-    d.txtEmax = Texto(c.txtEmax);
-    d.txtEu = Texto(c.txtEu);
-    d.txtEut = Texto(c.txtEut);
-    d.txtGamac = Texto(c.txtGamac);
-    d.txtAlfa = Texto(c.txtAlfa);
-    const TForm3& s = *p.Form3;
-    d.txtFyk = Texto(s.txtFyk);
-    d.txtEs = Texto(s.txtEs);
-    d.txtGamas = Texto(s.txtGamas);
-    const TForm4& a = *p.Form4;
-    d.txtFpyk = Texto(a.txtFpyk);
-    d.txtEp = Texto(a.txtEp);
-    d.txtFptk = Texto(a.txtFptk);
-    d.txtEpud = Texto(a.txtEpud);
-    d.txtGamasp = Texto(a.txtGamasp);
+    for (const MapaProjeto& mapa : {p.Form2->Mapa(), p.Form3->Mapa(), p.Form4->Mapa(), p.Form5->Mapa()})
+        LeMapa(mapa, d);
     return d;
-}
-
-QStringList Celulas(const std::vector<std::string>& linha)
-{
-    QStringList l;
-    for (const std::string& c : linha) l << QString::fromStdString(c);
-    return l;
-}
-
-// The items of a grid emptied by New, appended in order; its title row stays.
-void PreencheGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
-{
-    for (std::size_t r = 1; r + 1 < textos.size(); ++r) InsereItem(grade, Celulas(textos[r]));
 }
 
 std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
@@ -177,29 +144,18 @@ void TForm1::AbrirClick()
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     TForm5& concreto = *programa.Form5;
-    PreencheGrade(secao.GridSecao, d.GridSecao);
+    PreencheGrade(secao.Mapa(), d);
     secao.DesenhoSecao();
-    PreencheGrade(passiva.GridAs, d.GridAs);
+    PreencheGrade(passiva.Mapa(), d);
     passiva.DesenhoAPassiva();
-    PreencheGrade(ativa.GridAp, d.GridAp);
+    PreencheGrade(ativa.Mapa(), d);
     ativa.DesenhoAAtiva();
     setWindowTitle(caminho);
 
-    Escreve(concreto.txtFck, d.txtFck);
-    Escreve(concreto.txtEmax, d.txtEmax);
-    Escreve(concreto.txtEu, d.txtEu);
-    Escreve(concreto.txtEut, d.txtEut);
-    Escreve(concreto.txtGamac, d.txtGamac);
-    Escreve(concreto.txtAlfa, d.txtAlfa);
+    EscreveCampos(concreto.Mapa(), d);
     concreto.txtFckEnter();
-    Escreve(passiva.txtFyk, d.txtFyk);
-    Escreve(passiva.txtEs, d.txtEs);
-    Escreve(passiva.txtGamas, d.txtGamas);
-    Escreve(ativa.txtFpyk, d.txtFpyk);
-    Escreve(ativa.txtEp, d.txtEp);
-    Escreve(ativa.txtFptk, d.txtFptk);
-    Escreve(ativa.txtEpud, d.txtEpud);
-    Escreve(ativa.txtGamasp, d.txtGamasp);
+    EscreveCampos(passiva.Mapa(), d);
+    EscreveCampos(ativa.Mapa(), d);
     passiva.txtFykEnter();
     ativa.txtFpykEnter();
     secao.VerificaSecao();
@@ -265,7 +221,7 @@ void TForm1::btRotacaoClick()
 
     // The entry edits end up showing the last vertex, bar and tendon, as after
     // typing each of them in.
-    PreencheGrade(secao.GridSecao, girado.GridSecao);
+    PreencheGrade(secao.Mapa(), girado);
     if (vertices > 0) {
         secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
         secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
@@ -275,7 +231,7 @@ void TForm1::btRotacaoClick()
     const bool secaoValida = secao.LeituraSecao();
     if (secaoValida) secao.GeometriaBrutaClick();
 
-    PreencheGrade(passiva.GridAs, girado.GridAs);
+    PreencheGrade(passiva.Mapa(), girado);
     if (const std::size_t n = Itens(girado.GridAs); n > 0) {
         const auto& b = girado.GridAs[n];
         passiva.txtNbPassiva->setText("1");
@@ -287,7 +243,7 @@ void TForm1::btRotacaoClick()
     }
     passiva.DesenhoAPassiva();
 
-    PreencheGrade(ativa.GridAp, girado.GridAp);
+    PreencheGrade(ativa.Mapa(), girado);
     if (const std::size_t n = Itens(girado.GridAp); n > 0) {
         const auto& t = girado.GridAp[n];
         ativa.txtNbAtiva->setText("1");

@@ -198,6 +198,15 @@ bool TForm4::txtFpykEnter()
     return true;
 }
 
+MapaProjeto TForm4::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {&D::GridAp,
+            GridAp,
+            {{&D::txtFpyk, txtFpyk}, {&D::txtEp, txtEp}, {&D::txtFptk, txtFptk}, {&D::txtEpud, txtEpud},
+             {&D::txtGamasp, txtGamasp}}};
+}
+
 kodravin::TextosAcoAtivo TForm4::Textos() const
 {
     const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };

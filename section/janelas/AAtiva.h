@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {
@@ -60,6 +61,8 @@ public:
     bool txtFpykEnter();
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoAtivo Textos() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
     void DesenhoAAtiva();
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);

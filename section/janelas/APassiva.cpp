@@ -161,6 +161,12 @@ bool TForm3::txtFykEnter()
     return true;
 }
 
+MapaProjeto TForm3::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {&D::GridAs, GridAs, {{&D::txtFyk, txtFyk}, {&D::txtEs, txtEs}, {&D::txtGamas, txtGamas}}};
+}
+
 kodravin::TextosAcoPassivo TForm3::Textos() const
 {
     return {txtFyk->text().toStdString(), txtEs->text().toStdString(), txtGamas->text().toStdString()};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {
@@ -50,6 +51,8 @@ public:
     bool txtFykEnter();
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoPassivo Textos() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
     void DesenhoAPassiva();
     // Brings the depth d of every bar to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);

@@ -142,6 +142,15 @@ kodravin::Agregado TForm5::AgregadoEscolhido() const
 
 double TForm5::FatorAgregadoEscolhido() const { return kodravin::FatorAgregado(AgregadoEscolhido()); }
 
+MapaProjeto TForm5::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {nullptr,
+            nullptr,
+            {{&D::txtFck, txtFck}, {&D::txtEmax, txtEmax}, {&D::txtEu, txtEu}, {&D::txtEut, txtEut},
+             {&D::txtGamac, txtGamac}, {&D::txtAlfa, txtAlfa}}};
+}
+
 kodravin::TextosConcreto TForm5::Textos() const
 {
     const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {
@@ -68,6 +69,8 @@ public:
     // What the derivation reads: the edits as typed and the window's choices.
     kodravin::TextosConcreto Textos() const;
     kodravin::OpcoesConcreto Opcoes() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
 
 signals:
     // The concrete changed: the homogenized section on view is no longer this one.

@@ -94,6 +94,8 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     connect(btCalcularSecao, &QPushButton::clicked, this, Protegido([this] { btCalcularSecaoClick(); }));
 }
 
+MapaProjeto TForm2::Mapa() const { return {&kodravin::DadosProjeto::GridSecao, GridSecao, {}}; }
+
 void TForm2::Inicio() { EscreveTitulos(GridSecao, TITULOS); }
 
 void TForm2::btInserirClick()

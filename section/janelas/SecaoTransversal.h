@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -51,6 +52,8 @@ public:
     // bars and tendons in their grids brought to the new top fibre.
     void GeometriaBrutaClick();
     void DesenhoSecao();
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
 
 signals:
     // The vertex list changed; completa when it holds enough vertices for a section.
