@@ -103,30 +103,20 @@ TForm11::TForm11(Contexto& c)
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
     Chart1->move(1002, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 1002, 392, 100, 150);
-    btNormal = new QPushButton(">>", GroupBox1);
-    btNormal->setObjectName("btNormal");
-    btNormal->setGeometry(1258, 392, 80, 26);
+    painel_.CriaForca(GroupBox1, "btNormal", 1002, 392);
+    txtNormal = painel_.txtNormal;
+    btNormal = painel_.btNormal;
     txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 1002, 428, 100, 150);
     btCurvatura = new QPushButton(">>", GroupBox1);
     btCurvatura->setObjectName("btCurvatura");
     btCurvatura->setGeometry(1258, 428, 80, 26);
-    Label1 = CriaRotulo(GroupBox1, "Label1", "Variável:", 1002, 462, 200, 20);
-    cmbVariavel = new QComboBox(GroupBox1);
-    cmbVariavel->setObjectName("cmbVariavel");
-    cmbVariavel->setEditable(true);
-    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
-    cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
-    cmbVariavel->setCurrentIndex(0);
-    cmbVariavel->setGeometry(1002, 482, 336, 26);
-    Label1->setBuddy(cmbVariavel);
-    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox1);
-    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
-    rbtPlanoFlexao->setGeometry(1002, 516, 336, 24);
-    rbtPlanoFlexao->setChecked(true);
-    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox1);
-    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
-    rbtLinhaNeutra->setGeometry(1002, 542, 336, 24);
+    painel_.CriaVariavel(GroupBox1, "Label1", QRect(1002, 462, 200, 20), QRect(1002, 482, 336, 26),
+                         Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
+    painel_.CriaLinhaNeutra(GroupBox1, 1002, 516);
+    Label1 = painel_.rotuloVariavel;
+    cmbVariavel = painel_.cmbVariavel;
+    rbtPlanoFlexao = painel_.rbtPlanoFlexao;
+    rbtLinhaNeutra = painel_.rbtLinhaNeutra;
 
     const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 1002, 574, 4, 5);
     PageControl1 = abas.PageControl1;
@@ -164,9 +154,7 @@ kodravin::OpcoesMomentoCurvatura TForm11::Opcoes() const
     return o;
 }
 
-// Every handler reads the force the same way; 0 is left to the library, which
-// evaluates it at the tolerance of the preparation.
-double TForm11::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm11::LeNormal() const { return painel_.LeNormal(); }
 
 void TForm11::Inicio()
 {
@@ -221,18 +209,19 @@ bool TForm11::MomentoCurvatura()
         Serie1->clear();
         Serie2->clear();
         Serie3->clear();
+        curvaKx_.clear();
+        curvaKy_.clear();
         r = kodravin::CurvaMomentoCurvatura(estado, contexto.Relatorio(), N, Opcoes());
         N_ = r.N;
         temDiagrama_ = r.sucesso;
         // A failed ultimate state is no reference for a curvature.
         ultimo_ = r.sucesso ? r.ultimo : kodravin::EstadoUltimo{};
-        QList<QPointF> kx, ky;
         for (const auto& p : r.pontos) {
-            kx.append(QPointF(p.kx, p.valor));
-            ky.append(QPointF(p.ky, p.valor));
+            curvaKx_.push_back({p.kx, p.valor});
+            curvaKy_.push_back({p.ky, p.valor});
         }
-        Serie1->replace(kx);
-        Serie2->replace(ky);
+        DefinePontos(Serie1, curvaKx_);
+        DefinePontos(Serie2, curvaKy_);
         DefineEixo(EixoX, r.extensao.xmin, r.extensao.xmax);
         DefineEixo(EixoY, r.extensao.ymin, r.extensao.ymax);
     }
@@ -332,10 +321,7 @@ void TForm11::LimpaResultados()
 void TForm11::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
-    std::vector<kodravin::PontoXY> kx, ky;
-    for (const QPointF& p : Serie1->points()) kx.push_back({p.x(), p.y()});
-    for (const QPointF& p : Serie2->points()) ky.push_back({p.x(), p.y()});
     GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoMomentoCurvatura(EixoX->titleText().toStdString(),
-                                                         EixoY->titleText().toStdString(), kx, ky));
+                                                         EixoY->titleText().toStdString(), curvaKx_, curvaKy_));
 }

@@ -7,6 +7,7 @@
 #include "analyses/modelo/Exportacao.h"
 #include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
+#include "ComumDiagramas.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <functional>
@@ -89,6 +90,9 @@ protected:
 private:
     kodravin::OpcoesMomentoCurvatura Opcoes() const;
     double LeNormal() const;
+    diagramas::PainelDiagrama painel_;
+    // The two curves of the last run, as the export writes them.
+    std::vector<kodravin::PontoXY> curvaKx_, curvaKy_;
     void LimpaResultados();
     void DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* eixoY,
                        const std::vector<kodravin::PontoXY>& pontos, double AUXH, double ymin, double ymax);

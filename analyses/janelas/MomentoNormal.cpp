@@ -68,25 +68,17 @@ TForm8::TForm8(Contexto& c)
     Chart1 = new VistaSecao("Chart1", GroupBox7, 340);
     Chart1->move(662, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox7, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
-    btMomentoNormal = new QPushButton(">>", GroupBox7);
-    btMomentoNormal->setObjectName("btMomentoNormal");
-    btMomentoNormal->setGeometry(918, 392, 80, 26);
-    txtAngulo1 = CriaRotulo(GroupBox7, "txtAngulo1", "Variável:", 662, 428, 100, 26);
-    cmbVariavel = new QComboBox(GroupBox7);
-    cmbVariavel->setObjectName("cmbVariavel");
-    cmbVariavel->setEditable(true);
-    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
-    cmbVariavel->addItems(Lista(kodravin::ItensVariavelFixos));
-    cmbVariavel->setGeometry(762, 428, 236, 26);
-    txtAngulo1->setBuddy(cmbVariavel);
-    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox7);
-    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
-    rbtPlanoFlexao->setGeometry(662, 464, 336, 24);
-    rbtPlanoFlexao->setChecked(true);
-    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox7);
-    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
-    rbtLinhaNeutra->setGeometry(662, 490, 336, 24);
+    diagramas::PainelDiagrama painel;
+    painel.CriaForca(GroupBox7, "btMomentoNormal", 662, 392);
+    painel.CriaVariavel(GroupBox7, "txtAngulo1", QRect(662, 428, 100, 26), QRect(762, 428, 236, 26),
+                        Lista(kodravin::ItensVariavelFixos));
+    painel.CriaLinhaNeutra(GroupBox7, 662, 464);
+    txtNormal = painel.txtNormal;
+    btMomentoNormal = painel.btNormal;
+    txtAngulo1 = painel.rotuloVariavel;
+    cmbVariavel = painel.cmbVariavel;
+    rbtPlanoFlexao = painel.rbtPlanoFlexao;
+    rbtLinhaNeutra = painel.rbtLinhaNeutra;
 
     const diagramas::AbasArmaduras abas = diagramas::CriaAbasArmaduras(GroupBox7, 662, 526, 4, 5, 352);
     PageControl1 = abas.PageControl1;
@@ -153,9 +145,8 @@ void TForm8::Inicio()
     const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(estado, contexto.Relatorio(), Opcoes(),
                                                                        [this] { contexto.MostraRelatorio(); });
     Serie2->clear();
-    QList<QPointF> pontos;
-    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-    Serie1->replace(pontos);
+    curva_ = r.pontos;
+    diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
     txtNormalChange();
 }
@@ -173,11 +164,11 @@ void TForm8::MomentoNormal()
 {
     const BloqueioExecucao bloqueio(contexto.Execucao());
     Serie1->clear();
+    curva_.clear();
     Serie2->clear();
     const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(estado, contexto.Relatorio(), Opcoes());
-    QList<QPointF> pontos;
-    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-    Serie1->replace(pontos);
+    curva_ = r.pontos;
+    diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
 }
 
@@ -241,9 +232,7 @@ void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, doubl
 void TForm8::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
-    std::vector<kodravin::PontoXY> pontos;
-    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
     diagramas::GravaExportacao(
         contexto, EscolheArquivo,
-        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos));
+        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), curva_));
 }

@@ -3,6 +3,7 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
+#include "analyses/modelo/Exportacao.h"
 #include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 
@@ -89,6 +90,8 @@ protected:
 
 private:
     kodravin::OpcoesDiagrama Opcoes() const;
+    // The curve of the last run, as the export writes it.
+    std::vector<kodravin::PontoXY> curva_;
     void MostraPonto(const kodravin::ResultadoPontoMN& ponto);
     void LimpaResultados();
     void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);

@@ -65,10 +65,9 @@ TForm10::TForm10(Contexto& c)
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
     Chart1->move(662, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
-    btMomentoNormal = new QPushButton(">>", GroupBox1);
-    btMomentoNormal->setObjectName("btMomentoNormal");
-    btMomentoNormal->setGeometry(918, 392, 80, 26);
+    painel_.CriaForca(GroupBox1, "btMomentoNormal", 662, 392);
+    txtNormal = painel_.txtNormal;
+    btMomentoNormal = painel_.btNormal;
     txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 662, 428, 100, 150);
     btMxMy = new QPushButton(">>", GroupBox1);
     btMxMy->setObjectName("btMxMy");
@@ -105,9 +104,7 @@ kodravin::OpcoesMxMy TForm10::Opcoes() const
     return o;
 }
 
-// Every handler reads the force the same way; 0 is left to the library, which
-// evaluates it at the tolerance of the preparation.
-double TForm10::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm10::LeNormal() const { return painel_.LeNormal(); }
 
 void TForm10::Inicio()
 {
@@ -134,11 +131,11 @@ bool TForm10::MomentoXMomentoY()
     {
         const BloqueioExecucao bloqueio(contexto.Execucao());
         Serie1->clear();
+        curva_.clear();
         Serie2->clear();
         r = kodravin::CurvaMxMy(estado, contexto.Relatorio(), N, Opcoes());
-        QList<QPointF> pontos;
-        for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-        Serie1->replace(pontos);
+        curva_ = r.pontos;
+        DefinePontos(Serie1, curva_);
         // The extent exactly as computed, the ticks at round steps through 0:
         // eleven fixed ticks over it would read 382.9, 310.9, …
         for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
@@ -201,9 +198,7 @@ void TForm10::LimpaResultados()
 void TForm10::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
-    std::vector<kodravin::PontoXY> pontos;
-    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
     GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(),
-                                                 pontos));
+                                                 curva_));
 }

@@ -5,6 +5,7 @@
 
 #include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
+#include "ComumDiagramas.h"
 
 #include <functional>
 
@@ -68,6 +69,9 @@ protected:
 private:
     kodravin::OpcoesMxMy Opcoes() const;
     double LeNormal() const;
+    diagramas::PainelDiagrama painel_;
+    // The curve of the last run, as the export writes it.
+    std::vector<kodravin::PontoXY> curva_;
     void LimpaResultados();
 
     Contexto& contexto;
