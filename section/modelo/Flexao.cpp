@@ -17,11 +17,10 @@ struct Dominio {
 };
 
 // The family of planes of N and its bracket; numero 0 when N is out of range.
-Dominio EscolheDominio(const EstadoAnalise& e)
+Dominio EscolheDominio(const EstadoAnalise& e, double N)
 {
     const auto& L = e.limites;
     const auto& m = e.materiais;
-    const double N = e.deformacao.N;
     // Without steel the stretched family ends on the uniform plane at EYT,
     // the strain of its pivot, whose force is FMIN.
     const double fim1 = ComAco(e) ? 0.01 : m.EYT;
@@ -89,18 +88,16 @@ void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, 
     AvisoEquilibrio(relatorio, t[0], t[1], TESTE);
 }
 
-void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE)
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
-    MU = 0;
-    MV = 0;
-    TESTE = true;
-    if (!ConfereEstado(e)) return;
-    Dominio dom = EscolheDominio(e);
-    if (dom.numero == 0) return;
+    ResultadoPlano r;
+    bool& TESTE = r.TESTE;
+    if (!ConfereEstado(e)) return r;
+    Dominio dom = EscolheDominio(e, N);
+    if (dom.numero == 0) return r;
     TESTE = false;
 
     auto& d = e.deformacao;
-    const double N = d.N;
     const double tol = e.parametros.TOLERANCIA;
     double Nint = 0;
     int CONT = 0;
@@ -114,7 +111,7 @@ void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, dou
         // for convergence.
         if (!std::isfinite(p) || !std::isfinite(Nint) || std::isnan(VERIFTOL)) {
             AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return;
+            return r;
         }
         if (VERIFTOL <= tol) break;
         if (N > Nint) {
@@ -126,53 +123,48 @@ void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, dou
         }
         if (CONT > e.parametros.NITMAX) {
             AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return;
+            return r;
         }
         ++CONT;
     }
 
-    if (!MomentosPlano(e, Nint, MU, MV)) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+    if (!MomentosPlano(e, Nint, r.MU, r.MV)) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+    r.K = d.K;
+    return r;
 }
 
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio)
 {
     auto& L = e.limites;
-    auto& d = e.deformacao;
-    const double guardado = d.N;
     const int np = e.parametros.NPONTOS;
-    double MU, MV;
-    bool TESTE;
     // Every failed evaluation leaves FRB: a force without a plane is no
     // end of the diagram.
     L.FMAX = L.FRB;
 
     const double N0 = L.FMIN + np * (L.FRB - L.FMIN) / (np + 1);
-    d.N = N0;
-    Flexao(e, relatorio, MU, MV, TESTE);
-    if (!TESTE && MU < 0) {
-        double N2 = N0, M2 = MU;
+    ResultadoPlano f = Flexao(e, relatorio, N0);
+    if (!f.TESTE && f.MU < 0) {
+        double N2 = N0, M2 = f.MU;
         double N1 = 1.1 * L.F4;
-        d.N = N1;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        double M1 = MU;
+        f = Flexao(e, relatorio, N1);
+        double M1 = f.MU;
         double ultimo = N1;
         int CONT = 0;
-        while (!TESTE && std::fabs(MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
-            d.N = (N2 * M1 - N1 * M2) / (M1 - M2);
-            Flexao(e, relatorio, MU, MV, TESTE);
-            if (MU > 0) {
-                N1 = d.N;
-                M1 = MU;
+        while (!f.TESTE && std::fabs(f.MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
+            const double N = (N2 * M1 - N1 * M2) / (M1 - M2);
+            f = Flexao(e, relatorio, N);
+            if (f.MU > 0) {
+                N1 = N;
+                M1 = f.MU;
             } else {
-                N2 = d.N;
-                M2 = MU;
+                N2 = N;
+                M2 = f.MU;
             }
-            ultimo = d.N;
+            ultimo = N;
             ++CONT;
         }
-        if (!TESTE) L.FMAX = ultimo;
+        if (!f.TESTE) L.FMAX = ultimo;
     }
-    d.N = guardado;
 }
 
 } // namespace kodravin

@@ -34,18 +34,15 @@ TEST(Equilibrio, SmallCurvatureOfAnUncrackedRectangle)
     const double Ec = 2 * 0.85 * 3 / 1.4 / 0.002, Et = e.materiais.ECI;
     const double x = 50 * std::sqrt(Et) / (std::sqrt(Ec) + std::sqrt(Et));
     const double kappa = e.materiais.EYT / 2 / (50 - x);
-    e.deformacao.K = kappa;
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    Equilibrio(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa);
     ASSERT_FALSE(TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     const double M = kappa * 20 * (Ec * x * x * x + Et * (50 - x) * (50 - x) * (50 - x)) / 3;
     EXPECT_NEAR(MU, M, 0.02 * M);
     EXPECT_NEAR(e.deformacao.XH, x, 0.02 * x);
     EXPECT_NEAR(MV, 0, 1e-6);
+    EXPECT_EQ(K, kappa);
     EXPECT_EQ(e.deformacao.K, kappa);
 }
 
@@ -57,12 +54,8 @@ TEST(Equilibrio, TensileAndCompressiveTargets)
         SCOPED_TRACE(N);
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = -0.0035;
-        e.deformacao.K = 2e-5;
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Equilibrio(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
@@ -79,12 +72,8 @@ TEST(Equilibrio, WithoutCurvatureOrStepItFailsWithTheWarning)
     for (int caso = 0; caso < 2; ++caso) {
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = caso == 0 ? -0.0035 : 0;
-        e.deformacao.K = caso == 0 ? 0 : 2e-5;
-        e.deformacao.N = 100;
         RelatorioMemoria rel;
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Equilibrio(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         ASSERT_EQ(rel.linhas.size(), 1u);
@@ -97,13 +86,9 @@ TEST(Equilibrio, UnreachableForceHitsTheCap)
     EstadoAnalise e = teste::Pilar20x50();
     e.ultimo.DEFCMAX = -0.0035;
     e.parametros.NITMAX = 50;
-    e.deformacao.K = 2e-5;
-    e.deformacao.N = -1e6;  // far beyond what the yielded bars carry
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = false;
-    Equilibrio(e, rel, MU, MV, TESTE);
-    EXPECT_TRUE(TESTE);
+    // far beyond what the yielded bars carry
+    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5).TESTE);
     EXPECT_EQ(rel.linhas.size(), 1u);
 }
 

@@ -47,15 +47,14 @@ TEST(Flexao, EachDomainTurnsAboutItsPivot)
     const double limites[] = {L.FMIN, L.F1, L.F2, L.F3, L.F4, L.FRB};
     for (int dominio = 1; dominio <= 5; ++dominio) {
         SCOPED_TRACE(dominio);
-        e.deformacao.N = 0.5 * (limites[dominio - 1] + limites[dominio]);
+        const double N = 0.5 * (limites[dominio - 1] + limites[dominio]);
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
-        EXPECT_NEAR(ForcaDoPlano(e), d.N, 1e-5 * std::fabs(d.N));
+        EXPECT_EQ(K, d.K);
+        EXPECT_NEAR(ForcaDoPlano(e), N, 1e-5 * std::fabs(N));
         EXPECT_NEAR(d.K, -d.DEFC / d.XH, 1e-15);
         switch (dominio) {
         case 1:
@@ -104,11 +103,8 @@ TEST(Flexao, PureBendingOfASinglyReinforcedRectangle)
     e.leis.compressao = LeiCompressao::ParabolaRetangulo;
     e = ComLimites(e);
     // The windows evaluate a zero normal force at the tolerance.
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    Flexao(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Flexao(e, rel, e.parametros.TOLERANCIA);
     ASSERT_FALSE(TESTE);
     EXPECT_NEAR(e.deformacao.XH, 14.7435, 0.002 * 14.7435);
     EXPECT_NEAR(MU, 17333.6, 0.002 * 17333.6);
@@ -124,11 +120,8 @@ TEST(Flexao, EndsOfTheRangeAreUniformPlanesWithoutMoment)
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     for (double N : {e.limites.FRB, e.limites.FMIN, e.limites.FRB * (1 - 1e-6), e.limites.FMIN * (1 - 1e-6)}) {
         SCOPED_TRACE(N);
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         ASSERT_FALSE(TESTE);
         EXPECT_NEAR(MU, 0, 1.0);  // kN·cm
         EXPECT_GT(std::fabs(e.deformacao.XH), 1e3);
@@ -141,16 +134,10 @@ TEST(Flexao, BoundaryForcesGiveTheBoundaryPlanes)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    e.deformacao.N = e.limites.F1;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    ASSERT_FALSE(Flexao(e, rel, e.limites.F1).TESTE);
     EXPECT_NEAR(e.deformacao.XH, 0, 1e-9);
     EXPECT_NEAR(e.deformacao.DEFS[4], 0.01, 1e-9);
-    e.deformacao.N = e.limites.F4;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    ASSERT_FALSE(Flexao(e, rel, e.limites.F4).TESTE);
     EXPECT_NEAR(e.deformacao.XH, 50, 1e-6);
     EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-9);
     EXPECT_TRUE(rel.linhas.empty());
@@ -161,11 +148,8 @@ TEST(Flexao, ForceOutsideTheRangeFailsAtOnceWithoutReport)
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.deformacao.DEFC = 0.123;
     for (double N : {e.limites.FRB + 0.01, e.limites.FMIN - 0.01, std::numeric_limits<double>::quiet_NaN()}) {
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         EXPECT_EQ(MV, 0);
@@ -188,11 +172,8 @@ TEST(Flexao, PlainConcreteInDomainOne)
     const auto& m = e.materiais;
     for (double t : {0.0, 0.5, 0.9}) {
         SCOPED_TRACE(t);
-        e.deformacao.N = e.limites.FMIN + t * (e.limites.F1 - e.limites.FMIN);
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, e.limites.FMIN + t * (e.limites.F1 - e.limites.FMIN));
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         EXPECT_NEAR(Deformacao(e, 50 * m.EYT / m.EUT), m.EYT, 1e-12);
@@ -204,14 +185,11 @@ TEST(Flexao, NonConvergenceGivesOneWarningWithTheLineNumber)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.parametros.NITMAX = 0;
-    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
     for (int antes : {0, 12}) {
         SCOPED_TRACE(antes);
         RelatorioMemoria rel;
         for (int i = 0; i < antes; ++i) rel.Escreve("x");
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, 0.5 * (e.limites.F2 + e.limites.F3));
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         EXPECT_EQ(MV, 0);
@@ -228,11 +206,8 @@ TEST(Flexao, NaNInsideTheIterationIsAFailureNotAConvergence)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.modelo.PASSIVA[ARM_AREA][0] = std::numeric_limits<double>::quiet_NaN();
-    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
     RelatorioMemoria rel;
-    double MU = 1, MV = 1;
-    bool TESTE = false;
-    Flexao(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Flexao(e, rel, 0.5 * (e.limites.F2 + e.limites.F3));
     EXPECT_TRUE(TESTE);
     EXPECT_EQ(MU, 0);
     EXPECT_EQ(rel.linhas.size(), 1u);
@@ -256,11 +231,9 @@ TEST(AvisoEquilibrio, TextsOfTheVariants)
 TEST(ForcaMax, SymmetricSectionReachesFRB)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
-    e.deformacao.N = 77;
     RelatorioMemoria rel;
     ForcaMax(e, rel);
     EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
-    EXPECT_EQ(e.deformacao.N, 77);
 }
 
 // With the bars only at the bottom the plastic centroid lies below the gross
@@ -280,15 +253,10 @@ TEST(ForcaMax, BottomSteelStopsWhereTheMomentVanishes)
     const double FMAX = e.limites.FMAX;
     EXPECT_LT(FMAX, e.limites.FRB);
     EXPECT_GT(FMAX, e.limites.F4);
-    double MU, MV;
-    bool TESTE = true;
-    e.deformacao.N = FMAX;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
-    EXPECT_NEAR(MU, 0, 1.0);
-    e.deformacao.N = FMAX * 0.99;
-    Flexao(e, rel, MU, MV, TESTE);
-    EXPECT_GT(MU, 0);
+    const ResultadoPlano f = Flexao(e, rel, FMAX);
+    ASSERT_FALSE(f.TESTE);
+    EXPECT_NEAR(f.MU, 0, 1.0);
+    EXPECT_GT(Flexao(e, rel, FMAX * 0.99).MU, 0);
     EXPECT_TRUE(rel.linhas.empty());
 }
 
@@ -349,11 +317,10 @@ TEST(Flexao, PrestressedRectangleInPureBending)
     const double pre = (270 + 7.45 * 3 * 270 * (1.0 / 1010 + 400.0 / 210000)) / 60000;
     EXPECT_NEAR(e.deformacao.DEFPN[0], pre, 1e-12);
     e = ComLimites(e);
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    const ResultadoPlano f = Flexao(e, rel, e.parametros.TOLERANCIA);
+    ASSERT_FALSE(f.TESTE);
+    const double MU = f.MU;
     EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-12);
     EXPECT_NEAR(e.deformacao.XH, 15.3768, 0.002 * 15.3768);
     EXPECT_NEAR(e.deformacao.DEFP[0] + e.deformacao.DEFPN[0], 0.011534, 0.002 * 0.011534);
