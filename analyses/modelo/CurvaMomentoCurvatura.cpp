@@ -130,8 +130,13 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         }
         LinhaSeparadora(relatorio, cronometro);
     }
+    // A diagram without a single point is a failure, not an empty chart.
+    if (r.pontos.empty()) {
+        r.mensagem = "   Não foi possível calcular o diagrama momento-curvatura para a força normal de " +
+                     TextoForca(r.N) + "!!!   ";
+        return r;
+    }
     r.sucesso = true;
-    if (r.pontos.empty()) return r;
     VARMIN = std::min(VARMIN, 0.0);
     r.extensao.xmin = 1.05 * KL;
     r.extensao.xmax = 1.05 * KH;

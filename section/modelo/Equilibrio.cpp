@@ -33,7 +33,9 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     d.K = K;
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
-    const double passo = p.NPONTOSAUX != 0 ? e.ultimo.DEFCMAX / p.NPONTOSAUX : 0.0;
+    // Only the size of the step comes from the ultimate state: its top strain
+    // is a stretching when that state lies in domain 1.
+    const double passo = p.NPONTOSAUX != 0 ? std::fabs(e.ultimo.DEFCMAX / p.NPONTOSAUX) : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
     // step never brackets anything.
     if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) {
@@ -54,7 +56,7 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     if (N1 != 0) {
         // More shortening raises the internal force: a force still too low
         // (negative residual) calls for shortening, a force too high for stretching.
-        const double direcao = N1 < 0 ? passo : -passo;
+        const double direcao = N1 < 0 ? -passo : passo;
         int CONT = 0;
         while (N1 * N2 > 0) {
             DEFC2 += direcao;
