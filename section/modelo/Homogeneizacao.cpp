@@ -158,7 +158,7 @@ void EstadioIAtual(EstadoAnalise& estado)
     e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * e.YCGI + s.AAS * e.YCGI * e.YCGI;
     e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * e.XCGI + s.AAS * e.XCGI * e.XCGI;
     e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * e.XCGI * e.YCGI - s.AASY * e.XCGI - s.AASX * e.YCGI + s.AASXY;
-    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI, estado.parametros.TOLERANCIA);
+    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI);
     e.ANGLNI = AnguloLinhaNeutra(e.ANGI, e.IXI, e.IYI, e.IXYI);
 }
 
