@@ -3,6 +3,7 @@
 #include "Leis.h"
 #include "Plano.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kodravin {
@@ -66,6 +67,9 @@ void ConstroiPlano(EstadoAnalise& e, int dominio, double p)
         d.XH = p >= m.EMAX ? UNIFORME : ((m.EU - m.EMAX) / m.EU) * H * d.DEFC / (d.DEFC - m.EMAX);
         break;
     }
+    // A parameter a few roundings short of the end gives a depth of 1e17 cm,
+    // whose moment terms cancel to nonsense: that plane is the uniform one.
+    if (std::fabs(d.XH) > UNIFORME) d.XH = std::copysign(UNIFORME, d.XH);
     if (d.XH != 0)
         d.K = -d.DEFC / d.XH;
     else
@@ -101,8 +105,15 @@ ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
     const double tol = e.parametros.TOLERANCIA;
     double Nint = 0;
     int CONT = 0;
+    // The bracket always holds a force below N at X1 and one at or above it at
+    // X2. The force of a family need not be monotone (domain 1 with stretched
+    // concrete, or flat where every bar yields), so plain regula falsi can keep
+    // one end for ever: the end kept twice running has its residual halved
+    // (Illinois), and a step outside the bracket halves it instead.
+    int mantido = 0;
     for (;;) {
-        const double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
+        double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
+        if (!(p >= std::min(dom.X1, dom.X2) && p <= std::max(dom.X1, dom.X2))) p = (dom.X1 + dom.X2) / 2;
         ConstroiPlano(e, dom.numero, p);
         DeformaArmaduras(e);
         Nint = ForcaInterna(e);
@@ -117,9 +128,13 @@ ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
         if (N > Nint) {
             dom.X1 = p;
             dom.N1 = Nint;
+            if (mantido == 2) dom.N2 = N + (dom.N2 - N) / 2;
+            mantido = 2;
         } else {
             dom.X2 = p;
             dom.N2 = Nint;
+            if (mantido == 1) dom.N1 = N + (dom.N1 - N) / 2;
+            mantido = 1;
         }
         if (CONT > e.parametros.NITMAX) {
             AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);

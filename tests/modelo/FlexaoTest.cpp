@@ -1,4 +1,6 @@
 #include "Flexao.h"
+#include "PreparaProjeto.h"
+#include "ProjetoTeste.h"
 #include "Leis.h"
 #include "Limites.h"
 #include "PreAlongamento.h"
@@ -125,6 +127,64 @@ TEST(Flexao, EndsOfTheRangeAreUniformPlanesWithoutMoment)
         ASSERT_FALSE(TESTE);
         EXPECT_NEAR(MU, 0, 1.0);  // kN·cm
         EXPECT_GT(std::fabs(e.deformacao.XH), 1e3);
+    }
+}
+
+// The 20 × 50 with 4 + 4 bars of Ø16 (2.01 cm²) as opening the project leaves
+// it (defaults, stretched concrete as asked).
+EstadoAnalise Pilar20x50Fi16(bool tracionado)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    EstadoAnalise e;
+    EscolhasProjeto escolhas;
+    escolhas.concreto.tracao = tracionado;
+    EXPECT_EQ(AbreProjeto(e, d, escolhas), "");
+    EXPECT_EQ(PreparaAnalise(e, d, escolhas, {"0.00001", "20", "20", "1000"}), "");
+    return e;
+}
+
+// Forces at and just inside the ends of the range. The parameter that the
+// interpolation gives at FMIN lies a rounding short of 0.01, a depth of 1e17
+// cm whose moment terms cancelled to −287 kNm; within rounding of the uniform
+// plane it is the uniform plane, which carries no moment (symmetric bars).
+// Just above FMIN every bar yields over most of domain 1 and the force of the
+// family is flat (or, with stretched concrete, not monotone), where regula
+// falsi kept one end until the cap. The plane exists: the bottom bars at 10 ‰
+// and the top bars just short of yield (by hand below, with the two bar
+// depths 4 and 46).
+TEST(Flexao, ForcesAtAndNearTheEndsOfTheRange)
+{
+    for (bool tracionado : {false, true}) {
+        SCOPED_TRACE(tracionado);
+        EstadoAnalise e = Pilar20x50Fi16(tracionado);
+        const auto L = e.limites;
+        RelatorioMemoria rel;
+        for (double N : {L.FRB, L.FMIN}) {
+            const ResultadoPlano r = Flexao(e, rel, N);
+            ASSERT_FALSE(r.TESTE);
+            EXPECT_NEAR(r.MU, 0, 1.0); // kN·cm
+            EXPECT_NEAR(r.MV, 0, 1.0);
+        }
+        for (double dN : {0.01, 0.05, 0.1, 0.14, 0.2}) {
+            SCOPED_TRACE(dN);
+            const ResultadoPlano r = Flexao(e, rel, L.FMIN + dN);
+            ASSERT_FALSE(r.TESTE);
+            EXPECT_NEAR(ForcaDoPlano(e), L.FMIN + dN, 1e-5 * std::fabs(L.FMIN));
+            EXPECT_NEAR(Deformacao(e, 46), 0.01, 1e-12);
+            // Without stretched concrete: the bottom bars at fyd and the top
+            // ones elastic, N = FMIN + 4·2.01·(fyd − Es·εtop); the concrete's
+            // few kN move them by less than 0.1 ‰ otherwise.
+            const double topo = e.materiais.EYD - dN / (4 * 2.01 * e.materiais.ES);
+            EXPECT_NEAR(Deformacao(e, 4), topo, tracionado ? 1e-4 : 1e-7); // 1e-5 of |N| is 4e-8 of strain
+            if (!tracionado) {
+                EXPECT_NEAR(e.deformacao.DEFC, topo - (0.01 - topo) * 4 / 42, 1e-7);
+            }
+        }
+        EXPECT_TRUE(rel.avisos.empty());
     }
 }
 
