@@ -25,8 +25,8 @@ std::string Milissegundos(const Cronometro& t) { return std::to_string(t.Milisse
 
 } // namespace
 
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
-               bool& TESTE)
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE)
 {
     KX = KY = 0;
     TESTE = true;
@@ -52,8 +52,12 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
             // Symmetric models keep the neutral axis parallel to x without it.
-            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio);
-            AvaliaAnguloFlexao(e, relatorio, ANGU, MU, MYY, falhaUltimo);
+            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio, N);
+            const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
+            ANGU = u.ANGATUAL;
+            MU = u.MXX;
+            MYY = u.MYY;
+            falhaUltimo = u.TESTE;
         }
         const double KULT = -e.deformacao.DEFC / e.deformacao.XH;
         if (!falhaUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
@@ -61,10 +65,10 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
             bool l;
             Limites(e, l);
             auto avalia = [&](double k, PontoMK& pt) {
-                e.deformacao.K = k;
-                double mx, my;
-                bool falha;
-                AvaliaAnguloEquilibrio(e, relatorio, pt.ang, mx, my, falha);
+                const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, k);
+                pt.ang = a.ANGATUAL;
+                const double mx = a.MXX;
+                const bool falha = a.TESTE;
                 bool lim;
                 Limites(e, lim);
                 pt.k = k;
@@ -194,7 +198,6 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     const int NN = r.NN = d.Nn;
     r.NINCR = d.NIncr;
     r.FN = d.Normal;
-    e.deformacao.N = r.FN;
     r.L = d.L / 100;
     r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
     r.LELEM = r.L / (NN - 1);
@@ -225,7 +228,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
             const TVetorE MOM2AX = MOM2X, MOM2AY = MOM2Y;
             for (int i = 0; i < NN && !perda; ++i) {
                 bool TESTEEQ;
-                MOMTOCURV(e, relatorio, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
+                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
                 perda = TESTEEQ;
             }
             if (perda) break;
