@@ -191,6 +191,60 @@ void TForm1::Grava(const QString& caminho)
     }
 }
 
+namespace {
+
+// The turned polygon in the section window, its entry edits showing the last
+// vertex as after typing it in; true when it makes a section, whose gross
+// properties are then computed.
+bool MostraSecaoGirada(TForm2& secao, const kodravin::DadosProjeto& girado, std::size_t vertices)
+{
+    PreencheGrade(secao.Mapa(), girado);
+    if (vertices > 0) {
+        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
+        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
+    }
+    secao.VerificaSecao();
+    secao.DesenhoSecao();
+    const bool valida = secao.LeituraSecao();
+    if (valida) secao.GeometriaBrutaClick();
+    return valida;
+}
+
+// The turned bars, the entry edits showing the last one as a group of one.
+void MostraBarrasGiradas(TForm3& passiva, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(passiva.Mapa(), girado);
+    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
+        const auto& b = girado.GridAs[n];
+        passiva.txtNbPassiva->setText("1");
+        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
+        passiva.txtAs->setText(QString::fromStdString(b[1]));
+        passiva.txtSAs->setText("0");
+        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
+        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
+    }
+    passiva.DesenhoAPassiva();
+}
+
+// The turned tendons, the entry edits showing the last one as a group of one.
+void MostraCabosGirados(TForm4& ativa, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(ativa.Mapa(), girado);
+    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
+        const auto& t = girado.GridAp[n];
+        ativa.txtNbAtiva->setText("1");
+        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
+        ativa.txtAp->setText(QString::fromStdString(t[1]));
+        ativa.txtPinf->setText(QString::fromStdString(t[5]));
+        ativa.txtSAp->setText("0");
+        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
+        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
+    }
+    ativa.DesenhoAAtiva();
+}
+
+} // namespace
+
 void TForm1::btRotacaoClick()
 {
     // Only the tolerance and the point count are taken from the settings here;
@@ -204,7 +258,6 @@ void TForm1::btRotacaoClick()
     }
     const double angulo = kodravin::VERIFICAFORMATO(Texto(txtGiro));
 
-    TForm2& secao = *programa.Form2;
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     const auto itensAs = ItensDe(passiva.cmbDiametroAs);
@@ -212,49 +265,15 @@ void TForm1::btRotacaoClick()
     // Every cell is converted and the whole turned project built before New.
     const kodravin::DadosProjeto atual = DadosDasJanelas(programa);
     const kodravin::DadosProjeto girado = kodravin::RotacionaProjeto(atual, angulo, itensAs, itensAp);
-    const std::size_t vertices = Itens(atual.GridSecao);
 
     kodravin::EstadoAnalise& e = programa.estado;
     e.parametros.TOLERANCIA = parametros.TOLERANCIA;
     e.parametros.NPONTOS = parametros.NPONTOS;
     NovoClick();
 
-    // The entry edits end up showing the last vertex, bar and tendon, as after
-    // typing each of them in.
-    PreencheGrade(secao.Mapa(), girado);
-    if (vertices > 0) {
-        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
-        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
-    }
-    secao.VerificaSecao();
-    secao.DesenhoSecao();
-    const bool secaoValida = secao.LeituraSecao();
-    if (secaoValida) secao.GeometriaBrutaClick();
-
-    PreencheGrade(passiva.Mapa(), girado);
-    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
-        const auto& b = girado.GridAs[n];
-        passiva.txtNbPassiva->setText("1");
-        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itensAs));
-        passiva.txtAs->setText(QString::fromStdString(b[1]));
-        passiva.txtSAs->setText("0");
-        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
-        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
-    }
-    passiva.DesenhoAPassiva();
-
-    PreencheGrade(ativa.Mapa(), girado);
-    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
-        const auto& t = girado.GridAp[n];
-        ativa.txtNbAtiva->setText("1");
-        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itensAp));
-        ativa.txtAp->setText(QString::fromStdString(t[1]));
-        ativa.txtPinf->setText(QString::fromStdString(t[5]));
-        ativa.txtSAp->setText("0");
-        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
-        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
-    }
-    ativa.DesenhoAAtiva();
+    const bool secaoValida = MostraSecaoGirada(*programa.Form2, girado, Itens(atual.GridSecao));
+    MostraBarrasGiradas(passiva, girado, itensAs);
+    MostraCabosGirados(ativa, girado, itensAp);
 
     // Without a valid polygon there is no model to bring up to date; the
     // grids hold the turned project all the same.
