@@ -167,3 +167,29 @@ TEST_F(Lote, CurvaturesAreExportedInOnePerKilometre)
 }
 
 } // namespace
+
+namespace {
+
+// No result is status 1 in every analysis: one iteration allowed finds no
+// ultimate state at any force of the sweep, so the diagrams have no point.
+TEST_F(Lote, NoResultIsStatusOneInEveryAnalysis)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mn", "nitmax=1", "npontos=1"}, "Nenhum ponto do diagrama foi obtido."},
+        {{"mk", "nitmax=1"}, "Não foi possível obter o estado último da seção"},
+        {{"mxmy", "nitmax=1"}, "Não foi possível calcular o diagrama de interação Mx x My"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 1) << c.args[0];
+        const std::string texto = saida.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1) << texto; // the header alone
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+    }
+}
+
+} // namespace
