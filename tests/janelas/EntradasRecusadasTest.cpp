@@ -3,13 +3,13 @@
 // and leaves the screen and the analysis state as they were.
 #include "ProjetoUsuario.h"
 
-#include "../modelo/EntradasRuins.h"
-#include "../modelo/ProjetoTeste.h"
-#include "AAtiva.h"
-#include "APassiva.h"
-#include "Concreto.h"
-#include "Configuracoes.h"
-#include "SecaoTransversal.h"
+#include "EntradasRuins.h"
+#include "ProjetoTeste.h"
+#include "app/Configuracoes.h"
+#include "section/janelas/AAtiva.h"
+#include "section/janelas/APassiva.h"
+#include "section/janelas/Concreto.h"
+#include "section/janelas/SecaoTransversal.h"
 
 #include <QRadioButton>
 

@@ -1,4 +1,4 @@
-#include "Consistencia.h"
+#include "section/modelo/Consistencia.h"
 
 #include <gtest/gtest.h>
 

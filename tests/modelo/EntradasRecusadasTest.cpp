@@ -1,7 +1,7 @@
 #include "EntradasRuins.h"
 
-#include "Lote.h"
-#include "PreparaProjeto.h"
+#include "app/lote/Lote.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "ProjetoTeste.h"
 
 #include <gtest/gtest.h>
