@@ -13,6 +13,7 @@
 
 #include <QRadioButton>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -34,6 +35,14 @@ public:
     using ProgramaTest::programa;
     using ProjetoTest::Outro;
     using ProjetoTest::Sep;
+
+    // Nº 2 from X 1e308 every 1e308 cm at Y 5, inserted.
+    void Grupo(std::array<QLineEdit*, 4> edits, QPushButton* inserir)
+    {
+        const char* textos[] = {"2", "1e308", "1e308", "5"};
+        for (std::size_t i = 0; i < edits.size(); ++i) Digita(edits[i], textos[i]);
+        Clica(inserir);
+    }
 
 protected:
     void AbreBom()
@@ -111,26 +120,18 @@ TEST_F(EntradasRecusadas, TypedEntriesAreRefusedAndChangeNothing)
              t.DigitaESai(t.programa.Form5->txtFck, "30");
          },
          "O coeficiente β deve estar entre 0 e 1!"},
-        // Nº 2, X 1e308, s 1e308: the second bar would stand at +Inf.
+        // Nº 2, X 1e308, s 1e308: the second bar, or tendon, would stand at +Inf.
         {"a group reaching infinity",
          [](EntradasRecusadas& t) {
              TForm3* p = t.programa.Form3;
-             t.Digita(p->txtNbPassiva, "2");
-             t.Digita(p->txtPontoXAs, "1e308");
-             t.Digita(p->txtSAs, "1e308");
-             t.Digita(p->txtPontoYAs, "5");
-             t.Clica(p->btInserirArmadura);
+             t.Grupo({p->txtNbPassiva, p->txtPontoXAs, p->txtSAs, p->txtPontoYAs}, p->btInserirArmadura);
          },
          "não seria um número finito"},
         {"tendons reaching infinity",
          [](EntradasRecusadas& t) {
              TForm4* a = t.programa.Form4;
-             t.Digita(a->txtNbAtiva, "2");
-             t.Digita(a->txtPontoXAp, "1e308");
-             t.Digita(a->txtSAp, "1e308");
-             t.Digita(a->txtPontoYAp, "5");
              t.Digita(a->txtPinf, "100");
-             t.Clica(a->btInserirArmaduraA);
+             t.Grupo({a->txtNbAtiva, a->txtPontoXAp, a->txtSAp, a->txtPontoYAp}, a->btInserirArmaduraA);
          },
          "não seria um número finito"},
         // (0,25) typed before the third vertex of the closed 20 × 50 rectangle: it lies on the
