@@ -2,19 +2,24 @@
 
 #include "Biblioteca.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <exception>
 
-namespace {
-void MostraErroPadrao(const QString& mensagem)
+void Aplicacao::MostraErroPadrao(const QString& mensagem)
 {
     QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), mensagem,
                       QMessageBox::Ok | QMessageBox::Abort);
     caixa.setInformativeText("Pressione OK para continuar ou Abortar para encerrar o programa.");
+    caixa.button(QMessageBox::Abort)->setText("Abortar");
     if (caixa.exec() == QMessageBox::Abort) QApplication::exit(1);
 }
+
+namespace {
 
 void MostraAvisoPadrao(const QString& titulo, const QString& texto)
 {
@@ -22,7 +27,7 @@ void MostraAvisoPadrao(const QString& titulo, const QString& texto)
 }
 } // namespace
 
-std::function<void(const QString&)> Aplicacao::MostraErro = MostraErroPadrao;
+std::function<void(const QString&)> Aplicacao::MostraErro = Aplicacao::MostraErroPadrao;
 std::function<void(const QString&, const QString&)> Aplicacao::MostraAviso = MostraAvisoPadrao;
 
 void Atencao(const QString& texto)
@@ -35,6 +40,16 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName("KODRAVIN");
     setApplicationDisplayName("KODRAVIN");
     SincronizaLocalidade();
+    CarregaTraducoes();
+}
+
+bool CarregaTraducoes()
+{
+    // Every text the user sees is Portuguese, whatever the desktop's language.
+    static QTranslator traducao;
+    if (!traducao.isEmpty()) return true;
+    if (!traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    return QCoreApplication::installTranslator(&traducao);
 }
 
 void SincronizaLocalidade()

@@ -18,12 +18,17 @@ public:
     // Shows an error the way every handler's error is shown: the message, OK
     // to go on and Abort to end the program. Tests replace it.
     static std::function<void(const QString&)> MostraErro;
+    static void MostraErroPadrao(const QString& mensagem);
     // A modal warning with the warning icon and an OK button. Tests replace it.
     static std::function<void(const QString& titulo, const QString& texto)> MostraAviso;
 };
 
 // The warning boxes of the program: caption "   ATENÇÃO!!!   ".
 void Atencao(const QString& texto);
+
+// Loads Qt's own Portuguese texts (dialog buttons, file dialogs); false when
+// the translation files are missing.
+bool CarregaTraducoes();
 
 // Copies the user's decimal and group separators into the number entry.
 void SincronizaLocalidade();
