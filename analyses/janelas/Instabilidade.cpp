@@ -299,7 +299,7 @@ void TForm12::txtNnExit()
     cmbNo1->clear();
     cmbNo2->clear();
     // More nodes than a run accepts would never be drawn.
-    const int n = std::min(kodravin::StrToInt(txtNn->text().toStdString()), kodravin::MAX_NOS_PILAR);
+    const int n = std::min(InteiroDoCampo(txtNn), kodravin::MAX_NOS_PILAR);
     PreencheLista(cmbNo1, 0, n - 1);
     PreencheLista(cmbNo2, 0, n - 1);
     rbtXYChange();

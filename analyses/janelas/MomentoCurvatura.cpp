@@ -169,7 +169,7 @@ kodravin::OpcoesMomentoCurvatura TForm11::Opcoes() const
 
 // Every handler reads the force the same way; 0 is left to the library, which
 // evaluates it at the tolerance of the preparation.
-double TForm11::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm11::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
 
 void TForm11::Inicio()
 {
@@ -258,7 +258,7 @@ void TForm11::txtNormalChange()
 void TForm11::txtKChange()
 {
     if (programa.emExecucao) return;
-    const double K10000 = kodravin::VERIFICAFORMATO(txtK->text().toStdString());
+    const double K10000 = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
         kodravin::ConfereCurvatura(K10000, ultimo_, programa.estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));

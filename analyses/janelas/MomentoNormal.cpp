@@ -188,7 +188,7 @@ void TForm8::MomentoNormal()
 void TForm8::txtNormalChange()
 {
     // The user's locale, strictly: a text that is no number stops here, before anything is logged.
-    const double N = kodravin::StrToFloat(txtNormal->text().toStdString());
+    const double N = NumeroDoCampo(txtNormal, [](const std::string& t) { return kodravin::StrToFloat(t); });
     kodravin::ResultadoPontoMN r;
     {
         const BloqueioExecucao bloqueio(programa);

@@ -111,7 +111,7 @@ kodravin::OpcoesMxMy TForm10::Opcoes() const
 
 // Every handler reads the force the same way; 0 is left to the library, which
 // evaluates it at the tolerance of the preparation.
-double TForm10::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm10::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
 
 void TForm10::Inicio()
 {
@@ -172,6 +172,7 @@ void TForm10::txtNormalChange()
 void TForm10::txtAnguloChange()
 {
     const double N = LeNormal();
+    NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
     const BloqueioExecucao bloqueio(programa);
     const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
         programa.estado, programa.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
