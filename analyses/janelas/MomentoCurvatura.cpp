@@ -70,7 +70,7 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 
 TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatura")
 {
-    setFixedSize(1356, 880);
+    DefineTamanho(1356, 880);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1348, 874);
@@ -315,10 +315,7 @@ void TForm11::DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* e
     serie->lowerSeries()->replace(QList<QPointF>{QPointF(0, 0), QPointF(0, AUXH)});
     const double margem = 0.05 * (xmax - xmin);
     DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
-    eixoY->setRange(ymin, ymax);
-    eixoY->setTickType(QValueAxis::TicksDynamic);
-    eixoY->setTickAnchor(0);
-    eixoY->setTickInterval(PassoRedondo(ymax - ymin, 5));
+    DefineEixo(eixoY, ymin, ymax, 5);
 }
 
 void TForm11::LimpaResultados()
