@@ -1,6 +1,6 @@
 #include "GraficoXY.h"
 
-#include "GraficoSecao.h"
+#include "app/comum/GraficoSecao.h"
 
 #include <QChart>
 

@@ -1,7 +1,8 @@
 // The dialogs the user meets that Qt builds: their texts in Portuguese, and the
 // save dialog asking before it replaces a file.
-#include "Aplicacao.h"
-#include "Projeto.h"
+#include "app/Aplicacao.h"
+#include "app/comum/Avisos.h"
+#include "app/Projeto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +61,7 @@ TEST(Dialogos, QtsOwnTextsArePortuguese)
         botoes = TextosDosBotoes(d);
         static_cast<QMessageBox*>(d)->button(QMessageBox::Ok)->click();
     });
-    Aplicacao::MostraErroPadrao("\"800.5\" não é um número válido");
+    Mensagens::MostraErroPadrao("\"800.5\" não é um número válido");
     EXPECT_EQ(botoes, (QStringList{"Abortar", "OK"}));
 }
 

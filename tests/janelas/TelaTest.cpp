@@ -4,10 +4,10 @@
 // decimal form. Run once more on a 1366 × 768 offscreen screen (CMakeLists).
 #include "CurvasJanela.h"
 
-#include "ComumDiagramas.h"
-#include "Execucao.h"
-#include "Janela.h"
-#include "VistaSecao.h"
+#include "analyses/janelas/ComumDiagramas.h"
+#include "app/comum/Execucao.h"
+#include "app/comum/Janela.h"
+#include "analyses/janelas/VistaSecao.h"
 
 #include <QChart>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Aplicacao.h"
+#include "app/Aplicacao.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

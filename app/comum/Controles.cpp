@@ -1,6 +1,6 @@
 #include "Controles.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <stdexcept>
 
