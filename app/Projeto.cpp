@@ -14,6 +14,7 @@
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Parametros.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
@@ -42,8 +43,8 @@ QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& e
     QFileDialog dialogo(pai);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    // An existing file is replaced without a question, as "Salvar" does.
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    // An existing file is replaced only after the dialog's question; "Salvar"
+    // writes over the project's own file without one.
     dialogo.setOption(QFileDialog::HideNameFilterDetails);
     dialogo.setNameFilters(FiltrosDialogo(filtro));
     dialogo.setDefaultSuffix(extensao.startsWith('.') ? extensao.mid(1) : extensao);
@@ -60,6 +61,23 @@ kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
     for (const MapaProjeto& mapa : {p.Form2->Mapa(), p.Form3->Mapa(), p.Form4->Mapa(), p.Form5->Mapa()})
         LeMapa(mapa, d);
     return d;
+}
+
+// What the windows hold beside the project's texts: the choices opening takes as they are.
+kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
+{
+    kodravin::EscolhasProjeto e;
+    const TForm5& c = *p.Form5;
+    e.concreto = c.Opcoes();
+    e.tracao = p.estado.leis.tracao;
+    e.beta = Texto(c.txtBeta);
+    e.eci = Texto(c.txtEci);
+    e.ecs = Texto(c.txtEcs);
+    e.fctm = Texto(c.txtFctm);
+    e.gamapf = Texto(p.Form4->txtGamapF);
+    e.gamapd = Texto(p.Form4->txtGamapD);
+    e.relacao = p.Form6->Relacao();
+    return e;
 }
 
 std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
@@ -137,6 +155,16 @@ void TForm1::AbrirClick()
     } catch (const kodravin::ErroProjeto& e) {
         throw std::runtime_error("O arquivo \"" + caminho.toStdString() +
                                  "\" não pôde ser aberto; o projeto na tela não foi alterado.\n" + e.what());
+    }
+    // The checks of the entry windows, made on a trial copy before anything on screen changes.
+    {
+        kodravin::EstadoAnalise ensaio = programa.estado;
+        kodravin::DadosProjeto dados = d;
+        if (const std::string aviso = kodravin::AbreProjeto(ensaio, dados, EscolhasDasJanelas(programa)); !aviso.empty()) {
+            Atencao(QString::fromStdString(aviso + "\n   O arquivo \"" + caminho.toStdString() +
+                                           "\" não foi aberto; o projeto na tela não foi alterado.   "));
+            return;
+        }
     }
 
     NovoClick();

@@ -11,6 +11,8 @@
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
+#include "app/comum/GraficoSecao.h"
+
 #include <QChart>
 #include <QComboBox>
 #include <QPushButton>
@@ -50,6 +52,7 @@ QChart* NovoGrafico(QChartView* vista, const QString& titulo)
         grafico->setTitleFont(fonte);
     }
     grafico->legend()->hide();
+    LocalizaGrafico(grafico);
     vista->setChart(grafico);
     return grafico;
 }
@@ -73,6 +76,17 @@ double PassoRedondo(double amplitude, int n)
     return fator * potencia;
 }
 
+QString FormatoRotulos(double passo)
+{
+    if (!(passo > 0) || !std::isfinite(passo)) return "%g";
+    // Decimals of the step, with a little slack for its binary form (0.1 is 0.1000…0055).
+    int casas = 0;
+    while (casas < 10 && std::fabs(passo * std::pow(10.0, casas) - std::round(passo * std::pow(10.0, casas))) >
+                             1e-9 * passo * std::pow(10.0, casas))
+        ++casas;
+    return QString("%.%1f").arg(casas);
+}
+
 void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
 {
     // An empty or undefined span would leave the axis without a range.
@@ -81,7 +95,9 @@ void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
     eixo->setRange(minimo, maximo);
     eixo->setTickType(QValueAxis::TicksDynamic);
     eixo->setTickAnchor(0);
-    eixo->setTickInterval(PassoRedondo(maximo - minimo, n));
+    const double passo = PassoRedondo(maximo - minimo, n);
+    eixo->setTickInterval(passo);
+    eixo->setLabelFormat(FormatoRotulos(passo));
 }
 
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
@@ -205,7 +221,7 @@ void PainelDiagrama::CriaLinhaNeutra(QWidget* pai, int x, int y)
     rbtLinhaNeutra->setGeometry(x, y + 26, 336, 24);
 }
 
-double PainelDiagrama::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double PainelDiagrama::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
 
 QFileDialog* CriaSaveDialog(QWidget* pai)
 {

@@ -67,7 +67,7 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 TForm11::TForm11(Contexto& c)
     : Janela("Form11", "Diagrama Momento x Curvatura"), contexto(c), estado(c.Estado())
 {
-    setFixedSize(1356, 880);
+    DefineTamanho(1356, 880);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1348, 874);
@@ -182,7 +182,7 @@ void TForm11::Inicio()
         // Rounded down, so that the curvature shown never exceeds the ultimate one.
         if (desenhado)
             txtK->setText(QString::fromStdString(
-                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * 10000, 5))));
+                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * kodravin::POR_KM, 5))));
     }
     if (desenhado) txtKChange();
 }
@@ -244,16 +244,16 @@ void TForm11::txtNormalChange()
 void TForm11::txtKChange()
 {
     if (contexto.EmExecucao()) return;
-    const double K10000 = kodravin::VERIFICAFORMATO(txtK->text().toStdString());
+    const double Kkm = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
-        kodravin::ConfereCurvatura(K10000, ultimo_, estado.parametros.NPONTOS, N_);
+        kodravin::ConfereCurvatura(Kkm, ultimo_, estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
     if (!c.avaliar) return;
-    if (c.K10000 != K10000) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.K10000)));
+    if (c.Kkm != Kkm) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.Kkm)));
 
     const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoCurvatura r =
-        kodravin::AvaliaCurvatura(estado, contexto.Relatorio(), N_, ultimo_, c.K10000, Opcoes());
+        kodravin::AvaliaCurvatura(estado, contexto.Relatorio(), N_, ultimo_, c.Kkm, Opcoes());
     if (!r.avaliado) return;
     if (!r.sucesso) {
         // What the displays held belongs to another curvature or force.
@@ -301,10 +301,7 @@ void TForm11::DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* e
     serie->lowerSeries()->replace(QList<QPointF>{QPointF(0, 0), QPointF(0, AUXH)});
     const double margem = 0.05 * (xmax - xmin);
     DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
-    eixoY->setRange(ymin, ymax);
-    eixoY->setTickType(QValueAxis::TicksDynamic);
-    eixoY->setTickAnchor(0);
-    eixoY->setTickInterval(PassoRedondo(ymax - ymin, 5));
+    DefineEixo(eixoY, ymin, ymax, 5);
 }
 
 void TForm11::LimpaResultados()

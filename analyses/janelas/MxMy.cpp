@@ -28,7 +28,7 @@ using namespace diagramas;
 TForm10::TForm10(Contexto& c)
     : Janela("Form10", "Diagrama de Interação Mx x My"), contexto(c), estado(c.Estado())
 {
-    setFixedSize(1020, 894);
+    DefineTamanho(1020, 894);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1012, 888);
@@ -140,10 +140,7 @@ bool TForm10::MomentoXMomentoY()
         // eleven fixed ticks over it would read 382.9, 310.9, …
         for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
                                                    std::tuple{EixoY, r.extensao.ymin, r.extensao.ymax}}) {
-            eixo->setRange(minimo, maximo);
-            eixo->setTickType(QValueAxis::TicksDynamic);
-            eixo->setTickAnchor(0);
-            eixo->setTickInterval(PassoRedondo(maximo - minimo, 10));
+            diagramas::DefineEixo(eixo, minimo, maximo);
         }
         if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
     }
@@ -165,6 +162,7 @@ void TForm10::txtNormalChange()
 void TForm10::txtAnguloChange()
 {
     const double N = LeNormal();
+    NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
     const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
         estado, contexto.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());

@@ -7,6 +7,7 @@
 #include "app/comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -28,7 +29,7 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     : Janela("Form4", "Armaduras Ativas"), estado(e), grafico_(grafico)
 {
-    setFixedSize(740, 500);
+    DefineTamanho(740, 500);
 
     GridAp = CriaGradeEntrada(this, "GridAp", TITULOS);
     GridAp->setGeometry(8, 8, 470, 300);
@@ -158,14 +159,15 @@ void TForm4::btInserirArmaduraAClick()
         const double pinf = Numero(txtPinf);
         std::string erro = kodravin::VerificaGrupo(n, area);
         if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, &pinf, erro);
         if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = estado.brutas.YMAX;
             const QString tamanho = cmbDiametroAp->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAp, {tamanho, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y), TextoGeral(pinf / n)});
+            for (const auto& c : itens)
+                InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
+                                    TextoGeral(c[4])});
         }
     }
     DesenhoAAtiva();

@@ -7,6 +7,7 @@
 #include "app/comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -29,7 +30,7 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     : Janela("Form3", "Armaduras Passivas"), estado(e), grafico_(grafico)
 {
-    setFixedSize(690, 470);
+    DefineTamanho(690, 470);
 
     GridAs = CriaGradeEntrada(this, "GridAs", TITULOS);
     GridAs->setGeometry(8, 8, 420, 270);
@@ -122,14 +123,15 @@ void TForm3::btInserirArmaduraClick()
         const double y = Numero(txtPontoYAs);
         const double s = Numero(txtSAs);
         const double area = Numero(txtAs);
-        if (const std::string erro = kodravin::VerificaGrupo(n, area); !erro.empty()) {
+        std::string erro = kodravin::VerificaGrupo(n, area);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, nullptr, erro);
+        if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = estado.brutas.YMAX;
             const QString diametro = cmbDiametroAs->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAs, {diametro, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y)});
+            for (const auto& c : itens)
+                InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
         }
     }
     DesenhoAPassiva();

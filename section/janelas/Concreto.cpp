@@ -35,7 +35,7 @@ void Habilita(QLineEdit* edit, bool habilita)
 
 TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Concreto"), estado(e)
 {
-    setFixedSize(780, 490);
+    DefineTamanho(780, 490);
 
     chkNBR6118 = new QCheckBox(" Considerar Propriedades de acordo com a ABNT NBR 6118:2014", this);
     chkNBR6118->setObjectName("chkNBR6118");

@@ -27,7 +27,7 @@ const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
 TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     : Janela("Form2", "Seção Transversal"), estado(e), grafico_(grafico)
 {
-    setFixedSize(620, 400);
+    DefineTamanho(620, 400);
 
     auto* pontos = new QGroupBox(" Pontos da Seção ", this);
     pontos->setObjectName("GroupBox1");
