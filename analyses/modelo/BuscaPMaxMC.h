@@ -2,9 +2,9 @@
 // force: the service state of largest Mx up to the ultimate curvature.
 #pragma once
 
-#include "AnguloFlexao.h"
-#include "EstadoAnalise.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "CurvaMomentoCurvatura.h"
-#include "CurvaMxMy.h"
-#include "DiagramaMN.h"
-#include "Flexao.h"
-#include "Limites.h"
-#include "PreparaProjeto.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "analyses/modelo/CurvaMxMy.h"
+#include "analyses/modelo/DiagramaMN.h"
 #include "SecaoTeste.h"
 #include "SecoesAnalise.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CurvaMomentoCurvatura.h"
-#include "Equilibrio.h"
-#include "Flexao.h"
-#include "Leis.h"
-#include "Limites.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Equilibrio.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Leis.h"
+#include "section/modelo/Limites.h"
 
 #include <gtest/gtest.h>
 

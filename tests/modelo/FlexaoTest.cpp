@@ -1,10 +1,10 @@
-#include "Flexao.h"
-#include "PreparaProjeto.h"
 #include "ProjetoTeste.h"
-#include "Leis.h"
-#include "Limites.h"
-#include "PreAlongamento.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Leis.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreAlongamento.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 
