@@ -173,10 +173,14 @@ double PosicaoRelativa(double p, double L, const TVetorE& M1)
     return std::fabs(M1.front()) >= std::fabs(M1.back()) ? 100 * p / L : 100 * (L - p) / L;
 }
 
-double Percentual(double m2, double m1)
+// A moment (kNm) below the tolerance is rounding of the iteration, not a
+// result: it counts as zero in the maxima, their positions and the shares.
+double Magnitude(double m, double tol) { return std::fabs(m) < tol ? 0.0 : std::fabs(m); }
+
+double Percentual(double m2, double m1, double tol)
 {
-    const double s = std::fabs(m1) + m2;
-    return s == 0 ? 0 : 100 * m2 / s;
+    const double s = Magnitude(m1, tol) + m2;
+    return m2 == 0 || s == 0 ? 0 : 100 * m2 / s;
 }
 
 } // namespace
@@ -255,10 +259,10 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                         no = i;
                     }
                 };
-                maior(std::fabs(MOM2X[i]), M2MAXX, NOM2MAXX);
-                maior(std::fabs(MOM2Y[i]), M2MAXY, NOM2MAXY);
-                maior(std::fabs(r.MOM1X[i] + MOM2X[i]), MTMAXX, NOMTMAXX);
-                maior(std::fabs(r.MOM1Y[i] + MOM2Y[i]), MTMAXY, NOMTMAXY);
+                maior(Magnitude(MOM2X[i], tol), M2MAXX, NOM2MAXX);
+                maior(Magnitude(MOM2Y[i], tol), M2MAXY, NOM2MAXY);
+                maior(Magnitude(r.MOM1X[i] + MOM2X[i], tol), MTMAXX, NOMTMAXX);
+                maior(Magnitude(r.MOM1Y[i] + MOM2Y[i], tol), MTMAXY, NOMTMAXY);
             }
         }
         relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
@@ -298,11 +302,11 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     v[3] = M1MAXX;
     v[4] = M1MAXY;
     v[5] = M2MAXX;
-    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX]);
+    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX], tol);
     v[7] = NOM2MAXX * passo;
     v[8] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
     v[9] = M2MAXY;
-    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY]);
+    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY], tol);
     v[11] = NOM2MAXY * passo;
     v[12] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
     v[13] = MTMAXX;

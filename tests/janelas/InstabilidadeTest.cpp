@@ -240,7 +240,7 @@ TEST_P(PilarPadraoJanela, ReportRowsAndActingMoments)
 
 INSTANTIATE_TEST_SUITE_P(Aproximacoes, PilarPadraoJanela,
                          ::testing::Values(CasoPadrao{false, "38.24", 36.7483, 0},
-                                           CasoPadrao{true, "47.39", 46.1887, 8.8755}));
+                                           CasoPadrao{true, "47.39", 46.1887, 0}));
 
 TEST_F(JanelaEstabilidade, CantileverClampedAtTheFootOfM0)
 {

@@ -1,7 +1,7 @@
 #include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "section/modelo/Flexao.h"
 #include "SecaoTeste.h"
 #include "section/modelo/Equilibrio.h"
-#include "section/modelo/Flexao.h"
 #include "section/modelo/Leis.h"
 #include "section/modelo/Limites.h"
 

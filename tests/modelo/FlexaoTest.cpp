@@ -1,10 +1,10 @@
 #include "ProjetoTeste.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "SecaoTeste.h"
 #include "section/modelo/Flexao.h"
 #include "section/modelo/Leis.h"
 #include "section/modelo/Limites.h"
 #include "section/modelo/PreAlongamento.h"
-#include "section/modelo/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 

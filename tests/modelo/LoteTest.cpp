@@ -101,6 +101,14 @@ TEST_F(Lote, StandardColumnReportOfAPinnedColumnMatchesTheHandSolution)
         ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=800", "l=300", c.metodo}), 0) << erros.str();
         EXPECT_NE(saida.str().find(std::string("\n") + c.linha + "\n"), std::string::npos) << c.linha;
     }
+    // No end moment at le = 4 m (λy = 69.3): no moment at the critical section;
+    // the stiffness quadratic's other root would give 11 kNm about y.
+    ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=1100", "l=400", "m0x=0", "mnx=0", "m0y=0", "mny=0"}),
+              0)
+        << erros.str();
+    const std::string zero = "* 0.0000000000000000E+000 * 0.0000000000000000E+000\n";
+    EXPECT_NE(saida.str().find("--- Solicitações - NBR6118:2014 ---\n" + zero + zero + zero), std::string::npos)
+        << saida.str();
     // The general method runs too, and an entry out of range is refused before anything runs.
     EXPECT_EQ(Executa({projeto.Caminho(), "geral", "normal=800", "l=300", "nincr=2"}), 0) << erros.str();
     EXPECT_NE(saida.str().find("\nEsbeltez em Y = 51.96\n"), std::string::npos);
