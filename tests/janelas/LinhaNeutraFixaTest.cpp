@@ -5,6 +5,8 @@
 // method's symmetry warning are as they were before.
 #include "ProjetoUsuario.h"
 
+#include "ProjetoTeste.h"
+
 #include "analyses/modelo/Estabilidade.h"
 #include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/Biblioteca.h"
@@ -17,32 +19,18 @@
 
 namespace {
 
-// Equal-leg L, legs 15 cm thick and 50 cm long, five bars of Ø16, C30, CA-50.
+// Equal-leg L, legs 15 cm thick and 50 cm long, five bars of Ø16, with the
+// materials of the 20 × 50 column's project.
 kodravin::DadosProjeto ProjetoL()
 {
     using namespace kodravin;
-    DadosProjeto d;
+    DadosProjeto d = teste::ProjetoPilar20x50();
     d.GridSecao = {TitulosSecao, {"0", "0"}, {"50", "0"}, {"50", "15"}, {"15", "15"},
                    {"15", "50"}, {"0", "50"},  {"", ""}};
     d.GridAs = {TitulosAs};
     for (auto [x, y] : {std::pair{"4", "4"}, {"46", "4"}, {"46", "11"}, {"4", "46"}, {"11", "46"}})
         d.GridAs.push_back({"16", "2.01", "0", x, y});
     d.GridAs.emplace_back(5);
-    d.GridAp = GradeVazia(TitulosAp);
-    d.txtFck = "30";
-    d.txtEmax = "2";
-    d.txtEu = "3.5";
-    d.txtEut = "2.07";
-    d.txtGamac = "1.4";
-    d.txtAlfa = "0.85";
-    d.txtFyk = "500";
-    d.txtEs = "210000";
-    d.txtGamas = "1.15";
-    d.txtFpyk = "1710";
-    d.txtEp = "200000";
-    d.txtFptk = "1900";
-    d.txtEpud = "35";
-    d.txtGamasp = "1.15";
     return d;
 }
 
