@@ -110,6 +110,7 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        ModoLinhaNeutra modo)
 {
+    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K));
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
@@ -118,14 +119,6 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     TESTE = false;
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
-    if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, K);
-        MXX = f.MU / 100;
-        MYY = f.MV / 100;
-        TESTE = f.TESTE;
-        if (!TESTE) PontosGlobais(e, 0);
-        return r;
-    }
 
     const double AUXK = K;
     const auto& u = e.ultimo;
