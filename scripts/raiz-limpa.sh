@@ -17,7 +17,7 @@ etapa="starting"
 filho=""
 
 anunciar() { etapa="$1"; echo "== clean root: $etapa"; }
-falhar() { echo "clean root: $etapa failed: $*" >&2; exit "${2:-1}"; }
+falhar() { echo "clean root: $etapa failed: $1" >&2; exit "${2:-1}"; }
 
 montagens() {
   awk -v r="$raiz" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts | sort -r
