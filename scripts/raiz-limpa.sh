@@ -53,8 +53,10 @@ remover_raiz() {
   rm -rf --one-file-system "$raiz"
 }
 
+# Without errexit: a step killed here must not cut the clean-up short.
 ao_sair() {
   local rc=$?
+  set +e
   trap - EXIT INT TERM
   [ -n "$filho" ] && kill "$filho" 2>/dev/null && wait "$filho" 2>/dev/null
   remover_raiz || rc=1
