@@ -41,6 +41,7 @@ parar_processos() {
 # would be emptied along with it.
 remover_raiz() {
   [ -e "$raiz" ] || return 0
+  echo "== clean root: unmounting and removing $raiz"
   parar_processos
   local m
   for m in $(montagens); do
