@@ -1,9 +1,9 @@
 // The hot path of the engine, one trial plane after another, allocates
 // nothing: every operator new of this test binary is counted.
-#include "Flexao.h"
-#include "Limites.h"
-#include "PreparaProjeto.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +36,9 @@ using namespace kodravin;
 long AlocacoesDeFlexao(EstadoAnalise& e, double N)
 {
     RelatorioMemoria relatorio;
-    double MU = 0, MV = 0;
-    bool TESTE = false;
-    e.deformacao.N = N;
-    Flexao(e, relatorio, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
+    EXPECT_FALSE(Flexao(e, relatorio, N).TESTE);
     const long antes = alocacoes.load();
-    Flexao(e, relatorio, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
+    EXPECT_FALSE(Flexao(e, relatorio, N).TESTE);
     return alocacoes.load() - antes;
 }
 
