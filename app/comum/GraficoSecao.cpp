@@ -5,20 +5,30 @@
 #include "section/modelo/Biblioteca.h"
 
 #include <QChart>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
-std::vector<Bolha> BolhasGrade(const QTableWidget* grade)
+std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
-    const QString areaInformada = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
     std::vector<Bolha> bolhas;
-    for (int i = 1; i <= NumeroItens(grade); ++i) {
-        const QString diametro = Celula(grade, i, 0);
-        const double raio = diametro == areaInformada ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(grade, i, 3).toStdString()),
-                          kodravin::VERIFICAFORMATO(Celula(grade, i, 4).toStdString()), raio});
+    // Row 0 holds the titles and the last row is the empty one.
+    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
+        const std::string& diametro = grade[i][0];
+        const double raio = diametro == kodravin::TEXTO_AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(diametro) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(grade[i][3]), kodravin::VERIFICAFORMATO(grade[i][4]), raio});
     }
     return bolhas;
+}
+
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade) { return BolhasGrade(TextosGrade(grade)); }
+
+void LocalizaGrafico(QChart* grafico)
+{
+    QLocale local;
+    local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+    grafico->setLocale(local);
+    grafico->setLocalizeNumbers(true);
 }
 
 GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
@@ -26,6 +36,7 @@ GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
     setObjectName(nome);
     auto* grafico = new QChart;
     grafico->legend()->hide();
+    LocalizaGrafico(grafico);
     setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
 
@@ -50,6 +61,8 @@ GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
     eixoX_->setObjectName("EixoX");
     eixoY_ = new QValueAxis;
     eixoY_->setObjectName("EixoY");
+    // Centimetres without a trailing ".0".
+    for (QValueAxis* eixo : {eixoX_, eixoY_}) eixo->setLabelFormat("%.6g");
     grafico->addAxis(eixoX_, Qt::AlignBottom);
     grafico->addAxis(eixoY_, Qt::AlignLeft);
     for (auto* s : std::initializer_list<QXYSeries*>{secao_, asPassiva_, asAtiva_}) {

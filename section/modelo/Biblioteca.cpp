@@ -12,6 +12,8 @@ ErroConversao::ErroConversao(const std::string& mensagem) : std::runtime_error(m
 
 namespace {
 
+std::string MensagemNumero(const std::string& texto) { return "\"" + texto + "\" não é um número válido"; }
+
 Localidade localidadeAtual;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
@@ -45,6 +47,15 @@ bool NormalizaNumero(const std::string& t, char decimal, std::string& saida)
 double Cruzado(const TMatriz& A, int i, int j)
 {
     return A[0][i] * A[1][j] - A[0][j] * A[1][i];
+}
+
+// The cross product of an edge with the coordinates taken from the first
+// vertex: far from the origin the products of raw coordinates (1e12 at 1e6
+// cm) would leave nothing of an area of 1e3 cm² but rounding.
+double CruzadoLocal(const TMatriz& A, int i, int j)
+{
+    const double x0 = A[0][0], y0 = A[1][0];
+    return (A[0][i] - x0) * (A[1][j] - y0) - (A[0][j] - x0) * (A[1][i] - y0);
 }
 
 int Vertices(const TMatriz& A, int TAM) { return ColunasValidas(A, TAM); }
@@ -113,7 +124,7 @@ bool ConverteLocal(const std::string& texto, double& valor, const Localidade& lo
 double StrToFloat(const std::string& texto, const Localidade& local)
 {
     double v = 0;
-    if (!ConverteLocal(texto, v, local)) throw ErroConversao("\"" + texto + "\" is an invalid float");
+    if (!ConverteLocal(texto, v, local)) throw ErroConversao(MensagemNumero(texto));
     return v;
 }
 
@@ -130,7 +141,7 @@ int StrToInt(const std::string& texto)
         if (errno == 0 && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
             return static_cast<int>(v);
     }
-    throw ErroConversao("\"" + texto + "\" is an invalid integer");
+    throw ErroConversao("\"" + texto + "\" não é um número inteiro válido");
 }
 
 double VERIFICAFORMATO(const std::string& texto)
@@ -150,7 +161,7 @@ double VERIFICAFORMATO(const std::string& texto)
         ultima = s;
         if (ConverteLocal(s, v)) return v;
     }
-    throw ErroConversao("\"" + ultima + "\" is an invalid float");
+    throw ErroConversao(MensagemNumero(ultima));
 }
 
 std::string FormatoGeral(double valor, const Localidade& local)
@@ -184,7 +195,7 @@ double Arredonda(double valor, int casas)
 
 double AREA(const TMatriz& A, int TAM)
 {
-    return 0.5 * SomaArestas(A, TAM, [&](int i, int j) { return Cruzado(A, i, j); });
+    return 0.5 * SomaArestas(A, TAM, [&](int i, int j) { return CruzadoLocal(A, i, j); });
 }
 
 bool PoligonoDegenerado(const TMatriz& A, int TAM)
@@ -196,16 +207,50 @@ double CGX(const TMatriz& A, int TAM)
 {
     const double area = AREA(A, TAM);
     if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 0);
-    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] + A[0][j]) * Cruzado(A, i, j); });
-    return s / (6.0 * area);
+    const double x0 = A[0][0];
+    const double s =
+        SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] - x0 + A[0][j] - x0) * CruzadoLocal(A, i, j); });
+    return x0 + s / (6.0 * area);
 }
 
 double CGY(const TMatriz& A, int TAM)
 {
     const double area = AREA(A, TAM);
     if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 1);
-    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] + A[1][j]) * Cruzado(A, i, j); });
-    return s / (6.0 * area);
+    const double y0 = A[1][0];
+    const double s =
+        SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] - y0 + A[1][j] - y0) * CruzadoLocal(A, i, j); });
+    return y0 + s / (6.0 * area);
+}
+
+MomentosCentroide MomentosCentroidais(const TMatriz& A, int TAM)
+{
+    MomentosCentroide m;
+    if (Vertices(A, TAM) < 3) return m;
+    // Every integral about the first vertex, then carried to the centroid:
+    // small coordinates, so the parallel-axis step cancels nothing large.
+    const double x0 = A[0][0], y0 = A[1][0];
+    double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, ixy = 0;
+    SomaArestas(A, TAM, [&](int i, int j) {
+        const double xi = A[0][i] - x0, yi = A[1][i] - y0, xj = A[0][j] - x0, yj = A[1][j] - y0;
+        const double c = xi * yj - xj * yi;
+        a += c;
+        sx += (xi + xj) * c;
+        sy += (yi + yj) * c;
+        ixx += c * (yi * yi + yi * yj + yj * yj);
+        iyy += c * (xi * xi + xi * xj + xj * xj);
+        ixy += c * (xi * yj + 2 * xi * yi + 2 * xj * yj + xj * yi);
+        return 0.0;
+    });
+    if (a == 0) return m;
+    m.area = 0.5 * a;
+    const double gx = sx / (3 * a), gy = sy / (3 * a);
+    m.cgx = x0 + gx;
+    m.cgy = y0 + gy;
+    m.ix = ixx / 12 - m.area * gy * gy;
+    m.iy = iyy / 12 - m.area * gx * gx;
+    m.ixy = ixy / 24 - m.area * gx * gy;
+    return m;
 }
 
 double INERCIAX(const TMatriz& A, int TAM)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -131,16 +132,28 @@ TEST_F(Lote, BadArgumentsEndWithStatusTwoAndAMessage)
         {{projeto.Caminho(), "mn", "compressao=X"}, "valor inválido para compressao: \"X\" (aceitos: EC2, P, PD, PR)"},
         {{projeto.Caminho(), "mn", "pmaxmc=2"}, "valor inválido para pmaxmc: \"2\""},
         {{projeto.Caminho(), "mn", "npontos=0"}, "O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000."},
-        {{projeto.Caminho(), "mn", "tolerancia=abc"}, "\"abc\""},
+        {{projeto.Caminho(), "mn", "tolerancia=abc"}, "valor inválido para tolerancia: \"abc\" (aceitos: um número)"},
+        {{projeto.Caminho(), "mn", "tolerancia=nan"}, "valor inválido para tolerancia: \"nan\" (aceitos: um número)"},
+        {{projeto.Caminho(), "mn", "npontos=abc"},
+         "valor inválido para npontos: \"abc\" (aceitos: um número inteiro)"},
+        {{projeto.Caminho(), "mn", "nitmax=1.5"}, "valor inválido para nitmax: \"1.5\""},
+        {{projeto.Caminho(), "mn", "beta=x"}, "valor inválido para beta: \"x\""},
         {{projeto.Caminho(), "mn", "variavel=17"}, "valor inválido para variavel: 17 (aceitos: 0 a 16)"},
-        {{"/nao/existe.KODR", "mn"}, "/nao/existe.KODR"},
+        {{"/nao/existe.KODR", "mn"},
+         "Não foi possível ler o arquivo \"/nao/existe.KODR\": a pasta ou o arquivo não existe."},
+        {{"/dev/null", "mn"}, "Não foi possível ler o arquivo \"/dev/null\": não é um arquivo comum"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Executa(c.args), 2) << c.mensagem;
         EXPECT_TRUE(saida.str().empty()) << c.mensagem;
         EXPECT_TRUE(erros.str().starts_with("kodravin-lote: ")) << erros.str();
         EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
-        EXPECT_NE(erros.str().find("uso: kodravin-lote PROJETO.KODR ANÁLISE"), std::string::npos);
+        // One line of message and one pointing to the help, not the whole usage.
+        EXPECT_TRUE(erros.str().ends_with("\nUse \"kodravin-lote -h\" para ver as análises e as chaves.\n"))
+            << erros.str();
+        const std::string texto = erros.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 2) << texto;
+        EXPECT_EQ(erros.str().find("uso: kodravin-lote"), std::string::npos);
     }
 }
 
@@ -148,7 +161,10 @@ TEST_F(Lote, AnUnreadableProjectNamesItsLine)
 {
     GravaArquivoAtomico(projeto.Caminho(), "6\r\n*a*b\r\n*0*x\r\n");
     EXPECT_EQ(Executa({projeto.Caminho(), "mn"}), 2);
-    EXPECT_NE(erros.str().find("ilegível: linha 3"), std::string::npos) << erros.str();
+    const std::string esperado = "kodravin-lote: projeto \"" + projeto.Caminho() + "\" ilegível: Linha 3 do arquivo";
+    EXPECT_TRUE(erros.str().starts_with(esperado)) << erros.str();
+    // The line is named once.
+    EXPECT_EQ(erros.str().find("inha 3", esperado.size()), std::string::npos) << erros.str();
 }
 
 } // namespace
@@ -174,3 +190,54 @@ TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
     const std::string uso = lote::Uso();
     for (const char* t : {"  mxmy  ", "  mk  ", "      normal=  "}) EXPECT_NE(uso.find(t), std::string::npos) << t;
 }
+
+namespace {
+
+// Curvatures are exported in 1/km, 100000 times their value in 1/cm. At 500 kN
+// with the parabola-rectangle law and no stretched concrete both layers yield
+// (2.67 ‰ and 5.99 ‰ > 2.07 ‰), so x = N / (0.809524 · 0.85 · fcd · b) = 16.955 cm,
+// KMAX = 3.5 ‰ / x = 2.0643e-4 1/cm = 20.643 1/km, and the diagram ends at 0.99 · KMAX.
+TEST_F(Lote, CurvaturesAreExportedInOnePerKilometre)
+{
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=500", "compressao=PR", "tracionado=0"}), 0) << erros.str();
+    std::istringstream linhas(saida.str());
+    std::string linha, ultima;
+    while (std::getline(linhas, linha)) ultima = linha;
+    std::istringstream campos(ultima);
+    std::string asterisco;
+    double kx = 0, ky = 0;
+    campos >> asterisco >> kx >> asterisco >> ky;
+    const double x = 500 / (0.809524 * 0.85 * 3.0 / 1.4 * 20);
+    const double kmax = 0.0035 / x * 100000;
+    EXPECT_EQ(kx, 0);
+    EXPECT_NEAR(ky, 0.99 * kmax, 0.002 * kmax);
+    EXPECT_NE(erros.str().find("Curvatura: "), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// No result is status 1 in every analysis: one iteration allowed finds no
+// ultimate state at any force of the sweep, so the diagrams have no point.
+TEST_F(Lote, NoResultIsStatusOneInEveryAnalysis)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mn", "nitmax=1", "npontos=1"}, "Nenhum ponto do diagrama foi obtido."},
+        {{"mk", "nitmax=1"}, "Não foi possível obter o estado último da seção"},
+        {{"mxmy", "nitmax=1"}, "Não foi possível calcular o diagrama de interação Mx x My"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 1) << c.args[0];
+        const std::string texto = saida.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1) << texto; // the header alone
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+    }
+}
+
+} // namespace
