@@ -8,6 +8,7 @@
 #include "SecaoTeste.h"
 
 #include <cmath>
+#include <utility>
 #include <stdexcept>
 
 namespace kodravin::bench {
@@ -64,6 +65,37 @@ inline EstadoAnalise Circular(int vertices, int barras)
     teste::ParametrosPadrao(e);
     Poligono(e, vertices, 25);
     BarrasEmCirculo(e, barras, 20, 12.0 / barras);
+    Prepara(e);
+    return e;
+}
+
+// A regular polygon of n vertices with the area of a circle of radius 25 cm
+// (1963.5 cm²), whatever n, and eight bars of 2 cm² on a circle of radius 20:
+// the series shows the cost of the vertices alone.
+inline EstadoAnalise PoligonoAreaIgual(int vertices)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    const double area = M_PI * 25 * 25;
+    Poligono(e, vertices, std::sqrt(2 * area / (vertices * std::sin(2 * M_PI / vertices))));
+    BarrasEmCirculo(e, 8, 20, 2.0);
+    Prepara(e);
+    return e;
+}
+
+// Equal-leg L: legs 15 cm thick and 50 cm long, six bars of 2 cm². Its
+// principal axes are inclined, so the neutral-axis angle is searched.
+inline EstadoAnalise SecaoL()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    e.modelo.NSEC = 7;
+    GeometriaBruta(e);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
+        teste::Barra(e, 2.0, x, y);
     Prepara(e);
     return e;
 }
