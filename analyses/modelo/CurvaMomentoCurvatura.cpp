@@ -80,8 +80,8 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     auto& d = e.deformacao;
     d.N = r.N;
 
-    MatrizMxMyFlex(e, relatorio);
     if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
+    if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
     double ang = e.ANGATUAL, MXX = 0, MYY = 0;
     bool TESTE = true;
     AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);

@@ -19,9 +19,9 @@ constexpr double GRAU = 0.017453292519943295;
 void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, double& MXX, double& MYY,
                   bool& TESTE)
 {
-    MatrizMxMyFlex(e, relatorio);
-    // After the table: its turns recompute stage I and with it IXYI.
     if (linhaNeutra) e.estadioI.IXYI = 0;
+    // The table only for a search that reads it.
+    if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
     AvaliaAnguloFlexao(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE);
 }
 

@@ -52,7 +52,7 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
             // Symmetric models keep the neutral axis parallel to x without it.
-            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio);
+            if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
             AvaliaAnguloFlexao(e, relatorio, ANGU, MU, MYY, falhaUltimo);
         }
         const double KULT = -e.deformacao.DEFC / e.deformacao.XH;

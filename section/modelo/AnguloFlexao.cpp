@@ -58,11 +58,13 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio)
     Limites(e, TESTE);
 }
 
+bool BuscaAnguloFlexao(const EstadoAnalise& e) { return !(std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA); }
+
 void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
                         double& MYY, bool& TESTE)
 {
     const double tol = e.parametros.TOLERANCIA;
-    if (std::fabs(e.estadioI.IXYI) < tol) {
+    if (!BuscaAnguloFlexao(e)) {
         ANGATUAL = 0;
         double MU, MV;
         Flexao(e, relatorio, MU, MV, TESTE);

@@ -19,6 +19,10 @@ double MomentoGlobalY(double MU, double MV, double a);
 // with its domain limits recomputed.
 void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio);
 
+// Whether AvaliaAnguloFlexao searches the angle and so reads MATMXMY: not
+// for |IXYI| < TOLERANCIA.
+bool BuscaAnguloFlexao(const EstadoAnalise& e);
+
 // With |IXYI| < TOLERANCIA the neutral axis stays parallel to x (ANGATUAL 0).
 // Otherwise the angle is bracketed from MATMXMY (filled for the same N and
 // orientation) and refined by regula falsi. Returns the angle (degrees), MXX
