@@ -81,7 +81,6 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     d.N = r.N;
 
     if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
-    if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
     double ang = e.ANGATUAL, MXX = 0, MYY = 0;
     bool TESTE = true;
     AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);

@@ -23,7 +23,6 @@ constexpr double GRAU = 0.017453292519943295;
 void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool refinamento, bool guardaEstado,
                       double& MXX, double& MYY, bool& TESTE)
 {
-    if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
     double ang = e.ANGATUAL;
     AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
     e.ANGATUAL = ang;

@@ -20,8 +20,6 @@ void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linh
                   bool& TESTE)
 {
     if (linhaNeutra) e.estadioI.IXYI = 0;
-    // The table only for a search that reads it.
-    if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
     AvaliaAnguloFlexao(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE);
 }
 

@@ -51,8 +51,6 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
         double ANGU = 0, MU = 0, MYY = 0;
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
-            // Symmetric models keep the neutral axis parallel to x without it.
-            if (BuscaAnguloFlexao(e)) MatrizMxMyFlex(e, relatorio);
             AvaliaAnguloFlexao(e, relatorio, ANGU, MU, MYY, falhaUltimo);
         }
         const double KULT = -e.deformacao.DEFC / e.deformacao.XH;

@@ -6,11 +6,24 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kodravin {
 
 namespace {
 
+// Entry i of the turned-state table: the global-y moment of the ultimate
+// state of N with the model turned by −180 + i·180/n degrees, NaN without one.
+double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, int n, int i)
+{
+    const double ang = -180 + i * (360.0 / (2 * n));
+    bool TESTE;
+    guardado.Orienta(ang, TESTE);
+    if (TESTE) return std::numeric_limits<double>::quiet_NaN();
+    double MU, MV;
+    Flexao(e, relatorio, MU, MV, TESTE);
+    return TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(MU, MV, ang);
+}
 
 } // namespace
 
@@ -43,28 +56,17 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio)
     e.MATMXMY.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
     if (n > 0) {
         ModeloGuardado guardado(e);
-        const double passo = 360.0 / (2 * n);
-        for (int i = 0; i <= 2 * n; ++i) {
-            const double ang = -180 + i * passo;
-            bool TESTE;
-            guardado.Orienta(ang, TESTE);
-            if (TESTE) continue;
-            double MU, MV;
-            Flexao(e, relatorio, MU, MV, TESTE);
-            if (!TESTE) e.MATMXMY[i] = MomentoGlobalY(MU, MV, ang);
-        }
+        for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, n, i);
     }
     bool TESTE;
     Limites(e, TESTE);
 }
 
-bool BuscaAnguloFlexao(const EstadoAnalise& e) { return !(std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA); }
-
 void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
                         double& MYY, bool& TESTE)
 {
     const double tol = e.parametros.TOLERANCIA;
-    if (!BuscaAnguloFlexao(e)) {
+    if (std::fabs(e.estadioI.IXYI) < tol) {
         ANGATUAL = 0;
         double MU, MV;
         Flexao(e, relatorio, MU, MV, TESTE);
@@ -76,38 +78,36 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
 
     TESTE = true;
     const int n = e.parametros.NPONTOSAUX;
-    const auto& M = e.MATMXMY;
-    if (n <= 0 || M.size() != static_cast<std::size_t>(2 * n + 1) || !std::isfinite(M[n])) {
+    if (n <= 0) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
         return;
     }
-    // The nearest entry on either side whose sign differs from the untouched
-    // orientation's (or is zero); entries without a state are no sign at all.
-    const double M0 = M[n];
-    auto muda = [&](double v) { return std::isfinite(v) && (M0 * v <= 0 || std::fabs(M0 * v) <= tol * tol); };
-    int I1 = 1, I2 = 1;
-    while (I1 < n && !muda(M[n + I1])) ++I1;
-    while (I2 < n && !muda(M[n - I2])) ++I2;
-    const bool achou1 = muda(M[n + I1]), achou2 = muda(M[n - I2]);
-    if (!achou1 && !achou2) {
+    ModeloGuardado guardado(e);
+    auto& M = e.MATMXMY;
+    M.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
+    // Which entries are computed; kept between calls so that it grows once.
+    thread_local std::vector<char> calculada;
+    calculada.assign(M.size(), 0);
+    auto valor = [&](int i) {
+        if (!calculada[i]) {
+            calculada[i] = 1;
+            M[i] = EntradaMatriz(e, relatorio, guardado, n, i);
+        }
+        return M[i];
+    };
+    if (!std::isfinite(valor(n))) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
         return;
     }
-    int i0, i1;
-    if (achou1 && (!achou2 || I1 < I2)) {
-        i1 = n + I1;
-        i0 = i1 - 1;
-        while (!std::isfinite(M[i0])) --i0;
-    } else {
-        i0 = n - I2;
-        i1 = i0 + 1;
-        while (!std::isfinite(M[i1])) ++i1;
+    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, tol, valor);
+    if (!intervalo.achou) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+        return;
     }
     const double passo = 360.0 / (2 * n);
-    double ANG0 = i0 * passo - 180, MYYN0 = M[i0];
-    double ANG1 = i1 * passo - 180, MYYN1 = M[i1];
+    double ANG0 = intervalo.i0 * passo - 180, MYYN0 = M[intervalo.i0];
+    double ANG1 = intervalo.i1 * passo - 180, MYYN1 = M[intervalo.i1];
 
-    ModeloGuardado guardado(e);
     int CONT = 0;
     for (;;) {
         if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {

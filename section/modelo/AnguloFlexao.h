@@ -6,6 +6,8 @@
 #include "EstadoAnalise.h"
 #include "RelatorioProcessamento.h"
 
+#include <cmath>
+
 namespace kodravin {
 
 // Moments about the global axes, kNm, from the moments MU, MV (kN·cm) of the
@@ -19,17 +21,47 @@ double MomentoGlobalY(double MU, double MV, double a);
 // with its domain limits recomputed.
 void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio);
 
-// Whether AvaliaAnguloFlexao searches the angle and so reads MATMXMY: not
-// for |IXYI| < TOLERANCIA.
-bool BuscaAnguloFlexao(const EstadoAnalise& e);
+// Two entries of the table that bracket the angle, i0 < i1.
+struct IntervaloTabela {
+    bool achou = false;
+    int i0 = 0, i1 = 0;
+};
+
+// The bracket in a table of 2·n + 1 entries around the untouched orientation
+// (entry n, which has a state): the nearest entry on either side whose sign
+// differs from entry n's or that is zero (the lower side on a tie), and the
+// nearest entry with a state between it and entry n. Entries without a state
+// (NaN) have no sign. The table is read through valor(i) from the middle
+// outwards and only as far as that entry, so that it can be filled on demand.
+template <typename Valor>
+IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
+{
+    IntervaloTabela r;
+    const double M0 = valor(n);
+    auto muda = [&](double v) { return std::isfinite(v) && (M0 * v <= 0 || std::fabs(M0 * v) <= tol * tol); };
+    for (int k = 1; k <= n; ++k) {
+        if (muda(valor(n - k))) {
+            r = {true, n - k, n - k + 1};
+            while (!std::isfinite(valor(r.i1))) ++r.i1;
+            return r;
+        }
+        if (muda(valor(n + k))) {
+            r = {true, n + k - 1, n + k};
+            while (!std::isfinite(valor(r.i0))) --r.i0;
+            return r;
+        }
+    }
+    return r;
+}
 
 // With |IXYI| < TOLERANCIA the neutral axis stays parallel to x (ANGATUAL 0).
-// Otherwise the angle is bracketed from MATMXMY (filled for the same N and
-// orientation) and refined by regula falsi. Returns the angle (degrees), MXX
-// and MYY (kNm, global axes); TESTE when no state was found. On success the
-// strain state is that of the turned model, with XGC, YGC, XGT, YGT turned
-// back into global coordinates, and the domain limits are those of the turned
-// model; the model itself is always restored.
+// Otherwise the angle is bracketed from the entries of MATMXMY (for the N and
+// orientation of the call) that IntervaloMatrizMxMy reads, each computed when
+// first read and the rest left NaN, and refined by regula falsi. Returns the
+// angle (degrees), MXX and MYY (kNm, global axes); TESTE when no state was
+// found. On success the strain state is that of the turned model, with XGC,
+// YGC, XGT, YGT turned back into global coordinates, and the domain limits are
+// those of the turned model; the model itself is always restored.
 void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
                         double& MYY, bool& TESTE);
 
