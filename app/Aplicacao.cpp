@@ -1,34 +1,9 @@
-#include "Aplicacao.h"
+#include "app/Aplicacao.h"
 
-#include "Biblioteca.h"
+#include "app/comum/Avisos.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QLocale>
-#include <QMessageBox>
-
-#include <exception>
-
-namespace {
-void MostraErroPadrao(const QString& mensagem)
-{
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), mensagem,
-                      QMessageBox::Ok | QMessageBox::Abort);
-    caixa.setInformativeText("Pressione OK para continuar ou Abortar para encerrar o programa.");
-    if (caixa.exec() == QMessageBox::Abort) QApplication::exit(1);
-}
-
-void MostraAvisoPadrao(const QString& titulo, const QString& texto)
-{
-    QMessageBox::warning(QApplication::activeWindow(), titulo, texto, QMessageBox::Ok);
-}
-} // namespace
-
-std::function<void(const QString&)> Aplicacao::MostraErro = MostraErroPadrao;
-std::function<void(const QString&, const QString&)> Aplicacao::MostraAviso = MostraAvisoPadrao;
-
-void Atencao(const QString& texto)
-{
-    Aplicacao::MostraAviso("   ATENÇÃO!!!   ", texto);
-}
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -46,17 +21,6 @@ void SincronizaLocalidade()
     l.decimal = decimal.size() == 1 && decimal[0].unicode() < 128 ? decimal[0].toLatin1() : '.';
     l.milhar = milhar.size() == 1 && milhar[0].unicode() < 128 ? milhar[0].toLatin1() : (l.decimal == ',' ? '.' : ',');
     kodravin::DefineLocalidade(l);
-}
-
-void ExecutaProtegido(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        Aplicacao::MostraErro(QString::fromUtf8(e.what()));
-    } catch (...) {
-        Aplicacao::MostraErro("Erro desconhecido");
-    }
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)

@@ -1,6 +1,6 @@
 #include "Configuracoes.h"
 
-#include "Controles.h"
+#include "app/comum/Controles.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

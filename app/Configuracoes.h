@@ -2,7 +2,7 @@
 // their texts until the program ends.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
 class QCheckBox;
 class QGroupBox;

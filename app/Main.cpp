@@ -1,7 +1,7 @@
 #include "Main.h"
 
-#include "Aplicacao.h"
-#include "GraficoSecao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/GraficoSecao.h"
 #include "Janelas.h"
 #include "Programa.h"
 

@@ -1,13 +1,13 @@
 // The analysis buttons of the main window: each brings the analysis state up to
 // date from the entry windows and shows its analysis window. A step that fails
 // stops the button with its message; no window is shown then.
-#include "Aplicacao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/GradeEntrada.h"
 #include "Configuracoes.h"
-#include "GradeEntrada.h"
 #include "Janelas.h"
 #include "Main.h"
-#include "PreparaProjeto.h"
 #include "Programa.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,7 @@
 // created once at start-up and kept until it ends.
 #pragma once
 
-#include "EstadoAnalise.h"
+#include "section/modelo/EstadoAnalise.h"
 
 #include <memory>
 

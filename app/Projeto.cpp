@@ -4,17 +4,17 @@
 // file only once the new one is complete.
 #include "Projeto.h"
 
-#include "Aplicacao.h"
-#include "ArquivoProjeto.h"
-#include "Arquivos.h"
-#include "Armaduras.h"
-#include "Biblioteca.h"
-#include "GradeEntrada.h"
-#include "GraficoSecao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/comum/GraficoSecao.h"
 #include "Janelas.h"
-#include "Parametros.h"
 #include "Programa.h"
-#include "RotacaoProjeto.h"
+#include "section/modelo/Armaduras.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Parametros.h"
+#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 // The processing report: the log of the runs above, their warnings below.
 #pragma once
 
-#include "Janela.h"
-#include "RelatorioProcessamento.h"
+#include "app/comum/Janela.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 class QLabel;
 class QPlainTextEdit;

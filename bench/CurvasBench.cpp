@@ -1,7 +1,7 @@
 // The Mx-My curve and the moment-curvature diagram at the settings' defaults
 // (21 directions, 20 curvatures) for the sections of the moment-normal ones.
-#include "CurvaMomentoCurvatura.h"
-#include "CurvaMxMy.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "analyses/modelo/CurvaMxMy.h"
 #include "SecoesBench.h"
 
 #include <benchmark/benchmark.h>

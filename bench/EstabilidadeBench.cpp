@@ -1,8 +1,8 @@
 // The two local-stability methods of a pinned 20 × 50 column, 3 m long, with
 // the interaction curve of the Mx-My computation.
-#include "Estabilidade.h"
+#include "analyses/modelo/Estabilidade.h"
+#include "analyses/modelo/ServicoMxMy.h"
 #include "SecoesBench.h"
-#include "ServicoMxMy.h"
 
 #include <benchmark/benchmark.h>
 

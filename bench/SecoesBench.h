@@ -1,11 +1,11 @@
 // The sections of the benchmarks, prepared as an analysis button leaves them.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "GeometriaBruta.h"
-#include "PreparaProjeto.h"
-#include "RelatorioProcessamento.h"
 #include "SecaoTeste.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/PreparaProjeto.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <cmath>
 #include <utility>

@@ -1,14 +1,14 @@
 #include "ComumDiagramas.h"
 
-#include "Diagramas.h"
+#include "analyses/modelo/Diagramas.h"
 
-#include "Execucao.h"
+#include "app/comum/Execucao.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "GradeEntrada.h"
-#include "Programa.h"
-#include "RelatorioProcessamento.h"
+#include "app/comum/Controles.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/Programa.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <QChart>
 #include <QChartView>

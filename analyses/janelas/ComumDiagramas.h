@@ -2,9 +2,9 @@
 // result tabs, the panel labels, nice axis steps and the "Exportar" road.
 #pragma once
 
-#include "Armaduras.h"
-#include "Exportacao.h"
-#include "PainelResultados.h"
+#include "analyses/modelo/Exportacao.h"
+#include "analyses/modelo/PainelResultados.h"
+#include "section/modelo/Armaduras.h"
 
 #include <QString>
 #include <QStringList>

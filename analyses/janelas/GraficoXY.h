@@ -2,7 +2,7 @@
 // points it shows; the bottom axis keeps ten intervals.
 #pragma once
 
-#include "Exportacao.h"
+#include "analyses/modelo/Exportacao.h"
 
 #include <QChartView>
 #include <QLineSeries>

@@ -1,15 +1,15 @@
 #include "Instabilidade.h"
 
-#include "Configuracoes.h"
-#include "Programa.h"
-#include "ServicoMxMy.h"
+#include "analyses/modelo/ServicoMxMy.h"
+#include "app/Configuracoes.h"
+#include "app/Programa.h"
 
-#include "Aplicacao.h"
-#include "Controles.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

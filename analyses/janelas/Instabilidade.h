@@ -3,10 +3,10 @@
 // the general method, the report table and the export.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
-#include "Estabilidade.h"
-#include "ExportacaoEstabilidade.h"
+#include "analyses/modelo/Estabilidade.h"
+#include "analyses/modelo/ExportacaoEstabilidade.h"
 
 #include <QString>
 

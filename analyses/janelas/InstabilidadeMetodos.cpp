@@ -2,15 +2,15 @@
 // and export what the window shows.
 #include "Instabilidade.h"
 
-#include "Aplicacao.h"
-#include "Arquivos.h"
-#include "Biblioteca.h"
-#include "Controles.h"
+#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/Programa.h"
+#include "app/Relatorio.h"
 #include "DesenhoPilar.h"
-#include "ExportacaoEstabilidade.h"
 #include "GraficoXY.h"
-#include "Programa.h"
-#include "Relatorio.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +87,7 @@ std::optional<DadosPilar> TForm12::LeDados(bool metodoGeral)
         d.Mny = Real(txtMny);
         if (!metodoGeral && d.EnvoltoriaRes) d.alfa = Real(txtalfa);
     } catch (const EntradaInvalida& e) {
-        Aplicacao::MostraAviso(QString::fromStdString(TITULO_AVISO_ESTABILIDADE), e.mensagem);
+        Mensagens::MostraAviso(QString::fromStdString(TITULO_AVISO_ESTABILIDADE), e.mensagem);
         return std::nullopt;
     }
     const auto erros = ConfereDadosPilar(d, metodoGeral);
@@ -101,7 +101,7 @@ std::optional<DadosPilar> TForm12::LeDados(bool metodoGeral)
 void TForm12::MostraMensagens(const std::vector<std::string>& mensagens)
 {
     for (const auto& m : mensagens)
-        Aplicacao::MostraAviso(QString::fromStdString(TITULO_AVISO_ESTABILIDADE), QString::fromStdString(m));
+        Mensagens::MostraAviso(QString::fromStdString(TITULO_AVISO_ESTABILIDADE), QString::fromStdString(m));
 }
 
 ServicoCurvaInteracao TForm12::Servico()

@@ -4,9 +4,9 @@
 // the strain and stress profiles over the height.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "Exportacao.h"
-#include "Janela.h"
+#include "analyses/modelo/Exportacao.h"
+#include "app/comum/Janela.h"
+#include "section/modelo/EstadoAnalise.h"
 
 #include <functional>
 #include <vector>

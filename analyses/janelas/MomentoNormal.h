@@ -3,7 +3,7 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
 #include <functional>
 

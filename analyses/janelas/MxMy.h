@@ -3,7 +3,7 @@
 // evaluation of one direction with its panel, grids and section view.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
 #include <functional>
 

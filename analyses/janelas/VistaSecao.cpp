@@ -1,12 +1,12 @@
 #include "VistaSecao.h"
 
-#include "AAtiva.h"
-#include "APassiva.h"
-#include "Biblioteca.h"
-#include "GradeEntrada.h"
-#include "PainelResultados.h"
-#include "Programa.h"
-#include "SecaoTransversal.h"
+#include "analyses/modelo/PainelResultados.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/Programa.h"
+#include "section/janelas/AAtiva.h"
+#include "section/janelas/APassiva.h"
+#include "section/janelas/SecaoTransversal.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QChart>
 #include <QLegend>

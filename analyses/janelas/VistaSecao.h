@@ -2,7 +2,7 @@
 // with the neutral line of the state on display and its legend entry.
 #pragma once
 
-#include "GraficoSecao.h"
+#include "app/comum/GraficoSecao.h"
 
 class Programa;
 class QTableWidget;

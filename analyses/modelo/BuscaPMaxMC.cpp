@@ -1,7 +1,7 @@
 #include "BuscaPMaxMC.h"
 
-#include "AnguloEquilibrio.h"
-#include "Limites.h"
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/Limites.h"
 
 namespace kodravin {
 

@@ -2,8 +2,8 @@
 // force: the service state of largest Mx up to the ultimate curvature.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <functional>
 

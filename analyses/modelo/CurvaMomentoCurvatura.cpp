@@ -1,9 +1,9 @@
 #include "CurvaMomentoCurvatura.h"
 
-#include "AnguloEquilibrio.h"
-#include "AnguloFlexao.h"
-#include "Biblioteca.h"
-#include "Limites.h"
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Limites.h"
 
 #include <algorithm>
 #include <cmath>

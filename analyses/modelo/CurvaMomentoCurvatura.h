@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Diagramas.h"
-#include "EstadoAnalise.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 #include "TensaoDeformacao.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "CurvaMxMy.h"
 
-#include "AnguloEquilibrio.h"
-#include "AnguloFlexao.h"
-#include "Biblioteca.h"
 #include "BuscaPMaxMC.h"
-#include "Limites.h"
-#include "Rotacao.h"
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/Rotacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Diagramas.h"
-#include "EstadoAnalise.h"
 #include "Exportacao.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "DiagramaMN.h"
 
-#include "AnguloEquilibrio.h"
-#include "AnguloFlexao.h"
-#include "Biblioteca.h"
-#include "Flexao.h"
-#include "Limites.h"
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Limites.h"
 
 #include <cmath>
 #include <limits>

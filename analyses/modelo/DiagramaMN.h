@@ -5,9 +5,9 @@
 #pragma once
 
 #include "BuscaPMaxMC.h"
-#include "EstadoAnalise.h"
 #include "Exportacao.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Diagramas.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <cmath>
 

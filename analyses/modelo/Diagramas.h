@@ -3,8 +3,8 @@
 // close a run, and the downward rounding of a curvature.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <string>
 

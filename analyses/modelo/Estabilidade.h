@@ -5,10 +5,10 @@
 // never changed by a run.
 #pragma once
 
-#include "Biblioteca.h"
-#include "EstadoAnalise.h"
 #include "Exportacao.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Estabilidade.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <charconv>
 #include <cmath>

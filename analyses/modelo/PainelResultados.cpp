@@ -1,8 +1,8 @@
 #include "PainelResultados.h"
 
-#include "Biblioteca.h"
 #include "DiagramaMN.h"
-#include "Leis.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Leis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // square extent and neutral line. Texts carry values rounded to 2 decimals.
 #pragma once
 
-#include "Armaduras.h"
 #include "Diagramas.h"
-#include "EstadoAnalise.h"
 #include "Exportacao.h"
+#include "section/modelo/Armaduras.h"
+#include "section/modelo/EstadoAnalise.h"
 
 #include <array>
 #include <string>

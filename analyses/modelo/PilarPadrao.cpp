@@ -1,6 +1,6 @@
 #include "Estabilidade.h"
 
-#include "Rotacao.h"
+#include "section/modelo/Rotacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "TensaoDeformacao.h"
 
-#include "Leis.h"
+#include "section/modelo/Leis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // the direction perpendicular to the neutral axis of the state in e.
 #pragma once
 
-#include "EstadoAnalise.h"
 #include "Exportacao.h"
+#include "section/modelo/EstadoAnalise.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // the two prestress factors.
 #pragma once
 
-#include "EntradaTextos.h"
-#include "Janela.h"
+#include "app/comum/Janela.h"
+#include "section/modelo/EntradaTextos.h"
 
 class QComboBox;
 class QFrame;

@@ -1,18 +1,18 @@
 #include "APassiva.h"
 
-#include "Aplicacao.h"
-#include "Biblioteca.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/comum/GraficoSecao.h"
+#include "app/comum/Simbolos.h"
+#include "app/Main.h"
+#include "app/Programa.h"
 #include "Concreto.h"
-#include "Controles.h"
 #include "DesenhoLei.h"
-#include "EntradaTextos.h"
-#include "GradeEntrada.h"
-#include "GraficoSecao.h"
-#include "Main.h"
-#include "Materiais.h"
-#include "Programa.h"
 #include "SecaoHomogeneizada.h"
-#include "Simbolos.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/EntradaTextos.h"
+#include "section/modelo/Materiais.h"
 
 #include <QComboBox>
 #include <QGroupBox>

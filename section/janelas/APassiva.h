@@ -2,8 +2,8 @@
 // horizontal row, the reinforcing steel and its design values.
 #pragma once
 
-#include "EntradaTextos.h"
-#include "Janela.h"
+#include "app/comum/Janela.h"
+#include "section/modelo/EntradaTextos.h"
 
 class QComboBox;
 class QFrame;

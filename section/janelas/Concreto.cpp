@@ -1,15 +1,15 @@
 #include "Concreto.h"
 
-#include "Aplicacao.h"
-#include "Biblioteca.h"
-#include "Controles.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/comum/Simbolos.h"
+#include "app/Programa.h"
 #include "DesenhoLei.h"
-#include "EntradaTextos.h"
-#include "GradeEntrada.h"
-#include "Materiais.h"
-#include "Programa.h"
 #include "SecaoHomogeneizada.h"
-#include "Simbolos.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/EntradaTextos.h"
+#include "section/modelo/Materiais.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

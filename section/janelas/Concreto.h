@@ -2,8 +2,8 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
-#include "EntradaTextos.h"
-#include "Janela.h"
+#include "app/comum/Janela.h"
+#include "section/modelo/EntradaTextos.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,9 +1,9 @@
 #include "SecaoHomogeneizada.h"
 
-#include "Aplicacao.h"
-#include "Biblioteca.h"
-#include "Controles.h"
-#include "Programa.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/Programa.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -177,7 +177,7 @@ void TForm6::EstadioII()
     Escreve(txtAnguloII, e.ANGII);
     Escreve(txtAnguloLNII, e.ANGLNII);
     // The values of the last step stay shown behind the warning.
-    if (!r.equilibrio) Aplicacao::MostraAviso(QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem));
+    if (!r.equilibrio) Mensagens::MostraAviso(QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem));
 }
 
 void TForm6::LimpaResultados()

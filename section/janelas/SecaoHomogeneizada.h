@@ -2,9 +2,9 @@
 // its bars and tendons weighted by the chosen modular ratio.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
-#include "Homogeneizacao.h"
+#include "section/modelo/Homogeneizacao.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,16 +2,16 @@
 
 #include "AAtiva.h"
 #include "APassiva.h"
-#include "Aplicacao.h"
-#include "Biblioteca.h"
-#include "Controles.h"
-#include "EntradaTextos.h"
-#include "GeometriaBruta.h"
-#include "GradeEntrada.h"
-#include "GraficoSecao.h"
-#include "Main.h"
-#include "Programa.h"
-#include "Simbolos.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/comum/GraficoSecao.h"
+#include "app/comum/Simbolos.h"
+#include "app/Main.h"
+#include "app/Programa.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/EntradaTextos.h"
+#include "section/modelo/GeometriaBruta.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // with the gross properties, and the drawing of the polygon in the main chart.
 #pragma once
 
-#include "Janela.h"
+#include "app/comum/Janela.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "Usuario.h"
 
-#include "GraficoSecao.h"
+#include "app/comum/GraficoSecao.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -8,11 +8,11 @@
 // checked against the hand values of CalculoManual.h.
 #include "ProjetoUsuario.h"
 
+#include "analyses/janelas/MomentoCurvatura.h"
+#include "analyses/janelas/MxMy.h"
+#include "analyses/janelas/VistaSecao.h"
+#include "app/comum/Controles.h"
 #include "CalculoManual.h"
-#include "Controles.h"
-#include "MomentoCurvatura.h"
-#include "MxMy.h"
-#include "VistaSecao.h"
 
 #include <QAreaSeries>
 #include <QChart>

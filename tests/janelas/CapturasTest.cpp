@@ -1,7 +1,7 @@
 // Pictures of every window as a user first meets it, written into the build
 // folder's "capturas" to be looked at.
-#include "Janelas.h"
-#include "Programa.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "Usuario.h"
 
-#include "DesenhoLei.h"
+#include "section/janelas/DesenhoLei.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

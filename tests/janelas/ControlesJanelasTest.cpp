@@ -4,10 +4,10 @@
 // titles of the groups, so that nothing a user expects to find is missing.
 #include "Usuario.h"
 
-#include "Controles.h"
-#include "MomentoCurvatura.h"
-#include "MxMy.h"
-#include "VistaSecao.h"
+#include "analyses/janelas/MomentoCurvatura.h"
+#include "analyses/janelas/MxMy.h"
+#include "analyses/janelas/VistaSecao.h"
+#include "app/comum/Controles.h"
 
 #include <deque>
 

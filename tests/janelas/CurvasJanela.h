@@ -5,9 +5,9 @@
 
 #include "ProjetoUsuario.h"
 
-#include "../modelo/ProjetoTeste.h"
-#include "ArquivoProjeto.h"
-#include "Lote.h"
+#include "app/lote/Lote.h"
+#include "ProjetoTeste.h"
+#include "section/modelo/ArquivoProjeto.h"
 
 #include <QCheckBox>
 #include <QLabel>

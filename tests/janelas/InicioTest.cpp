@@ -1,9 +1,10 @@
-#include "Aplicacao.h"
-#include "Controles.h"
-#include "GraficoSecao.h"
-#include "Janelas.h"
-#include "Programa.h"
-#include "Biblioteca.h"
+#include "app/Aplicacao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/comum/GraficoSecao.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,8 +121,8 @@ TEST(Relatorio, LinesAreNumberedByTheMemosCountBeforeTheAppend)
 TEST(Erros, AnErrorInAHandlerReachesTheErrorDialogAndNotTheEventLoop)
 {
     QStringList mostradas;
-    const auto anterior = Aplicacao::MostraErro;
-    Aplicacao::MostraErro = [&](const QString& m) { mostradas << m; };
+    const auto anterior = Mensagens::MostraErro;
+    Mensagens::MostraErro = [&](const QString& m) { mostradas << m; };
     QPushButton botao;
     int depois = 0;
     QObject::connect(&botao, &QPushButton::clicked, &botao,
@@ -132,7 +133,7 @@ TEST(Erros, AnErrorInAHandlerReachesTheErrorDialogAndNotTheEventLoop)
     botao.show();
     QTest::mouseClick(&botao, Qt::LeftButton);
     QTest::mouseClick(&botao, Qt::LeftButton);
-    Aplicacao::MostraErro = anterior;
+    Mensagens::MostraErro = anterior;
     ASSERT_EQ(mostradas.size(), 2);
     EXPECT_EQ(mostradas[0], "\"abc\" is an invalid float");
     EXPECT_EQ(depois, 0);

@@ -4,13 +4,13 @@
 // columns of the library's tests.
 #include "Usuario.h"
 
-#include "../modelo/EstabilidadeTeste.h"
+#include "EstabilidadeTeste.h"
 
-#include "Arquivos.h"
-#include "Controles.h"
-#include "DesenhoPilar.h"
-#include "ExportacaoEstabilidade.h"
-#include "GraficoXY.h"
+#include "analyses/janelas/DesenhoPilar.h"
+#include "analyses/janelas/GraficoXY.h"
+#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "app/comum/Controles.h"
+#include "section/modelo/Arquivos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // export against the runner.
 #include "CurvasJanela.h"
 
-#include "VistaSecao.h"
+#include "analyses/janelas/VistaSecao.h"
 
 #include <QAreaSeries>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // single force, the export, and the headless runner on the same file.
 #include "Usuario.h"
 
-#include "../modelo/ProjetoTeste.h"
-#include "ArquivoProjeto.h"
-#include "Biblioteca.h"
-#include "Lote.h"
-#include "Main.h"
-#include "VistaSecao.h"
+#include "analyses/janelas/VistaSecao.h"
+#include "app/lote/Lote.h"
+#include "app/Main.h"
+#include "ProjetoTeste.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

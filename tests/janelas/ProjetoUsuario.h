@@ -5,10 +5,10 @@
 
 #include "Usuario.h"
 
-#include "Arquivos.h"
-#include "Biblioteca.h"
-#include "GraficoSecao.h"
-#include "Projeto.h"
+#include "app/comum/GraficoSecao.h"
+#include "app/Projeto.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QAction>
 #include <QComboBox>

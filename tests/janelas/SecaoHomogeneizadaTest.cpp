@@ -1,11 +1,12 @@
 // The homogenized-section window against closed forms of a reinforced and
 // prestressed rectangle, for each choice of modular ratio.
-#include "Aplicacao.h"
-#include "Biblioteca.h"
-#include "Controles.h"
-#include "GeometriaBruta.h"
-#include "Janelas.h"
-#include "Programa.h"
+#include "app/Aplicacao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/Controles.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/GeometriaBruta.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -82,14 +83,14 @@ protected:
     {
         localAnterior = LocalidadeAtual();
         DefineLocalidade({'.', ','});
-        avisoAnterior = Aplicacao::MostraAviso;
-        Aplicacao::MostraAviso = [this](const QString& t, const QString& m) { avisos << t + "|" + m; };
+        avisoAnterior = Mensagens::MostraAviso;
+        Mensagens::MostraAviso = [this](const QString& t, const QString& m) { avisos << t + "|" + m; };
         programa.CriaJanelas();
         Retangulo(programa.estado);
     }
     void TearDown() override
     {
-        Aplicacao::MostraAviso = avisoAnterior;
+        Mensagens::MostraAviso = avisoAnterior;
         DefineLocalidade(localAnterior);
     }
 

@@ -1,7 +1,7 @@
 #include "Usuario.h"
 
-#include "Biblioteca.h"
-#include "GraficoSecao.h"
+#include "app/comum/GraficoSecao.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QAction>
 

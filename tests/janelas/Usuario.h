@@ -2,10 +2,11 @@
 // dialogs are captured, and the user's gestures on named controls.
 #pragma once
 
-#include "Aplicacao.h"
-#include "GradeEntrada.h"
-#include "Janelas.h"
-#include "Programa.h"
+#include "app/Aplicacao.h"
+#include "app/comum/Avisos.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -19,10 +20,10 @@ class ProgramaTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        erroAnterior_ = Aplicacao::MostraErro;
-        avisoAnterior_ = Aplicacao::MostraAviso;
-        Aplicacao::MostraErro = [this](const QString& m) { erros << m; };
-        Aplicacao::MostraAviso = [this](const QString& titulo, const QString& texto) {
+        erroAnterior_ = Mensagens::MostraErro;
+        avisoAnterior_ = Mensagens::MostraAviso;
+        Mensagens::MostraErro = [this](const QString& m) { erros << m; };
+        Mensagens::MostraAviso = [this](const QString& titulo, const QString& texto) {
             EXPECT_EQ(titulo, "   ATENÇÃO!!!   ");
             avisos << texto;
         };
@@ -30,8 +31,8 @@ protected:
     }
     void TearDown() override
     {
-        Aplicacao::MostraErro = erroAnterior_;
-        Aplicacao::MostraAviso = avisoAnterior_;
+        Mensagens::MostraErro = erroAnterior_;
+        Mensagens::MostraAviso = avisoAnterior_;
     }
 
     // Types a text into an emptied edit.

@@ -1,12 +1,12 @@
-#include "AnguloEquilibrio.h"
-#include "AnguloFlexao.h"
-#include "Equilibrio.h"
-#include "Flexao.h"
-#include "GeometriaBruta.h"
-#include "Homogeneizacao.h"
-#include "Limites.h"
-#include "Rotacao.h"
 #include "SecaoTeste.h"
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Equilibrio.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Homogeneizacao.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/Rotacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Armaduras.h"
+#include "section/modelo/Armaduras.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ArquivoProjeto.h"
-#include "Biblioteca.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

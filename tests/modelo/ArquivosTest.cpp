@@ -1,4 +1,4 @@
-#include "Arquivos.h"
+#include "section/modelo/Arquivos.h"
 
 #include <gtest/gtest.h>
 

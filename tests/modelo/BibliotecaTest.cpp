@@ -1,4 +1,4 @@
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "AnguloFlexao.h"
-#include "BuscaPMaxMC.h"
-#include "CurvaMxMy.h"
+#include "analyses/modelo/BuscaPMaxMC.h"
+#include "analyses/modelo/CurvaMxMy.h"
 #include "SecoesAnalise.h"
+#include "section/modelo/AnguloFlexao.h"
 
 #include <gtest/gtest.h>
 

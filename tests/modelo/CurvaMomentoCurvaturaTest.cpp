@@ -1,7 +1,7 @@
-#include "Biblioteca.h"
-#include "CurvaMomentoCurvatura.h"
-#include "Flexao.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
 #include "SecoesAnalise.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Flexao.h"
 
 #include <gtest/gtest.h>
 

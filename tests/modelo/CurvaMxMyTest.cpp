@@ -1,8 +1,8 @@
-#include "Biblioteca.h"
-#include "CurvaMxMy.h"
-#include "Flexao.h"
-#include "Rotacao.h"
+#include "analyses/modelo/CurvaMxMy.h"
 #include "SecoesAnalise.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Rotacao.h"
 
 #include <gtest/gtest.h>
 

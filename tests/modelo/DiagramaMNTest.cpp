@@ -1,7 +1,7 @@
-#include "DiagramaMN.h"
-#include "Limites.h"
-#include "PreparaProjeto.h"
+#include "analyses/modelo/DiagramaMN.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Equilibrio.h"
-#include "Leis.h"
-#include "Limites.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Equilibrio.h"
+#include "section/modelo/Leis.h"
+#include "section/modelo/Limites.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ExportacaoEstabilidade.h"
+#include "analyses/modelo/ExportacaoEstabilidade.h"
 
 #include <gtest/gtest.h>
 

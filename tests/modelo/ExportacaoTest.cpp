@@ -1,4 +1,4 @@
-#include "Exportacao.h"
+#include "analyses/modelo/Exportacao.h"
 
 #include <gtest/gtest.h>
 

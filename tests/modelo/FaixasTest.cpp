@@ -1,5 +1,5 @@
-#include "Faixas.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Faixas.h"
 
 #include <gtest/gtest.h>
 

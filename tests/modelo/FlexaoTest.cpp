@@ -1,8 +1,8 @@
-#include "Flexao.h"
-#include "Leis.h"
-#include "Limites.h"
-#include "PreAlongamento.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Leis.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

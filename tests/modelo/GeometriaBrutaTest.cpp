@@ -1,4 +1,4 @@
-#include "GeometriaBruta.h"
+#include "section/modelo/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Homogeneizacao.h"
+#include "section/modelo/Homogeneizacao.h"
 
-#include "GeometriaBruta.h"
+#include "section/modelo/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 

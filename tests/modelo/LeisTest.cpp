@@ -1,5 +1,5 @@
-#include "Leis.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Leis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Limites.h"
-#include "PreAlongamento.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Lote.h"
+#include "app/lote/Lote.h"
 
-#include "Biblioteca.h"
 #include "ProjetoTeste.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

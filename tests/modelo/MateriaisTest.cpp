@@ -1,4 +1,4 @@
-#include "Materiais.h"
+#include "section/modelo/Materiais.h"
 
 #include <gtest/gtest.h>
 

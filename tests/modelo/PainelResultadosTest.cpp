@@ -1,4 +1,4 @@
-#include "PainelResultados.h"
+#include "analyses/modelo/PainelResultados.h"
 
 #include "SecaoTeste.h"
 

@@ -1,5 +1,5 @@
-#include "Biblioteca.h"
-#include "Parametros.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/Parametros.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Flexao.h"
-#include "Limites.h"
-#include "PreAlongamento.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

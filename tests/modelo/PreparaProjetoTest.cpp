@@ -1,7 +1,7 @@
-#include "PreparaProjeto.h"
+#include "section/modelo/PreparaProjeto.h"
 
-#include "Biblioteca.h"
 #include "ProjetoTeste.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Recorte.h"
+#include "section/modelo/Recorte.h"
 
 #include <gtest/gtest.h>
 

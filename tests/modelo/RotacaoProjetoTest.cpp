@@ -1,5 +1,5 @@
-#include "RotacaoProjeto.h"
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/RotacaoProjeto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Flexao.h"
-#include "GeometriaBruta.h"
-#include "Homogeneizacao.h"
-#include "Limites.h"
-#include "Rotacao.h"
 #include "SecaoTeste.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Homogeneizacao.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/Rotacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "analyses/modelo/ServicoMxMy.h"
 #include "EstabilidadeTeste.h"
-#include "Flexao.h"
-#include "ServicoMxMy.h"
+#include "section/modelo/Flexao.h"
 
 #include <gtest/gtest.h>
 

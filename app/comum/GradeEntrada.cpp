@@ -1,6 +1,6 @@
 #include "GradeEntrada.h"
 
-#include "Biblioteca.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QBrush>
 #include <QHeaderView>

@@ -5,9 +5,9 @@
 // processing report to the error stream.
 #pragma once
 
-#include "ArquivoProjeto.h"
-#include "EstadoAnalise.h"
-#include "RelatorioProcessamento.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
 
 #include <map>
 #include <ostream>

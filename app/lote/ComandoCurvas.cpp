@@ -2,10 +2,10 @@
 // normal force as their windows compute them, and the text "Exportar" writes.
 #include "Lote.h"
 
-#include "Biblioteca.h"
-#include "CurvaMomentoCurvatura.h"
-#include "CurvaMxMy.h"
-#include "Exportacao.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "analyses/modelo/CurvaMxMy.h"
+#include "analyses/modelo/Exportacao.h"
+#include "section/modelo/Biblioteca.h"
 
 namespace kodravin::lote {
 

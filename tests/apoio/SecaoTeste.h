@@ -3,10 +3,10 @@
 // defaults. Engine tests start from these instead of the entry windows.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "Limites.h"
-#include "Homogeneizacao.h"
-#include "GeometriaBruta.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Homogeneizacao.h"
+#include "section/modelo/Limites.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "GraficoSecao.h"
 
-#include "Armaduras.h"
-#include "Biblioteca.h"
 #include "GradeEntrada.h"
+#include "section/modelo/Armaduras.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QChart>
 #include <QPainter>

@@ -4,10 +4,10 @@
 // increment selected, as the window leaves its lists after a run).
 #include "Lote.h"
 
-#include "Biblioteca.h"
-#include "Estabilidade.h"
-#include "ExportacaoEstabilidade.h"
-#include "ServicoMxMy.h"
+#include "analyses/modelo/Estabilidade.h"
+#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "analyses/modelo/ServicoMxMy.h"
+#include "section/modelo/Biblioteca.h"
 
 namespace kodravin::lote {
 

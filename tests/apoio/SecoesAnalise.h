@@ -3,11 +3,11 @@
 // domain limits), and the comparison of two models.
 #pragma once
 
-#include "EstadoAnalise.h"
-#include "GeometriaBruta.h"
-#include "Homogeneizacao.h"
-#include "Limites.h"
 #include "SecaoTeste.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Homogeneizacao.h"
+#include "section/modelo/Limites.h"
 
 #include <gtest/gtest.h>
 

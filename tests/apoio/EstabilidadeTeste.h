@@ -2,11 +2,11 @@
 // interaction curves.
 #pragma once
 
-#include "Estabilidade.h"
-#include "GeometriaBruta.h"
-#include "Homogeneizacao.h"
-#include "Limites.h"
+#include "analyses/modelo/Estabilidade.h"
 #include "SecaoTeste.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Homogeneizacao.h"
+#include "section/modelo/Limites.h"
 
 #include <cmath>
 #include <numbers>

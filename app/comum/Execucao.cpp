@@ -1,7 +1,7 @@
 #include "Execucao.h"
 
-#include "Janelas.h"
-#include "Programa.h"
+#include "app/Janelas.h"
+#include "app/Programa.h"
 
 #include <QEvent>
 

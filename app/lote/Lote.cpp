@@ -1,8 +1,8 @@
 #include "Lote.h"
 
-#include "Arquivos.h"
-#include "Biblioteca.h"
-#include "PreparaProjeto.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/PreparaProjeto.h"
 
 namespace kodravin::lote {
 
