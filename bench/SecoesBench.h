@@ -8,8 +8,8 @@
 #include "section/modelo/RelatorioProcessamento.h"
 
 #include <cmath>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace kodravin::bench {
 
