@@ -90,7 +90,8 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     bool limites;
-    Limites(e, limites);
+    // Each curvature's search may turn the model and comes back to this orientation.
+    LimitesOrientacao limitesSecao(e, limites);
     if (TESTE || MXX < 0 || !CurvaturaValida(r.ultimo.KMAX)) {
         r.mensagem = "   Não foi possível obter o estado último da seção para a força normal de " +
                      TextoForca(r.N) + "!!!   ";
@@ -112,7 +113,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         e.ANGATUAL = ang;
         double valor = 0;
         const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
-        Limites(e, limites);
+        limitesSecao.Restaura(limites);
         d.K = K;
         if (!TESTE && temValor) {
             const double teta = ang * GRAU;

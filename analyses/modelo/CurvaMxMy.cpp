@@ -82,7 +82,8 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     bool TESTE = true;
     bool limites;
     AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
-    Limites(e, limites);
+    // Each direction turns the model and comes back to this orientation.
+    LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
 
     r.sucesso = true;
@@ -98,7 +99,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
             guardado.Orienta(ANGULO, TESTE);
             if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
         }
-        Limites(e, limites);
+        limitesSecao.Restaura(limites);
         if (TESTE) {
             r.sucesso = false;
             r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
