@@ -39,13 +39,13 @@ Momentos MomentosParte(const PoligonoRecortado& p)
     return m;
 }
 
-AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
+AreaCentroide AreaCentroideParte(const double* x, const double* y, int VALORES)
 {
     AreaCentroide r;
-    if (p.VALORES <= 3) return r;
+    if (VALORES <= 3) return r;
     double a = 0, sx = 0, sy = 0;
-    for (int i = 0; i + 1 < p.VALORES; ++i) {
-        const double xi = p.x[i], yi = p.y[i], xj = p.x[i + 1], yj = p.y[i + 1];
+    for (int i = 0; i + 1 < VALORES; ++i) {
+        const double xi = x[i], yi = y[i], xj = x[i + 1], yj = y[i + 1];
         const double c = xi * yj - xj * yi;
         a += c;
         sx += (xi + xj) * c;
@@ -59,45 +59,69 @@ AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
     return r;
 }
 
-} // namespace
+AreaCentroide AreaCentroideParte(const PoligonoRecortado& p) { return AreaCentroideParte(p.x.data(), p.y.data(), p.VALORES); }
 
-void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& parte)
+double Topo(const double* Y, int n)
 {
-    const int n = ColunasValidas(A, TAM);
-    parte.VALORES = 0;
-    parte.x.clear();
-    parte.y.clear();
-    if (n < 2) return;
-    const auto& X = A[0];
-    const auto& Y = A[1];
     double auxmax = Y[0];
     for (int i = 1; i < n; ++i)
         if (Y[i] > auxmax) auxmax = Y[i];
-    const double yl = auxmax - XLN;
+    return auxmax;
+}
+
+// The buffers hold the largest part a cut of n vertices can give: a crossing
+// before each vertex and the closing point.
+void Reserva(PoligonoRecortado& parte, int n)
+{
+    const auto tamanho = static_cast<std::size_t>(2 * n + 1);
+    if (parte.x.size() < tamanho) {
+        parte.x.resize(tamanho);
+        parte.y.resize(tamanho);
+    }
+}
+
+// The cut of the n vertices X, Y at the level yl into xs, ys; returns the count.
+int Recorta(Lado lado, const double* X, const double* Y, int n, double yl, double* xs, double* ys)
+{
+    int k = 0;
     auto dentro = [&](int i) { return lado == Lado::ACIMA ? Y[i] >= yl : Y[i] <= yl; };
     auto cruzamento = [&](int i) {
         const double x0 = X[i - 1], y0 = Y[i - 1], x1 = X[i], y1 = Y[i];
-        const double x = (x0 == x1) ? x1 : x0 + (yl - y0) * (x1 - x0) / (y1 - y0);
-        parte.x.push_back(x);
-        parte.y.push_back(yl);
+        xs[k] = (x0 == x1) ? x1 : x0 + (yl - y0) * (x1 - x0) / (y1 - y0);
+        ys[k] = yl;
+        ++k;
     };
     bool foraAnterior = true;
     for (int i = 0; i < n; ++i) {
         if (dentro(i)) {
             if (i > 0 && foraAnterior) cruzamento(i);
-            parte.x.push_back(X[i]);
-            parte.y.push_back(Y[i]);
+            xs[k] = X[i];
+            ys[k] = Y[i];
+            ++k;
             foraAnterior = false;
         } else if (!foraAnterior) {
             cruzamento(i);
             foraAnterior = true;
         }
     }
-    if (!parte.x.empty() && !dentro(n - 1)) {
-        parte.x.push_back(parte.x.front());
-        parte.y.push_back(parte.y.front());
+    if (k > 0 && !dentro(n - 1)) {
+        xs[k] = xs[0];
+        ys[k] = ys[0];
+        ++k;
     }
-    parte.VALORES = static_cast<int>(parte.x.size());
+    return k;
+}
+
+} // namespace
+
+void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& parte)
+{
+    const int n = ColunasValidas(A, TAM);
+    parte.VALORES = 0;
+    if (n < 2) return;
+    Reserva(parte, n);
+    const double* Y = A[1].data();
+    parte.VALORES = Recorta(lado, A[0].data(), Y, n, Topo(Y, n) - XLN, parte.x.data(), parte.y.data());
 }
 
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN)
@@ -105,6 +129,23 @@ AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN
     auto& parte = Rascunho();
     RecortePoligono(lado, A, TAM, XLN, parte);
     return AreaCentroideParte(parte);
+}
+
+CortesPoligono::CortesPoligono(const TMatriz& A, int TAM) : X_(nullptr), Y_(nullptr), n_(ColunasValidas(A, TAM)), topo_(0)
+{
+    if (n_ < 2) return;
+    X_ = A[0].data();
+    Y_ = A[1].data();
+    topo_ = Topo(Y_, n_);
+    Reserva(Rascunho(), n_);
+}
+
+AreaCentroide CortesPoligono::Parte(Lado lado, double XLN) const
+{
+    if (n_ < 2) return {};
+    auto& parte = Rascunho();
+    const int k = Recorta(lado, X_, Y_, n_, topo_ - XLN, parte.x.data(), parte.y.data());
+    return AreaCentroideParte(parte.x.data(), parte.y.data(), k);
 }
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN) { return PropriedadesParte(Lado::ACIMA, A, TAM, XLN).area; }

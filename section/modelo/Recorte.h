@@ -10,8 +10,9 @@ namespace kodravin {
 
 enum class Lado { ACIMA, ABAIXO };
 
-// A clipped polygon, closed like its source. Its buffers are reused from one
-// cut to the next, so cutting in a loop allocates nothing once they have grown.
+// A clipped polygon, closed like its source: its first VALORES points. Its
+// buffers are reused from one cut to the next and only grow, so cutting in a
+// loop allocates nothing once they have grown.
 struct PoligonoRecortado {
     std::vector<double> x, y;
     int VALORES = 0;
@@ -28,6 +29,21 @@ struct AreaCentroide {
     double area = 0, cgx = 0, cgy = 0;
 };
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN);
+
+// One polygon cut by many lines in a row (the strips of a plane): its vertex
+// count and highest vertex are found once, and Parte gives what
+// PropriedadesParte gives, to the last bit, cutting into fixed storage.
+class CortesPoligono {
+public:
+    CortesPoligono(const TMatriz& A, int TAM);
+    AreaCentroide Parte(Lado lado, double XLN) const;
+
+private:
+    const double* X_;
+    const double* Y_;
+    int n_;
+    double topo_;
+};
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN);
 double CGXLNACIMAX(const TMatriz& A, int TAM, double XLN);
