@@ -9,22 +9,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
 namespace {
 
 constexpr double GRAU = 0.017453292519943295;
+constexpr double SEM_VIZINHO = std::numeric_limits<double>::quiet_NaN();
 
 // The ultimate state of N for the model as it stands, refined when asked:
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
-// state too.
+// state too. angVizinho, when finite, is the neutral-axis angle of the
+// previous direction, where the search starts.
 void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool refinamento, bool guardaEstado,
-                      double& MXX, double& MYY, bool& TESTE)
+                      double angVizinho, double& MXX, double& MYY, bool& TESTE)
 {
     double ang = e.ANGATUAL;
-    AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
+    if (std::isfinite(angVizinho))
+        AvaliaAnguloFlexaoDesde(e, relatorio, angVizinho, ang, MXX, MYY, TESTE);
+    else
+        AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
     e.ANGATUAL = ang;
     auto& d = e.deformacao;
     e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
@@ -81,7 +87,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+    AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, SEM_VIZINHO, MXX, MYY, TESTE);
     // Each direction turns the model and comes back to this orientation.
     LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
@@ -97,7 +103,10 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         {
             ModeloGuardado guardado(e);
             guardado.Orienta(ANGULO, TESTE);
-            if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+            // The refinement's curvature march starts from the ultimate angle and
+            // turns on its last digits: it keeps the table's search.
+            const double vizinho = opcoes.refinamento ? SEM_VIZINHO : e.ultimo.ANGMAX;
+            if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, vizinho, MXX, MYY, TESTE);
         }
         limitesSecao.Restaura(limites);
         if (TESTE) {
@@ -130,7 +139,7 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, true, MXX, MYY, TESTE);
+        if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, true, SEM_VIZINHO, MXX, MYY, TESTE);
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

@@ -47,7 +47,8 @@ compara() {
     python3 - "$1" "$2" <<'PY'
 import os, re, sys
 a, b = sys.argv[1], sys.argv[2]
-num = re.compile(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?|[-+]?(?:Nan|Inf|nan|inf)')
+# A sign takes the place of a blank in the fixed-width columns.
+num = re.compile(r'[-+ ]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?|[-+ ]?(?:Nan|Inf|nan|inf)')
 nomes = sorted(set(os.listdir(a)) | set(os.listdir(b)))
 iguais = diferentes = 0
 for n in nomes:

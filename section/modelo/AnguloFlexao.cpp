@@ -25,6 +25,92 @@ double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, Modelo
     return TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(MU, MV, ang);
 }
 
+// Regula falsi on the angle between ANG0 and ANG1, whose global-y moments
+// have opposite signs, down to |MYY| ≤ TOLERANCIA; true when it got there.
+// A search that cannot go on warns when avisa is set.
+bool RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, bool avisa,
+                  double ANG0, double MYYN0, double ANG1, double MYYN1, double& ANGATUAL, double& MXX, double& MYY)
+{
+    const double tol = e.parametros.TOLERANCIA;
+    bool TESTE = true;
+    int CONT = 0;
+    for (;;) {
+        if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+            return false;
+        }
+        ++CONT;
+        const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
+        if (!std::isfinite(ang)) {
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+            return false;
+        }
+        ANGATUAL = ang;
+        guardado.Orienta(ang, TESTE);
+        if (TESTE) return false;
+        double MU, MV;
+        Flexao(e, relatorio, MU, MV, TESTE);
+        if (TESTE) return false;
+        const double my = MomentoGlobalY(MU, MV, ang);
+        if (MYYN0 * my > 0) {
+            ANG0 = ang;
+            MYYN0 = my;
+        } else {
+            ANG1 = ang;
+            MYYN1 = my;
+        }
+        MYY = my;
+        MXX = MomentoGlobalX(MU, MV, ang);
+        if (std::fabs(my) <= tol) return true;
+    }
+}
+
+// The bracket marched from ANGINICIAL by the table's spacing, towards the
+// side where the global-y moment shrinks, for at most a quarter turn, then
+// refined. True for a converged state with a positive moment; the caller
+// searches the table otherwise.
+bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, int n,
+                  double ANGINICIAL, double& ANGATUAL, double& MXX, double& MYY)
+{
+    const double passo = 360.0 / (2 * n);
+    double mx = 0;
+    auto momento = [&](double ang, double& my) {
+        bool TESTE;
+        guardado.Orienta(ang, TESTE);
+        if (TESTE) return false;
+        double MU, MV;
+        Flexao(e, relatorio, MU, MV, TESTE);
+        if (TESTE) return false;
+        my = MomentoGlobalY(MU, MV, ang);
+        mx = MomentoGlobalX(MU, MV, ang);
+        return std::isfinite(my) && std::isfinite(mx);
+    };
+    double a0 = ANGINICIAL, m0 = 0;
+    if (!momento(a0, m0)) return false;
+    if (std::fabs(m0) <= e.parametros.TOLERANCIA) {
+        ANGATUAL = a0;
+        MXX = mx;
+        MYY = m0;
+        return MXX > 0;
+    }
+    double a1 = a0 + passo, m1 = 0;
+    if (!momento(a1, m1)) return false;
+    double sentido = 1;
+    if (m0 * m1 > 0 && std::fabs(m1) > std::fabs(m0)) {
+        sentido = -1;
+        a1 = a0 - passo;
+        if (!momento(a1, m1)) return false;
+    }
+    for (int k = 1; m0 * m1 > 0; ++k) {
+        if (2 * k >= n) return false;
+        a0 = a1;
+        m0 = m1;
+        a1 += sentido * passo;
+        if (!momento(a1, m1)) return false;
+    }
+    return RefinaAngulo(e, relatorio, guardado, false, a0, m0, a1, m1, ANGATUAL, MXX, MYY) && MXX > 0;
+}
+
 } // namespace
 
 double MomentoGlobalX(double MU, double MV, double a)
@@ -105,40 +191,24 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
         return;
     }
     const double passo = 360.0 / (2 * n);
-    double ANG0 = intervalo.i0 * passo - 180, MYYN0 = M[intervalo.i0];
-    double ANG1 = intervalo.i1 * passo - 180, MYYN1 = M[intervalo.i1];
+    TESTE = !RefinaAngulo(e, relatorio, guardado, true, intervalo.i0 * passo - 180, M[intervalo.i0],
+                          intervalo.i1 * passo - 180, M[intervalo.i1], ANGATUAL, MXX, MYY);
+    if (!TESTE) PontosGlobais(e, ANGATUAL);
+}
 
-    int CONT = 0;
-    for (;;) {
-        if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+void AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double ANGINICIAL,
+                             double& ANGATUAL, double& MXX, double& MYY, bool& TESTE)
+{
+    const int n = e.parametros.NPONTOSAUX;
+    if (!(std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA) && n > 0 && std::isfinite(ANGINICIAL)) {
+        ModeloGuardado guardado(e);
+        if (BuscaVizinha(e, relatorio, guardado, n, ANGINICIAL, ANGATUAL, MXX, MYY)) {
+            TESTE = false;
+            PontosGlobais(e, ANGATUAL);
             return;
         }
-        ++CONT;
-        const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
-        if (!std::isfinite(ang)) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return;
-        }
-        ANGATUAL = ang;
-        guardado.Orienta(ang, TESTE);
-        if (TESTE) return;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        if (TESTE) return;
-        const double my = MomentoGlobalY(MU, MV, ang);
-        if (MYYN0 * my > 0) {
-            ANG0 = ang;
-            MYYN0 = my;
-        } else {
-            ANG1 = ang;
-            MYYN1 = my;
-        }
-        MYY = my;
-        MXX = MomentoGlobalX(MU, MV, ang);
-        if (std::fabs(my) <= tol) break;
     }
-    PontosGlobais(e, ANGATUAL);
+    AvaliaAnguloFlexao(e, relatorio, ANGATUAL, MXX, MYY, TESTE);
 }
 
 } // namespace kodravin

@@ -65,6 +65,14 @@ IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
 void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
                         double& MYY, bool& TESTE);
 
+// AvaliaAnguloFlexao for an orientation next to one whose angle ANGINICIAL is
+// known (the next direction of a curve): the bracket is marched from it, and
+// the table is searched only when that gives no converged state with a
+// positive moment. The angle converges within the tolerance as the table's
+// search does, not to the same last digits.
+void AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double ANGINICIAL,
+                             double& ANGATUAL, double& MXX, double& MYY, bool& TESTE);
+
 // The resultant points of the state of a model turned by a degrees, turned
 // back into global coordinates (YGC, YGT become heights).
 void PontosGlobais(EstadoAnalise& e, double a);
