@@ -23,31 +23,32 @@ constexpr double SEM_VIZINHO = std::numeric_limits<double>::quiet_NaN();
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
 // state too. angVizinho, when finite, is the neutral-axis angle of the
 // previous direction, where the search starts.
-void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool refinamento, bool guardaEstado,
-                      double angVizinho, double& MXX, double& MYY, bool& TESTE)
+void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
+                      bool guardaEstado, double angVizinho, double& MXX, double& MYY, bool& TESTE)
 {
-    double ang = e.ANGATUAL;
-    if (std::isfinite(angVizinho))
-        AvaliaAnguloFlexaoDesde(e, relatorio, angVizinho, ang, MXX, MYY, TESTE);
-    else
-        AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    ResultadoAngulo a = std::isfinite(angVizinho) ? AvaliaAnguloFlexaoDesde(e, relatorio, N, angVizinho)
+                                                  : AvaliaAnguloFlexao(e, relatorio, N);
+    double ang = e.ANGATUAL = a.ANGATUAL;
+    MXX = a.MXX;
+    MYY = a.MYY;
+    TESTE = a.TESTE;
     auto& d = e.deformacao;
     e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
     if (!refinamento || TESTE) return;
 
     EstadoDeformacao estadoUltimo;
     if (guardaEstado) estadoUltimo = d;
-    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, false);
+    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, ModoLinhaNeutra::Inclinada);
     if (!candidato.escolhido) {
         if (guardaEstado) e.deformacao = estadoUltimo;
         e.ANGATUAL = ang;
         return;
     }
-    e.deformacao.K = candidato.K;
-    ang = e.ANGATUAL;
-    AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    a = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K);
+    e.ANGATUAL = a.ANGATUAL;
+    MXX = a.MXX;
+    MYY = a.MYY;
+    TESTE = a.TESTE;
 }
 
 // Moments of the model turned by ANGULO, in the section's own axes.
@@ -80,14 +81,13 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
 {
     ResultadoCurvaMxMy r;
     r.N = ForcaAvaliada(e, N);
-    e.deformacao.N = r.N;
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, SEM_VIZINHO, MXX, MYY, TESTE);
+    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, MXX, MYY, TESTE);
     // Each direction turns the model and comes back to this orientation.
     LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
@@ -106,7 +106,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
             // The refinement's curvature march starts from the ultimate angle and
             // turns on its last digits: it keeps the table's search.
             const double vizinho = opcoes.refinamento ? SEM_VIZINHO : e.ultimo.ANGMAX;
-            if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, vizinho, MXX, MYY, TESTE);
+            if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, MXX, MYY, TESTE);
         }
         limitesSecao.Restaura(limites);
         if (TESTE) {
@@ -133,13 +133,12 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     ResultadoDirecaoMxMy r;
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
-    e.deformacao.N = r.N;
     {
         ModeloGuardado guardado(e);
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, true, SEM_VIZINHO, MXX, MYY, TESTE);
+        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, MXX, MYY, TESTE);
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

@@ -14,44 +14,44 @@ namespace {
 
 // Entry i of the turned-state table: the global-y moment of the ultimate
 // state of N with the model turned by −180 + i·180/n degrees, NaN without one.
-double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, int n, int i)
+double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+                     int i)
 {
     const double ang = -180 + i * (360.0 / (2 * n));
     bool TESTE;
     guardado.Orienta(ang, TESTE);
     if (TESTE) return std::numeric_limits<double>::quiet_NaN();
-    double MU, MV;
-    Flexao(e, relatorio, MU, MV, TESTE);
-    return TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(MU, MV, ang);
+    const ResultadoPlano f = Flexao(e, relatorio, N);
+    return f.TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(f.MU, f.MV, ang);
 }
 
 // Regula falsi on the angle between ANG0 and ANG1, whose global-y moments
-// have opposite signs, down to |MYY| ≤ TOLERANCIA; true when it got there.
-// A search that cannot go on warns when avisa is set.
-bool RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, bool avisa,
-                  double ANG0, double MYYN0, double ANG1, double MYYN1, double& ANGATUAL, double& MXX, double& MYY)
+// have opposite signs, down to |MYY| ≤ TOLERANCIA; r.TESTE unless it got
+// there. A search that cannot go on warns when avisa is set.
+void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N,
+                  bool avisa, double ANG0, double MYYN0, double ANG1, double MYYN1, ResultadoAngulo& r)
 {
     const double tol = e.parametros.TOLERANCIA;
-    bool TESTE = true;
+    r.TESTE = true;
     int CONT = 0;
     for (;;) {
         if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
-            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return false;
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+            return;
         }
         ++CONT;
         const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
         if (!std::isfinite(ang)) {
-            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return false;
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+            return;
         }
-        ANGATUAL = ang;
-        guardado.Orienta(ang, TESTE);
-        if (TESTE) return false;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        if (TESTE) return false;
-        const double my = MomentoGlobalY(MU, MV, ang);
+        r.ANGATUAL = ang;
+        guardado.Orienta(ang, r.TESTE);
+        if (r.TESTE) return;
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        r.TESTE = f.TESTE;
+        if (r.TESTE) return;
+        const double my = MomentoGlobalY(f.MU, f.MV, ang);
         if (MYYN0 * my > 0) {
             ANG0 = ang;
             MYYN0 = my;
@@ -59,9 +59,9 @@ bool RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
             ANG1 = ang;
             MYYN1 = my;
         }
-        MYY = my;
-        MXX = MomentoGlobalX(MU, MV, ang);
-        if (std::fabs(my) <= tol) return true;
+        r.MYY = my;
+        r.MXX = MomentoGlobalX(f.MU, f.MV, ang);
+        if (std::fabs(my) <= tol) return;
     }
 }
 
@@ -69,8 +69,8 @@ bool RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
 // side where the global-y moment shrinks, for at most a quarter turn, then
 // refined. True for a converged state with a positive moment; the caller
 // searches the table otherwise.
-bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, int n,
-                  double ANGINICIAL, double& ANGATUAL, double& MXX, double& MYY)
+bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+                  double ANGINICIAL, ResultadoAngulo& r)
 {
     const double passo = 360.0 / (2 * n);
     double mx = 0;
@@ -78,20 +78,17 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
         bool TESTE;
         guardado.Orienta(ang, TESTE);
         if (TESTE) return false;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        if (TESTE) return false;
-        my = MomentoGlobalY(MU, MV, ang);
-        mx = MomentoGlobalX(MU, MV, ang);
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        if (f.TESTE) return false;
+        my = MomentoGlobalY(f.MU, f.MV, ang);
+        mx = MomentoGlobalX(f.MU, f.MV, ang);
         return std::isfinite(my) && std::isfinite(mx);
     };
     double a0 = ANGINICIAL, m0 = 0;
     if (!momento(a0, m0)) return false;
     if (std::fabs(m0) <= e.parametros.TOLERANCIA) {
-        ANGATUAL = a0;
-        MXX = mx;
-        MYY = m0;
-        return MXX > 0;
+        r = {a0, mx, m0, false};
+        return mx > 0;
     }
     double a1 = a0 + passo, m1 = 0;
     if (!momento(a1, m1)) return false;
@@ -108,10 +105,16 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
         a1 += sentido * passo;
         if (!momento(a1, m1)) return false;
     }
-    return RefinaAngulo(e, relatorio, guardado, false, a0, m0, a1, m1, ANGATUAL, MXX, MYY) && MXX > 0;
+    RefinaAngulo(e, relatorio, guardado, N, false, a0, m0, a1, m1, r);
+    return !r.TESTE && r.MXX > 0;
 }
 
 } // namespace
+
+bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
+{
+    return modo == ModoLinhaNeutra::FixaEmX || std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA;
+}
 
 double MomentoGlobalX(double MU, double MV, double a)
 {
@@ -136,37 +139,35 @@ void PontosGlobais(EstadoAnalise& e, double a)
     d.YGT = yt;
 }
 
-void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio)
+void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
     const int n = e.parametros.NPONTOSAUX > 0 ? e.parametros.NPONTOSAUX : 0;
     e.MATMXMY.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
     if (n > 0) {
         ModeloGuardado guardado(e);
-        for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, n, i);
+        for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
     }
     bool TESTE;
     Limites(e, TESTE);
 }
 
-void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
-                        double& MYY, bool& TESTE)
+ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                   ModoLinhaNeutra modo)
 {
-    const double tol = e.parametros.TOLERANCIA;
-    if (std::fabs(e.estadioI.IXYI) < tol) {
-        ANGATUAL = 0;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        MXX = MU / 100;
-        MYY = MV / 100;
-        if (!TESTE) PontosGlobais(e, 0);
-        return;
+    ResultadoAngulo r;
+    if (LinhaNeutraParalela(e, modo)) {
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        r.MXX = f.MU / 100;
+        r.MYY = f.MV / 100;
+        r.TESTE = f.TESTE;
+        if (!r.TESTE) PontosGlobais(e, 0);
+        return r;
     }
 
-    TESTE = true;
     const int n = e.parametros.NPONTOSAUX;
     if (n <= 0) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-        return;
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
     }
     ModeloGuardado guardado(e);
     auto& M = e.MATMXMY;
@@ -177,38 +178,39 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
     auto valor = [&](int i) {
         if (!calculada[i]) {
             calculada[i] = 1;
-            M[i] = EntradaMatriz(e, relatorio, guardado, n, i);
+            M[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
         }
         return M[i];
     };
     if (!std::isfinite(valor(n))) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-        return;
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
     }
-    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, tol, valor);
+    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, e.parametros.TOLERANCIA, valor);
     if (!intervalo.achou) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-        return;
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
     }
     const double passo = 360.0 / (2 * n);
-    TESTE = !RefinaAngulo(e, relatorio, guardado, true, intervalo.i0 * passo - 180, M[intervalo.i0],
-                          intervalo.i1 * passo - 180, M[intervalo.i1], ANGATUAL, MXX, MYY);
-    if (!TESTE) PontosGlobais(e, ANGATUAL);
+    RefinaAngulo(e, relatorio, guardado, N, true, intervalo.i0 * passo - 180, M[intervalo.i0],
+                 intervalo.i1 * passo - 180, M[intervalo.i1], r);
+    if (!r.TESTE) PontosGlobais(e, r.ANGATUAL);
+    return r;
 }
 
-void AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double ANGINICIAL,
-                             double& ANGATUAL, double& MXX, double& MYY, bool& TESTE)
+ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                        double ANGINICIAL)
 {
     const int n = e.parametros.NPONTOSAUX;
-    if (!(std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA) && n > 0 && std::isfinite(ANGINICIAL)) {
+    if (!LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada) && n > 0 && std::isfinite(ANGINICIAL)) {
         ModeloGuardado guardado(e);
-        if (BuscaVizinha(e, relatorio, guardado, n, ANGINICIAL, ANGATUAL, MXX, MYY)) {
-            TESTE = false;
-            PontosGlobais(e, ANGATUAL);
-            return;
+        ResultadoAngulo r;
+        if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, r)) {
+            PontosGlobais(e, r.ANGATUAL);
+            return r;
         }
     }
-    AvaliaAnguloFlexao(e, relatorio, ANGATUAL, MXX, MYY, TESTE);
+    return AvaliaAnguloFlexao(e, relatorio, N);
 }
 
 } // namespace kodravin

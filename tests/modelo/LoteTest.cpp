@@ -52,6 +52,30 @@ TEST_F(Lote, PrintsTheExportOfTheDiagramAndTheReportApart)
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 6);
 }
 
+// A tensile force whose ultimate state lies in domain 1 has its service
+// states (the march no longer follows the sign of the ultimate top strain),
+// and a diagram without a single point ends with status 1 and its message.
+TEST_F(Lote, MomentCurvatureAtATensileForce)
+{
+    // The bars of Ø16 (2.01 cm²): the ultimate state at −600 kN lies in domain 1.
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(d));
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600"}), 0) << erros.str();
+    const std::string texto = saida.str();
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 21);
+    EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos);
+
+    // Too few iterations for any service state, the ultimate one still found.
+    EXPECT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600", "nitmax=5"}), 1);
+    EXPECT_NE(erros.str().find(
+                  "Não foi possível calcular o diagrama momento-curvatura para a força normal de -600 kN!!!"),
+              std::string::npos);
+}
+
 // The standard-column method of the 20 × 50 column (fcd = 3/1.4 kN/cm², Ac = 1000 cm²)
 // at Nd = 800 kN, le = 3 m, worked by hand after NBR 6118:2014 15.8.3.3:
 // λx = 300·√12/50 = 20.78, λy = 300·√12/20 = 51.96; M1d,min = Nd·(0.015 + 0.03·h):
@@ -77,6 +101,14 @@ TEST_F(Lote, StandardColumnReportOfAPinnedColumnMatchesTheHandSolution)
         ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=800", "l=300", c.metodo}), 0) << erros.str();
         EXPECT_NE(saida.str().find(std::string("\n") + c.linha + "\n"), std::string::npos) << c.linha;
     }
+    // No end moment at le = 4 m (λy = 69.3): no moment at the critical section;
+    // the stiffness quadratic's other root would give 11 kNm about y.
+    ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=1100", "l=400", "m0x=0", "mnx=0", "m0y=0", "mny=0"}),
+              0)
+        << erros.str();
+    const std::string zero = "* 0.0000000000000000E+000 * 0.0000000000000000E+000\n";
+    EXPECT_NE(saida.str().find("--- Solicitações - NBR6118:2014 ---\n" + zero + zero + zero), std::string::npos)
+        << saida.str();
     // The general method runs too, and an entry out of range is refused before anything runs.
     EXPECT_EQ(Executa({projeto.Caminho(), "geral", "normal=800", "l=300", "nincr=2"}), 0) << erros.str();
     EXPECT_NE(saida.str().find("\nEsbeltez em Y = 51.96\n"), std::string::npos);
