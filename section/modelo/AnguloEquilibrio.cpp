@@ -48,7 +48,7 @@ struct Busca {
 } // namespace
 
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo)
+                                       ModoLinhaNeutra modo, double DEFCINICIAL)
 {
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
@@ -59,7 +59,7 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
     if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, K);
+        const ResultadoPlano f = Equilibrio(e, relatorio, N, K, DEFCINICIAL);
         MXX = f.MU / 100;
         MYY = f.MV / 100;
         TESTE = f.TESTE;
