@@ -4,6 +4,7 @@
 #include "Limites.h"
 #include "Rotacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -27,11 +28,15 @@ double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, Modelo
 
 // Regula falsi on the angle between ANG0 and ANG1, whose global-y moments
 // have opposite signs, down to |MYY| ≤ TOLERANCIA; r.TESTE unless it got
-// there. A search that cannot go on warns when avisa is set.
+// there. The table's search warns (avisa) when it cannot go on; the search
+// from a neighbour is quiet and takes the Illinois step (the kept end's moment
+// halved when the same end is kept twice), which does not stall.
 void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N,
                   bool avisa, double ANG0, double MYYN0, double ANG1, double MYYN1, ResultadoAngulo& r)
 {
     const double tol = e.parametros.TOLERANCIA;
+    const bool illinois = !avisa;
+    int mantido = -1; // the end the last step kept, none yet
     r.TESTE = true;
     int CONT = 0;
     for (;;) {
@@ -55,9 +60,13 @@ void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
         if (MYYN0 * my > 0) {
             ANG0 = ang;
             MYYN0 = my;
+            if (illinois && mantido == 1) MYYN1 /= 2;
+            mantido = 1;
         } else {
             ANG1 = ang;
             MYYN1 = my;
+            if (illinois && mantido == 0) MYYN0 /= 2;
+            mantido = 0;
         }
         r.MYY = my;
         r.MXX = MomentoGlobalX(f.MU, f.MV, ang);
@@ -65,14 +74,16 @@ void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     }
 }
 
-// The bracket marched from ANGINICIAL by the table's spacing, towards the
-// side where the global-y moment shrinks, for at most a quarter turn, then
+// Secant steps from ANGINICIAL and the known state (ANGCONHECIDO, MYYCONHECIDO),
+// or without one a first step of a quarter of the table's spacing, none
+// longer than twice the spacing, all within a quarter turn of the start,
+// until the global-y moment vanishes or changes sign, the bracket then
 // refined. True for a converged state with a positive moment; the caller
 // searches the table otherwise.
 bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
-                  double ANGINICIAL, ResultadoAngulo& r)
+                  double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO, ResultadoAngulo& r)
 {
-    const double passo = 360.0 / (2 * n);
+    const double passo = 360.0 / (2 * n), tol = e.parametros.TOLERANCIA;
     double mx = 0;
     auto momento = [&](double ang, double& my) {
         bool TESTE;
@@ -86,23 +97,32 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     };
     double a0 = ANGINICIAL, m0 = 0;
     if (!momento(a0, m0)) return false;
-    if (std::fabs(m0) <= e.parametros.TOLERANCIA) {
+    if (std::fabs(m0) <= tol) {
         r = {a0, mx, m0, false};
         return mx > 0;
     }
-    double a1 = a0 + passo, m1 = 0;
-    if (!momento(a1, m1)) return false;
-    double sentido = 1;
-    if (m0 * m1 > 0 && std::fabs(m1) > std::fabs(m0)) {
-        sentido = -1;
-        a1 = a0 - passo;
-        if (!momento(a1, m1)) return false;
+    double a1 = a0 + passo / 4, m1 = 0;
+    if (std::isfinite(ANGCONHECIDO) && std::isfinite(MYYCONHECIDO) && ANGCONHECIDO != a0 && MYYCONHECIDO != m0) {
+        // The known state needs no evaluation; the march goes on from the start.
+        a1 = a0;
+        m1 = m0;
+        a0 = ANGCONHECIDO;
+        m0 = MYYCONHECIDO;
+    } else if (!momento(a1, m1)) {
+        return false;
     }
-    for (int k = 1; m0 * m1 > 0; ++k) {
-        if (2 * k >= n) return false;
+    for (int CONT = 0; m0 * m1 > 0; ++CONT) {
+        if (std::fabs(m1) <= tol) {
+            r = {a1, mx, m1, false};
+            return mx > 0;
+        }
+        double s = -m1 * (a1 - a0) / (m1 - m0);
+        if (!std::isfinite(s) || CONT > e.parametros.NITMAX) return false;
+        s = std::clamp(s, -2 * passo, 2 * passo);
+        if (std::fabs(a1 + s - ANGINICIAL) > 90) return false;
         a0 = a1;
         m0 = m1;
-        a1 += sentido * passo;
+        a1 += s;
         if (!momento(a1, m1)) return false;
     }
     RefinaAngulo(e, relatorio, guardado, N, false, a0, m0, a1, m1, r);
@@ -199,13 +219,13 @@ ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& rel
 }
 
 ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                        double ANGINICIAL)
+                                        double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO)
 {
     const int n = e.parametros.NPONTOSAUX;
     if (!LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada) && n > 0 && std::isfinite(ANGINICIAL)) {
         ModeloGuardado guardado(e);
         ResultadoAngulo r;
-        if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, r)) {
+        if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, ANGCONHECIDO, MYYCONHECIDO, r)) {
             PontosGlobais(e, r.ANGATUAL);
             return r;
         }

@@ -7,6 +7,7 @@
 #include "RelatorioProcessamento.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
@@ -85,10 +86,14 @@ ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& rel
 // AvaliaAnguloFlexao with the neutral axis inclined, for an orientation next
 // to one whose angle ANGINICIAL is known (the next direction of a curve): the
 // bracket is marched from it, and the table is searched only when that gives
-// no converged state with a positive moment. The angle converges within the
+// no converged state with a positive moment. A state of this orientation
+// already known, at ANGCONHECIDO with the global-y moment MYYCONHECIDO (NaN
+// for none), is the march's other point. The angle converges within the
 // tolerance as the table's search does, not to the same last digits.
 ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                        double ANGINICIAL);
+                                        double ANGINICIAL,
+                                        double ANGCONHECIDO = std::numeric_limits<double>::quiet_NaN(),
+                                        double MYYCONHECIDO = std::numeric_limits<double>::quiet_NaN());
 
 // The resultant points of the state of a model turned by a degrees, turned
 // back into global coordinates (YGC, YGT become heights).
