@@ -48,13 +48,12 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
         ModeloGuardado guardado(e);
         bool falhaGiro;
         guardado.Orienta(TETA, falhaGiro);
-        double ANGU = 0, MU = 0, MYY = 0;
+        double ANGU = 0, MU = 0;
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
             const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
             ANGU = u.ANGATUAL;
             MU = u.MXX;
-            MYY = u.MYY;
             falhaUltimo = u.TESTE;
         }
         const double KULT = -e.deformacao.DEFC / e.deformacao.XH;

@@ -50,6 +50,7 @@ struct Busca {
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        ModoLinhaNeutra modo, double DEFCINICIAL)
 {
+    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K, DEFCINICIAL));
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
@@ -58,14 +59,6 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     TESTE = false;
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
-    if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, K, DEFCINICIAL);
-        MXX = f.MU / 100;
-        MYY = f.MV / 100;
-        TESTE = f.TESTE;
-        if (!TESTE) PontosGlobais(e, 0);
-        return r;
-    }
 
     const double AUXK = K;
     const auto& u = e.ultimo;

@@ -20,26 +20,34 @@ struct Momentos {
     double ixx = 0, iyy = 0, ixy = 0, area = 0;
 };
 
+// The integrals are taken about the part's reference point and carried to
+// the global axes at the end.
 Momentos MomentosParte(const PoligonoRecortado& p)
 {
     Momentos m;
     if (p.VALORES <= 3) return m;
+    const double x0 = p.x0, y0 = p.y0;
+    double sx = 0, sy = 0;
     for (int i = 0; i + 1 < p.VALORES; ++i) {
         const double xi = p.x[i], yi = p.y[i], xj = p.x[i + 1], yj = p.y[i + 1];
         const double c = xi * yj - xj * yi;
         m.area += c;
+        sx += (xi + xj) * c;
+        sy += (yi + yj) * c;
         m.ixx += c * (yi * yi + yi * yj + yj * yj);
         m.iyy += c * (xi * xi + xi * xj + xj * xj);
         m.ixy += c * (xi * yj + 2 * xi * yi + 2 * xj * yj + xj * yi);
     }
     m.area *= 0.5;
-    m.ixx = std::fabs(m.ixx / 12);
-    m.iyy = std::fabs(m.iyy / 12);
-    m.ixy /= 24;
+    sx /= 6; // ∫x dA about the first vertex, with the sign of the area
+    sy /= 6;
+    m.ixx = std::fabs(m.ixx / 12 + 2 * y0 * sy + y0 * y0 * m.area);
+    m.iyy = std::fabs(m.iyy / 12 + 2 * x0 * sx + x0 * x0 * m.area);
+    m.ixy = m.ixy / 24 + x0 * sy + y0 * sx + x0 * y0 * m.area;
     return m;
 }
 
-AreaCentroide AreaCentroideParte(const double* x, const double* y, int VALORES)
+AreaCentroide AreaCentroideParte(const double* x, const double* y, int VALORES, double x0, double y0)
 {
     AreaCentroide r;
     if (VALORES <= 3) return r;
@@ -53,13 +61,16 @@ AreaCentroide AreaCentroideParte(const double* x, const double* y, int VALORES)
     }
     r.area = 0.5 * a;
     if (r.area != 0 && std::isfinite(r.area)) {
-        r.cgx = sx / (3 * a);
-        r.cgy = sy / (3 * a);
+        r.cgx = x0 + sx / (3 * a);
+        r.cgy = y0 + sy / (3 * a);
     }
     return r;
 }
 
-AreaCentroide AreaCentroideParte(const PoligonoRecortado& p) { return AreaCentroideParte(p.x.data(), p.y.data(), p.VALORES); }
+AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
+{
+    return AreaCentroideParte(p.x.data(), p.y.data(), p.VALORES, p.x0, p.y0);
+}
 
 double Topo(const double* Y, int n)
 {
@@ -80,14 +91,19 @@ void Reserva(PoligonoRecortado& parte, int n)
     }
 }
 
-// The cut of the n vertices X, Y at the level yl into xs, ys; returns the count.
-int Recorta(Lado lado, const double* X, const double* Y, int n, double yl, double* xs, double* ys)
+// The cut of the n vertices X, Y into xs, ys, in coordinates from (x0, topo),
+// where the line lies at −XLN; returns the count.
+int Recorta(Lado lado, const double* X, const double* Y, int n, double x0, double topo, double XLN, double* xs,
+            double* ys)
 {
     int k = 0;
-    auto dentro = [&](int i) { return lado == Lado::ACIMA ? Y[i] >= yl : Y[i] <= yl; };
+    const double yl = -XLN;
+    auto xr = [&](int i) { return X[i] - x0; };
+    auto yr = [&](int i) { return Y[i] - topo; };
+    auto dentro = [&](int i) { return lado == Lado::ACIMA ? yr(i) >= yl : yr(i) <= yl; };
     auto cruzamento = [&](int i) {
-        const double x0 = X[i - 1], y0 = Y[i - 1], x1 = X[i], y1 = Y[i];
-        xs[k] = (x0 == x1) ? x1 : x0 + (yl - y0) * (x1 - x0) / (y1 - y0);
+        const double xa = xr(i - 1), ya = yr(i - 1), xb = xr(i), yb = yr(i);
+        xs[k] = (xa == xb) ? xb : xa + (yl - ya) * (xb - xa) / (yb - ya);
         ys[k] = yl;
         ++k;
     };
@@ -95,8 +111,8 @@ int Recorta(Lado lado, const double* X, const double* Y, int n, double yl, doubl
     for (int i = 0; i < n; ++i) {
         if (dentro(i)) {
             if (i > 0 && foraAnterior) cruzamento(i);
-            xs[k] = X[i];
-            ys[k] = Y[i];
+            xs[k] = xr(i);
+            ys[k] = yr(i);
             ++k;
             foraAnterior = false;
         } else if (!foraAnterior) {
@@ -120,8 +136,12 @@ void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoR
     parte.VALORES = 0;
     if (n < 2) return;
     Reserva(parte, n);
+    const double* X = A[0].data();
     const double* Y = A[1].data();
-    parte.VALORES = Recorta(lado, A[0].data(), Y, n, Topo(Y, n) - XLN, parte.x.data(), parte.y.data());
+    // Coordinates from the first x and the top.
+    parte.x0 = X[0];
+    parte.y0 = Topo(Y, n);
+    parte.VALORES = Recorta(lado, X, Y, n, parte.x0, parte.y0, XLN, parte.x.data(), parte.y.data());
 }
 
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN)
@@ -131,7 +151,8 @@ AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN
     return AreaCentroideParte(parte);
 }
 
-CortesPoligono::CortesPoligono(const TMatriz& A, int TAM) : X_(nullptr), Y_(nullptr), n_(ColunasValidas(A, TAM)), topo_(0)
+CortesPoligono::CortesPoligono(const TMatriz& A, int TAM)
+    : X_(nullptr), Y_(nullptr), n_(ColunasValidas(A, TAM)), topo_(0)
 {
     if (n_ < 2) return;
     X_ = A[0].data();
@@ -144,8 +165,8 @@ AreaCentroide CortesPoligono::Parte(Lado lado, double XLN) const
 {
     if (n_ < 2) return {};
     auto& parte = Rascunho();
-    const int k = Recorta(lado, X_, Y_, n_, topo_ - XLN, parte.x.data(), parte.y.data());
-    return AreaCentroideParte(parte.x.data(), parte.y.data(), k);
+    const int k = Recorta(lado, X_, Y_, n_, X_[0], topo_, XLN, parte.x.data(), parte.y.data());
+    return AreaCentroideParte(parte.x.data(), parte.y.data(), k, X_[0], topo_);
 }
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN) { return PropriedadesParte(Lado::ACIMA, A, TAM, XLN).area; }
