@@ -36,6 +36,15 @@ inline void Prepara(EstadoAnalise& e)
         throw std::logic_error(aviso);
 }
 
+// A state of C30 and CA-50 at the default settings, without a section yet.
+inline EstadoAnalise C30CA50()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    return e;
+}
+
 // A regular polygon of n vertices of radius r around (0, 0), counter-clockwise and closed.
 inline void Poligono(EstadoAnalise& e, int n, double r)
 {
@@ -60,9 +69,7 @@ inline void BarrasEmCirculo(EstadoAnalise& e, int m, double r, double a)
 
 inline EstadoAnalise Circular(int vertices, int barras)
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     Poligono(e, vertices, 25);
     BarrasEmCirculo(e, barras, 20, 12.0 / barras);
     Prepara(e);
@@ -74,9 +81,7 @@ inline EstadoAnalise Circular(int vertices, int barras)
 // the series shows the cost of the vertices alone.
 inline EstadoAnalise PoligonoAreaIgual(int vertices)
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     const double area = M_PI * 25 * 25;
     Poligono(e, vertices, std::sqrt(2 * area / (vertices * std::sin(2 * M_PI / vertices))));
     BarrasEmCirculo(e, 8, 20, 2.0);
@@ -88,9 +93,7 @@ inline EstadoAnalise PoligonoAreaIgual(int vertices)
 // principal axes are inclined, so the neutral-axis angle is searched.
 inline EstadoAnalise SecaoL()
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
     e.modelo.NSEC = 7;
     GeometriaBruta(e);
@@ -103,9 +106,7 @@ inline EstadoAnalise SecaoL()
 // An I of 60 cm: flanges 40 × 10, web 12 × 40; two bars and two tendons in each flange.
 inline EstadoAnalise SecaoIProtendida()
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     e.modelo.SECAOT = {{-20, 20, 20, 6, 6, 20, 20, -20, -20, -6, -6, -20, -20},
                        {0, 0, 10, 10, 50, 50, 60, 60, 50, 50, 10, 10, 0}};
     e.modelo.NSEC = 13;
