@@ -86,5 +86,5 @@ PY
 case "${1:-}" in
 saidas) saidas "$2" "$3" ;;
 compara) compara "$2" "$3" ;;
-*) sed -n '2,13p' "$0"; exit 2 ;;
+*) sed -n '2,11p' "$0"; exit 2 ;;
 esac
