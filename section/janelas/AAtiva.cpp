@@ -111,6 +111,7 @@ TForm4::TForm4(Programa& p) : Janela(p, "Form4", "Armaduras Ativas")
     connect(btRemoverArmaduraA, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraAClick(); }));
     for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
+    aceitos_.Define({txtFpyk, txtFptk, txtEp, txtGamasp, txtEpud, txtGamapF, txtGamapD});
 }
 
 void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
@@ -130,7 +131,11 @@ void TForm4::cmbDiametroApChange()
     const int indice = cmbDiametroAp->currentIndex();
     if (indice < kodravin::NUMERO_CORDOALHAS) {
         // While the count is being retyped it is no number yet; the area waits.
-        if (const auto n = ContagemDe(txtNbAtiva)) txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+        if (const auto n = ContagemDe(txtNbAtiva)) {
+            // No area nor force of a count below one: the insertion refuses the count.
+            if (*n < 1) return;
+            txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+        }
     } else {
         Panel1->setEnabled(true);
     }
@@ -187,8 +192,12 @@ bool TForm4::txtFpykEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     programa.Form6->Fecha();
+    TextosAceitos::Tentativa tentativa(aceitos_);
     const std::optional<kodravin::EntradaAcoAtivo> e = kodravin::EntradaAcoAtivoDeTextos(Textos());
-    if (!e) return false;
+    if (!e) {
+        tentativa.Mantem();
+        return false;
+    }
     kodravin::PropriedadesMateriais& m = programa.estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoAtivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
@@ -198,6 +207,7 @@ bool TForm4::txtFpykEnter()
     txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
     EscreveRelacaoModular(programa, "lblAlfap", "alfap = ", m.EP);
+    tentativa.Aceita();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the two prestress factors.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "section/modelo/EntradaTextos.h"
 
@@ -63,4 +64,5 @@ protected:
 private:
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };

@@ -2,6 +2,7 @@
 // horizontal row, the reinforcing steel and its design values.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "section/modelo/EntradaTextos.h"
 
@@ -53,4 +54,5 @@ protected:
 private:
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };

@@ -139,6 +139,7 @@ TForm5::TForm5(Programa& p) : Janela(p, "Form5", "Propriedades do Concreto")
         connect(r, &QRadioButton::toggled, this, Protegido([this](bool ligado) {
                     if (ligado) rbtAgregado();
                 }));
+    aceitos_.Define({txtFck, txtGamac, txtAlfa, txtBeta, txtEut, txtEci, txtEcs, txtEmax, txtEu, txtFctm});
 }
 
 kodravin::Agregado TForm5::AgregadoEscolhido() const
@@ -190,8 +191,12 @@ bool TForm5::txtFckEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     programa.Form6->Fecha();
+    TextosAceitos::Tentativa tentativa(aceitos_);
     const std::optional<kodravin::EntradaConcreto> entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
-    if (!entrada) return false;
+    if (!entrada) {
+        tentativa.Mantem();
+        return false;
+    }
     const kodravin::EntradaConcreto& e = *entrada;
     kodravin::PropriedadesMateriais& m = programa.estado.materiais;
     if (const std::string erro = kodravin::DerivaConcreto(e, m); !erro.empty()) {
@@ -211,6 +216,7 @@ bool TForm5::txtFckEnter()
     txtEyt->setText(TextoArredondado(m.EYT * 1000, 3));
     EscreveRelacaoModular(programa, "lblAlfas", "alfas = ", m.ES);
     EscreveRelacaoModular(programa, "lblAlfap", "alfap = ", m.EP);
+    tentativa.Aceita();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "section/modelo/EntradaTextos.h"
 
@@ -69,6 +70,7 @@ private:
     kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };
 
 // Writes prefixo + modulo/ECS, rounded to 2 decimals, into the named ratio
