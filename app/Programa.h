@@ -2,6 +2,7 @@
 // created once at start-up and kept until it ends.
 #pragma once
 
+#include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <memory>
@@ -52,6 +53,12 @@ public:
     TForm11* Form11 = nullptr;
     TForm12* Form12 = nullptr;
     TForm13* Form13 = nullptr;
+
+    // The entry grids as the last analysis button read them: what the analysis
+    // windows draw and tabulate, whatever is edited after.
+    struct GradesPreparadas {
+        kodravin::GradeTextos secao, barras, cabos;
+    } preparado;
 
     // The processing log of the report window.
     kodravin::RelatorioProcessamento& Relatorio();

@@ -149,4 +149,6 @@ private:
     // The last run of each method since the window was shown.
     std::optional<kodravin::ResultadoMetodoGeral> geral_;
     std::optional<kodravin::ResultadoPilarPadrao> padrao_;
+    // The column each of them was run for.
+    kodravin::DadosPilar dadosGeral_, dadosPadrao_;
 };

@@ -114,6 +114,18 @@ ServicoCurvaInteracao TForm12::Servico()
     };
 }
 
+namespace {
+
+// Both methods draw into the same chart and report rows: a result of one may
+// stay beside a run of the other only when it is of the same column and loads.
+bool MesmaColuna(const DadosPilar& a, const DadosPilar& b)
+{
+    return a.Normal == b.Normal && a.L == b.L && a.M0x == b.M0x && a.Mnx == b.Mnx && a.M0y == b.M0y &&
+           a.Mny == b.Mny && a.contorno == b.contorno;
+}
+
+} // namespace
+
 void TForm12::btMetodoGeralClick()
 {
     const auto d = LeDados(true);
@@ -121,6 +133,8 @@ void TForm12::btMetodoGeralClick()
     programa.Form9->Mostra();
     // Nothing of an earlier column may stay on view while this one runs or after it fails.
     geral_.reset();
+    if (!MesmaColuna(dadosPadrao_, *d)) padrao_.reset();
+    dadosGeral_ = *d;
     MostraDiagrama();
     rbtXYChange();
     geral_ = MetodoGeral(programa.estado, *d, programa.Relatorio(), Servico());
@@ -138,6 +152,11 @@ void TForm12::btMetodoPilarPadraoClick()
     if (!d) return;
     programa.Form9->Mostra();
     padrao_.reset();
+    if (!MesmaColuna(dadosGeral_, *d)) {
+        geral_.reset();
+        rbtXYChange();
+    }
+    dadosPadrao_ = *d;
     MostraDiagrama();
     padrao_ = MetodoPilarPadrao(programa.estado, *d, programa.Relatorio(), Servico());
     MostraDiagrama();

@@ -277,8 +277,8 @@ void TForm11::txtKChange()
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel));
     kodravin::EstadoAnalise avaliado = programa.estado;
     avaliado.deformacao = r.estado;
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs)));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp)));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, programa.preparado.barras));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, programa.preparado.cabos));
     Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
     Chart1->DesenhoAPassiva(programa);
     Chart1->DesenhoAAtiva(programa);

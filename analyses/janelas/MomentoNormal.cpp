@@ -205,8 +205,8 @@ void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
     for (const auto& r : kodravin::PainelResultados(programa.estado, ponto.MXX, ponto.MYY))
         if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
             rotulo->setText(QString::fromStdString(r.texto));
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(programa.estado, TextosGrade(programa.Form3->GridAs)));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(programa.estado, TextosGrade(programa.Form4->GridAp)));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(programa.estado, programa.preparado.barras));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(programa.estado, programa.preparado.cabos));
     DesenhoSecao();
     DesenhoAPassiva();
     DesenhoAAtiva();

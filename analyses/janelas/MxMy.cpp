@@ -181,8 +181,8 @@ void TForm10::txtAnguloChange()
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
     kodravin::EstadoAnalise avaliado = programa.estado;
     avaliado.deformacao = r.estado;
-    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs));
-    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp));
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, programa.preparado.barras);
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, programa.preparado.cabos);
     EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
     EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
     Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);

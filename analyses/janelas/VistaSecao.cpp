@@ -51,12 +51,13 @@ void VistaSecao::DesenhoSecao(const Programa& programa)
 
 void VistaSecao::DesenhoSecao(const Programa& programa, double ANGATUAL, double XH)
 {
-    const QTableWidget* grade = programa.Form2->GridSecao;
+    const kodravin::GradeTextos& grade = programa.preparado.secao;
     std::vector<QPointF> pontos;
     std::vector<kodravin::PontoXY> vertices;
-    for (int i = 1; i <= NumeroItens(grade); ++i) {
-        const double x = kodravin::VERIFICAFORMATO(Celula(grade, i, 0).toStdString());
-        const double y = kodravin::VERIFICAFORMATO(Celula(grade, i, 1).toStdString());
+    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
+        if (grade[i].size() < 2) continue;
+        const double x = kodravin::VERIFICAFORMATO(grade[i][0]);
+        const double y = kodravin::VERIFICAFORMATO(grade[i][1]);
         pontos.emplace_back(x, y);
         vertices.push_back({x, y});
     }
@@ -68,9 +69,9 @@ void VistaSecao::DesenhoSecao(const Programa& programa, double ANGATUAL, double 
     linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
 }
 
-void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPassiva(), BolhasGrade(programa.Form3->GridAs)); }
+void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPassiva(), BolhasGrade(programa.preparado.barras)); }
 
-void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
+void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.preparado.cabos)); }
 
 void VistaSecao::ApagaLinhaNeutra()
 {

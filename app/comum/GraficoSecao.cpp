@@ -9,15 +9,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-std::vector<Bolha> BolhasGrade(const QTableWidget* grade)
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade) { return BolhasGrade(TextosGrade(grade)); }
+
+std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
-    const QString areaInformada = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
     std::vector<Bolha> bolhas;
-    for (int i = 1; i <= NumeroItens(grade); ++i) {
-        const QString diametro = Celula(grade, i, 0);
-        const double raio = diametro == areaInformada ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(grade, i, 3).toStdString()),
-                          kodravin::VERIFICAFORMATO(Celula(grade, i, 4).toStdString()), raio});
+    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
+        const auto& linha = grade[i];
+        if (linha.size() < 5) continue;
+        const double raio = linha[0] == kodravin::TEXTO_AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(linha[0]) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(linha[3]), kodravin::VERIFICAFORMATO(linha[4]), raio});
     }
     return bolhas;
 }

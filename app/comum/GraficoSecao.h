@@ -8,11 +8,16 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <string>
 #include <vector>
 
 struct Bolha {
     double x = 0, y = 0, raio = 0; // cm
 };
+
+namespace kodravin {
+using GradeTextos = std::vector<std::vector<std::string>>;
+}
 
 class QChart;
 class QTableWidget;
@@ -24,6 +29,7 @@ void LocalizaGrafico(QChart* grafico);
 // The circles of a bar or tendon entry grid: columns 3 and 4 the centre, the
 // radius half the diameter of column 0 (mm), 0.5 cm for "A.Q.".
 std::vector<Bolha> BolhasGrade(const QTableWidget* grade);
+std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade);
 
 class GraficoSecao : public QChartView {
     Q_OBJECT

@@ -127,13 +127,15 @@ void TForm2::VerificaSecao()
     programa.Form1->HabilitaAnalise(habilita);
 }
 
-void TForm2::btCalcularSecaoClick()
+void TForm2::btCalcularSecaoClick() { CalculaSecao(); }
+
+bool TForm2::CalculaSecao()
 {
-    if (!LeituraSecao()) return;
+    if (!LeituraSecao()) return false;
     programa.Form1->MenuPassiva->setEnabled(true);
     programa.Form1->MenuAtiva->setEnabled(true);
     programa.Form1->btCalcularSecaoH->setEnabled(true);
-    GeometriaBrutaClick();
+    return GeometriaBrutaClick();
 }
 
 bool TForm2::LeituraSecao()
@@ -155,12 +157,12 @@ bool TForm2::LeituraSecao()
     return true;
 }
 
-void TForm2::GeometriaBrutaClick()
+bool TForm2::GeometriaBrutaClick()
 {
     kodravin::EstadoAnalise& e = programa.estado;
     if (kodravin::GeometriaBruta(e) != kodravin::ResultadoGeometria::Valida) {
         Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
-        return;
+        return false;
     }
     const kodravin::PropriedadesBrutas& b = e.brutas;
     txtAb->setText(TextoArredondado(b.AB, 2));
@@ -173,6 +175,7 @@ void TForm2::GeometriaBrutaClick()
     txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
     programa.Form3->AtualizaProfundidades(b.YMAX);
     programa.Form4->AtualizaProfundidades(b.YMAX);
+    return true;
 }
 
 void TForm2::DesenhoSecao()
