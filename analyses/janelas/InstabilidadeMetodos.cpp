@@ -2,6 +2,8 @@
 // and export what the window shows.
 #include "Instabilidade.h"
 
+#include "app/comum/Execucao.h"
+
 #include "analyses/modelo/ExportacaoEstabilidade.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
@@ -128,38 +130,49 @@ bool MesmaColuna(const DadosPilar& a, const DadosPilar& b)
 
 void TForm12::btMetodoGeralClick()
 {
+    if (programa.emExecucao) return;
     const auto d = LeDados(true);
     if (!d) return;
-    programa.Form9->Mostra();
-    // Nothing of an earlier column may stay on view while this one runs or after it fails.
-    geral_.reset();
-    if (!MesmaColuna(dadosPadrao_, *d)) padrao_.reset();
-    dadosGeral_ = *d;
-    MostraDiagrama();
-    rbtXYChange();
-    geral_ = MetodoGeral(programa.estado, *d, programa.Relatorio(), Servico());
-    PreencheLista(cmbNo1, 0, geral_->NN - 1);
-    PreencheLista(cmbNo2, 0, geral_->NN - 1);
-    PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
-    MostraDiagrama();
-    rbtXYChange();
+    {
+        // The run lets events run between its increments: nothing may change
+        // the state under it. Its warnings come after, to windows that take input.
+        const BloqueioExecucao bloqueio(programa);
+        programa.Form9->Mostra();
+        // Nothing of an earlier column may stay on view while this one runs or after it fails.
+        geral_.reset();
+        if (!MesmaColuna(dadosPadrao_, *d)) padrao_.reset();
+        dadosGeral_ = *d;
+        MostraDiagrama();
+        rbtXYChange();
+        geral_ = MetodoGeral(programa.estado, *d, programa.Relatorio(), Servico());
+        PreencheLista(cmbNo1, 0, geral_->NN - 1);
+        PreencheLista(cmbNo2, 0, geral_->NN - 1);
+        PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
+        MostraDiagrama();
+        rbtXYChange();
+    }
     MostraMensagens(geral_->mensagens);
 }
 
 void TForm12::btMetodoPilarPadraoClick()
 {
+    if (programa.emExecucao) return;
     const auto d = LeDados(false);
     if (!d) return;
-    programa.Form9->Mostra();
-    padrao_.reset();
-    if (!MesmaColuna(dadosGeral_, *d)) {
-        geral_.reset();
-        rbtXYChange();
+    {
+        // The interaction curve it asks for lets events run.
+        const BloqueioExecucao bloqueio(programa);
+        programa.Form9->Mostra();
+        padrao_.reset();
+        if (!MesmaColuna(dadosGeral_, *d)) {
+            geral_.reset();
+            rbtXYChange();
+        }
+        dadosPadrao_ = *d;
+        MostraDiagrama();
+        padrao_ = MetodoPilarPadrao(programa.estado, *d, programa.Relatorio(), Servico());
+        MostraDiagrama();
     }
-    dadosPadrao_ = *d;
-    MostraDiagrama();
-    padrao_ = MetodoPilarPadrao(programa.estado, *d, programa.Relatorio(), Servico());
-    MostraDiagrama();
     MostraMensagens(padrao_->mensagens);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Janelas.h"
 #include "app/Programa.h"
 
+#include <QApplication>
 #include <QEvent>
 
 BloqueioExecucao::BloqueioExecucao(Programa& programa) : programa_(programa)
@@ -10,6 +11,7 @@ BloqueioExecucao::BloqueioExecucao(Programa& programa) : programa_(programa)
     if (programa_.emExecucao) return;
     ativo_ = true;
     programa_.emExecucao = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::initializer_list<QWidget*> janelas{
         programa_.Form1,  programa_.Form2,  programa_.Form3,  programa_.Form4,  programa_.Form5,
         programa_.Form6,  programa_.Form7,  programa_.Form8,  programa_.Form10, programa_.Form11,
@@ -31,6 +33,7 @@ BloqueioExecucao::~BloqueioExecucao()
         b.janela->setEnabled(b.habilitada);
     }
     programa_.emExecucao = false;
+    QApplication::restoreOverrideCursor();
 }
 
 bool BloqueioExecucao::eventFilter(QObject* objeto, QEvent* evento)

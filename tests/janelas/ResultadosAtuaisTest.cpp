@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -169,6 +170,47 @@ TEST_F(ResultadosAtuais, AFailedRunLeavesNothingOfAnEarlierOne)
     QTest::mouseClick(f.btMetodoPilarPadrao, Qt::LeftButton);
     EXPECT_EQ(linhas(), depois);
     EXPECT_EQ(f.Serie3->count(), curva);
+}
+
+// While the general method runs, events are processed between its increments,
+// the inputs that change the state are blocked as during a diagram, and the
+// busy cursor shows; afterwards all is as before.
+TEST_F(ResultadosAtuais, TheGeneralMethodKeepsTheWindowsPaintedAndTheInputsBlocked)
+{
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& f = *programa.Form12;
+    Digita(f.txtNIncr, "3");
+    Digita(f.txtNn, "12");
+    Digita(f.txtNormal, "300");
+    int duranteExecucao = 0, bloqueadas = 0, ocupado = 0;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (!programa.emExecucao) return;
+        ++duranteExecucao;
+        if (!programa.Form1->isEnabled() && !f.isEnabled() && !programa.Form5->isEnabled()) ++bloqueadas;
+        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++ocupado;
+        // A second press meanwhile starts nothing.
+        f.btMetodoGeralClick();
+    });
+    relogio.start();
+    const int linhas = programa.Form9->Memo1->blockCount();
+    QTest::mouseClick(f.btMetodoGeral, Qt::LeftButton);
+    relogio.stop();
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    // Events ran at least once per increment, and every time blocked and busy.
+    EXPECT_GE(duranteExecucao, 3);
+    EXPECT_EQ(bloqueadas, duranteExecucao);
+    EXPECT_EQ(ocupado, duranteExecucao);
+    // Each increment wrote its progress line, once.
+    const QString relatorio = programa.Form9->Memo1->toPlainText();
+    for (const char* passo : {"     1) Normal: 100 kN", "     2) Normal: 200 kN", "     3) Normal: 300 kN"})
+        EXPECT_EQ(relatorio.count(passo), 1) << passo;
+    EXPECT_GT(programa.Form9->Memo1->blockCount(), linhas);
+    EXPECT_FALSE(programa.emExecucao);
+    EXPECT_TRUE(programa.Form1->isEnabled());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ResultadosAtuais, ARefusedEntryLeavesTheEditsAgreeingWithTheDesignValues)
