@@ -45,8 +45,8 @@ bool PreparaComum(Programa& programa, bool soTolerancia)
 
     programa.preparado = {TextosGrade(programa.Form2->GridSecao), TextosGrade(programa.Form3->GridAs),
                           TextosGrade(programa.Form4->GridAp)};
-    kodravin::LeituraArmaduras(programa.estado, programa.preparado.barras, programa.preparado.cabos);
-    return true;
+    return Avisa(kodravin::LeituraArmadurasVerificada(programa.estado, programa.preparado.barras,
+                                                      programa.preparado.cabos));
 }
 
 void PreparaAnalise(Programa& programa, Janela* janela)

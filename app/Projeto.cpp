@@ -14,6 +14,7 @@
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Parametros.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
@@ -80,6 +81,23 @@ kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
     d.txtEpud = Texto(a.txtEpud);
     d.txtGamasp = Texto(a.txtGamasp);
     return d;
+}
+
+// What the windows hold beside the project's texts: the choices opening takes as they are.
+kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
+{
+    kodravin::EscolhasProjeto e;
+    const TForm5& c = *p.Form5;
+    e.concreto = c.Opcoes();
+    e.tracao = p.estado.leis.tracao;
+    e.beta = Texto(c.txtBeta);
+    e.eci = Texto(c.txtEci);
+    e.ecs = Texto(c.txtEcs);
+    e.fctm = Texto(c.txtFctm);
+    e.gamapf = Texto(p.Form4->txtGamapF);
+    e.gamapd = Texto(p.Form4->txtGamapD);
+    e.relacao = p.Form6->Relacao();
+    return e;
 }
 
 QStringList Celulas(const std::vector<std::string>& linha)
@@ -170,6 +188,16 @@ void TForm1::AbrirClick()
     } catch (const kodravin::ErroProjeto& e) {
         throw std::runtime_error("O arquivo \"" + caminho.toStdString() +
                                  "\" não pôde ser aberto; o projeto na tela não foi alterado.\n" + e.what());
+    }
+    // The checks of the entry windows, made on a trial copy before anything on screen changes.
+    {
+        kodravin::EstadoAnalise ensaio = programa.estado;
+        kodravin::DadosProjeto dados = d;
+        if (const std::string aviso = kodravin::AbreProjeto(ensaio, dados, EscolhasDasJanelas(programa)); !aviso.empty()) {
+            Atencao(QString::fromStdString(aviso + "\n   O arquivo \"" + caminho.toStdString() +
+                                           "\" não foi aberto; o projeto na tela não foi alterado.   "));
+            return;
+        }
     }
 
     NovoClick();

@@ -197,7 +197,7 @@ void TForm11::Inicio()
         // Rounded down, so that the curvature shown never exceeds the ultimate one.
         if (desenhado)
             txtK->setText(QString::fromStdString(
-                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * 10000, 5))));
+                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * kodravin::POR_KM, 5))));
     }
     if (desenhado) txtKChange();
 }
@@ -258,16 +258,16 @@ void TForm11::txtNormalChange()
 void TForm11::txtKChange()
 {
     if (programa.emExecucao) return;
-    const double K10000 = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
+    const double Kkm = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
-        kodravin::ConfereCurvatura(K10000, ultimo_, programa.estado.parametros.NPONTOS, N_);
+        kodravin::ConfereCurvatura(Kkm, ultimo_, programa.estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
     if (!c.avaliar) return;
-    if (c.K10000 != K10000) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.K10000)));
+    if (c.Kkm != Kkm) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.Kkm)));
 
     const BloqueioExecucao bloqueio(programa);
     const kodravin::ResultadoCurvatura r =
-        kodravin::AvaliaCurvatura(programa.estado, programa.Relatorio(), N_, ultimo_, c.K10000, Opcoes());
+        kodravin::AvaliaCurvatura(programa.estado, programa.Relatorio(), N_, ultimo_, c.Kkm, Opcoes());
     if (!r.avaliado) return;
     if (!r.sucesso) {
         // What the displays held belongs to another curvature or force.

@@ -112,10 +112,10 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                                  const ServicoCurvaInteracao& curva);
 
 // Curvature components (1/m) that the section takes under the moment vector
-// (MX, MY) in kNm at the normal force N of the state; TESTE when the section
-// cannot carry it. The model is restored on return.
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
-               bool& TESTE);
+// (MX, MY) in kNm at the normal force N (kN); TESTE when the section cannot
+// carry it. The model is restored on return.
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE);
 
 // Displacements (m) of a column of equal elements from the curvatures c (1/m)
 // at its nodes: pinned at both ends, or clamped at node 0 for a cantilever.

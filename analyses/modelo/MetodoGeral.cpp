@@ -25,8 +25,8 @@ std::string Milissegundos(const Cronometro& t) { return std::to_string(t.Milisse
 
 } // namespace
 
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
-               bool& TESTE)
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE)
 {
     KX = KY = 0;
     TESTE = true;
@@ -48,12 +48,15 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
         ModeloGuardado guardado(e);
         bool falhaGiro;
         guardado.Orienta(TETA, falhaGiro);
-        double ANGU = 0, MU = 0, MYY = 0;
+        double ANGU = 0, MU = 0;
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
             // Symmetric models keep the neutral axis parallel to x without it.
-            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio);
-            AvaliaAnguloFlexao(e, relatorio, ANGU, MU, MYY, falhaUltimo);
+            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio, N);
+            const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
+            ANGU = u.ANGATUAL;
+            MU = u.MXX;
+            falhaUltimo = u.TESTE;
         }
         const double KULT = -e.deformacao.DEFC / e.deformacao.XH;
         if (!falhaUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
@@ -61,10 +64,10 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
             bool l;
             Limites(e, l);
             auto avalia = [&](double k, PontoMK& pt) {
-                e.deformacao.K = k;
-                double mx, my;
-                bool falha;
-                AvaliaAnguloEquilibrio(e, relatorio, pt.ang, mx, my, falha);
+                const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, k);
+                pt.ang = a.ANGATUAL;
+                const double mx = a.MXX;
+                const bool falha = a.TESTE;
                 bool lim;
                 Limites(e, lim);
                 pt.k = k;
@@ -170,10 +173,14 @@ double PosicaoRelativa(double p, double L, const TVetorE& M1)
     return std::fabs(M1.front()) >= std::fabs(M1.back()) ? 100 * p / L : 100 * (L - p) / L;
 }
 
-double Percentual(double m2, double m1)
+// A moment (kNm) below the tolerance is rounding of the iteration, not a
+// result: it counts as zero in the maxima, their positions and the shares.
+double Magnitude(double m, double tol) { return std::fabs(m) < tol ? 0.0 : std::fabs(m); }
+
+double Percentual(double m2, double m1, double tol)
 {
-    const double s = std::fabs(m1) + m2;
-    return s == 0 ? 0 : 100 * m2 / s;
+    const double s = Magnitude(m1, tol) + m2;
+    return m2 == 0 || s == 0 ? 0 : 100 * m2 / s;
 }
 
 } // namespace
@@ -194,7 +201,6 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     const int NN = r.NN = d.Nn;
     r.NINCR = d.NIncr;
     r.FN = d.Normal;
-    e.deformacao.N = r.FN;
     r.L = d.L / 100;
     r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
     r.LELEM = r.L / (NN - 1);
@@ -226,7 +232,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
             const TVetorE MOM2AX = MOM2X, MOM2AY = MOM2Y;
             for (int i = 0; i < NN && !perda; ++i) {
                 bool TESTEEQ;
-                MOMTOCURV(e, relatorio, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
+                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
                 perda = TESTEEQ;
             }
             if (perda) break;
@@ -256,10 +262,10 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                         no = i;
                     }
                 };
-                maior(std::fabs(MOM2X[i]), M2MAXX, NOM2MAXX);
-                maior(std::fabs(MOM2Y[i]), M2MAXY, NOM2MAXY);
-                maior(std::fabs(r.MOM1X[i] + MOM2X[i]), MTMAXX, NOMTMAXX);
-                maior(std::fabs(r.MOM1Y[i] + MOM2Y[i]), MTMAXY, NOMTMAXY);
+                maior(Magnitude(MOM2X[i], tol), M2MAXX, NOM2MAXX);
+                maior(Magnitude(MOM2Y[i], tol), M2MAXY, NOM2MAXY);
+                maior(Magnitude(r.MOM1X[i] + MOM2X[i], tol), MTMAXX, NOMTMAXX);
+                maior(Magnitude(r.MOM1Y[i] + MOM2Y[i], tol), MTMAXY, NOMTMAXY);
             }
         }
         relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
@@ -300,11 +306,11 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     v[3] = M1MAXX;
     v[4] = M1MAXY;
     v[5] = M2MAXX;
-    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX]);
+    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX], tol);
     v[7] = NOM2MAXX * passo;
     v[8] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
     v[9] = M2MAXY;
-    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY]);
+    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY], tol);
     v[11] = NOM2MAXY * passo;
     v[12] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
     v[13] = MTMAXX;

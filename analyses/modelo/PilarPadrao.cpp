@@ -11,10 +11,16 @@ namespace kodravin {
 double RIGIDEZAPROXIMADA(double M1, double N, double h, double le)
 {
     const double m1 = std::fabs(M1);
+    // Without a first-order moment the root that follows M1 as le vanishes is
+    // 0; the other root, −b/a, turns positive beyond λ ≈ 62 and is spurious.
+    if (m1 == 0) return 0;
     const double a = 5 * h;
     const double b = h * h * N - N * le * le / 320 - 5 * h * m1;
     const double c = -N * h * h * m1;
-    const double MTOT = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    // The positive root of a·M² + b·M + c = 0 (c < 0: the roots have opposite
+    // signs), in the form that does not cancel when b is large and positive.
+    const double raiz = std::sqrt(b * b - 4 * a * c);
+    const double MTOT = b > 0 ? 2 * c / (-b - raiz) : (-b + raiz) / (2 * a);
     return M1 < 0 ? -MTOT : MTOT;
 }
 
@@ -241,7 +247,15 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
     }
 
     if (d.Solicitacoes && aproximadosValidos) {
-        const PontoXY pe = paraAlinhado({d.M0x, d.M0y}), pc = paraAlinhado({d.Mnx, d.Mny});
+        // The turn leaves rounding where a component was zero; a moment below
+        // the tolerance is none, and the stiffness form treats none apart.
+        auto momentos = [&](PontoXY q) {
+            q = paraAlinhado(q);
+            for (double* v : {&q.x, &q.y})
+                if (std::fabs(*v) < tol) *v = 0;
+            return q;
+        };
+        const PontoXY pe = momentos({d.M0x, d.M0y}), pc = momentos({d.Mnx, d.Mny});
         double MAX, MAY;
         double ALFABX = AlfaB(pe.x, pc.x, d.contorno, MAX);
         double ALFABY = AlfaB(pe.y, pc.y, d.contorno, MAY);
@@ -249,10 +263,16 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
         if (dy.MMIN / 100 > std::fabs(MAY)) ALFABY = 1;
         const double l1x = Limita((25 + 12.5 * (std::fabs(MAX) * 100 / FN) / dx.H) / ALFABX, 35, 90);
         const double l1y = Limita((25 + 12.5 * (std::fabs(MAY) * 100 / FN) / dy.H) / ALFABY, 35, 90);
-        const bool esbelto = dx.lambda > l1x || dy.lambda > l1y;
-        const double M1x = ALFABX * MAX * 100, M1y = ALFABY * MAY * 100;
-        const double Mx = esbelto ? total(M1x, dx) : M1x;
-        const double My = esbelto ? total(M1y, dy) : M1y;
+        // Second order only about a slender axis, and never below the larger
+        // end moment M1d,A.
+        auto critica = [&](double MA, double alfab, double lambda1, const Direcao& dir) {
+            const double M1 = alfab * MA * 100;
+            if (!(dir.lambda > lambda1)) return M1;
+            const double M = total(M1, dir);
+            return std::fabs(M) >= std::fabs(MA) * 100 ? M : MA * 100;
+        };
+        const double Mx = critica(MAX, ALFABX, l1x, dx);
+        const double My = critica(MAY, ALFABY, l1y, dy);
         r.solic = paraProjeto({pe, {Mx / 100, My / 100}, pc});
         v[23] = l1x;
         v[24] = l1y;

@@ -11,6 +11,7 @@
 #include "DesenhoLei.h"
 #include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -166,14 +167,15 @@ void TForm4::btInserirArmaduraAClick()
         const double pinf = Numero(txtPinf);
         std::string erro = kodravin::VerificaGrupo(n, area);
         if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, programa.estado.brutas.YMAX, &pinf, erro);
         if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = programa.estado.brutas.YMAX;
             const QString tamanho = cmbDiametroAp->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAp, {tamanho, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y), TextoGeral(pinf / n)});
+            for (const auto& c : itens)
+                InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
+                                    TextoGeral(c[4])});
         }
     }
     DesenhoAAtiva();

@@ -11,6 +11,7 @@
 #include "DesenhoLei.h"
 #include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -128,14 +129,15 @@ void TForm3::btInserirArmaduraClick()
         const double y = Numero(txtPontoYAs);
         const double s = Numero(txtSAs);
         const double area = Numero(txtAs);
-        if (const std::string erro = kodravin::VerificaGrupo(n, area); !erro.empty()) {
+        std::string erro = kodravin::VerificaGrupo(n, area);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, programa.estado.brutas.YMAX, nullptr, erro);
+        if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = programa.estado.brutas.YMAX;
             const QString diametro = cmbDiametroAs->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAs, {diametro, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y)});
+            for (const auto& c : itens)
+                InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
         }
     }
     DesenhoAPassiva();

@@ -14,6 +14,9 @@ namespace kodravin {
 // Degrees to radians and back, the factors every stored angle goes through.
 constexpr double RADIANOS = 0.017453292519943295;
 constexpr double GRAUS = 57.29577951308232;
+// A curvature in 1/cm times this is the curvature in 1/km that the windows,
+// the exports and the report show and that the curvature edit takes.
+constexpr double POR_KM = 100000;
 
 // One property per row, one item per column, indexed [row][column] from 0.
 using TMatriz = std::vector<std::vector<double>>;
@@ -102,8 +105,9 @@ struct ParametrosCalculo {
     std::int32_t NITMAX = 0;
 };
 
+// The strain plane that the engine left last. The normal force and the imposed
+// curvature are arguments of the engine operations, never read from here.
 struct EstadoDeformacao {
-    double N = 0;      // kN, target axial force
     double K = 0;      // 1/cm
     double XH = 0;     // cm, neutral-axis depth below the top fibre
     double DEFC = 0;   // strain of the top fibre

@@ -24,10 +24,10 @@ int Itens(const TMatriz& m, int n)
                      static_cast<int>(m[ARM_Y].size())});
 }
 
-void Soma(SomasAco& s, const TMatriz& m, int n, double alfa)
+void Soma(SomasAco& s, const TMatriz& m, int n, double alfa, double xr, double yr)
 {
     for (int i = 0; i < Itens(m, n); ++i) {
-        const double a = alfa * m[ARM_AREA][i], x = m[ARM_X][i], y = m[ARM_Y][i];
+        const double a = alfa * m[ARM_AREA][i], x = m[ARM_X][i] - xr, y = m[ARM_Y][i] - yr;
         s.AAS += a;
         s.AASX += a * x;
         s.AASY += a * y;
@@ -37,10 +37,10 @@ void Soma(SomasAco& s, const TMatriz& m, int n, double alfa)
     }
 }
 
-void Gira(const TMatriz& origem, TMatriz& destino, int n, double c, double s)
+void Gira(const TMatriz& origem, TMatriz& destino, int n, double c, double s, double xr, double yr)
 {
     for (int i = 0; i < Itens(origem, n) && i < Itens(destino, n); ++i) {
-        const double x = origem[ARM_X][i], y = origem[ARM_Y][i];
+        const double x = origem[ARM_X][i] - xr, y = origem[ARM_Y][i] - yr;
         destino[ARM_X][i] = x * c + y * s;
         destino[ARM_Y][i] = -x * s + y * c;
     }
@@ -67,6 +67,51 @@ private:
     double topo_;
 };
 
+// The nearest angle within a quarter turn of 0 where the product of inertia
+// changes sign, scanned in steps of 5 degrees (positive side first at equal
+// distance) and halved down to the tolerance. A sign change that halving
+// cannot bring within the tolerance is a jump, not a principal axis; the next
+// one is tried. False when there is none.
+template <class Produto>
+bool AnguloPorIntervalo(double tol, Produto produto, double& angulo)
+{
+    const auto muda = [](double p, double referencia) { return p == 0 || (p > 0) != (referencia > 0); };
+    double anterior[2] = {0, 0};
+    double pAnterior[2];
+    pAnterior[0] = pAnterior[1] = produto(0);
+    if (std::fabs(pAnterior[0]) <= tol) {
+        angulo = 0;
+        return true;
+    }
+    for (int k = 1; k <= 18; ++k)
+        for (int lado = 0; lado < 2; ++lado) {
+            const double a1Inicial = (lado == 0 ? 5.0 : -5.0) * k;
+            const double p1Inicial = produto(a1Inicial);
+            double a0 = anterior[lado], p0 = pAnterior[lado];
+            anterior[lado] = a1Inicial;
+            pAnterior[lado] = p1Inicial;
+            if (!std::isfinite(p1Inicial) || !std::isfinite(p0) || !muda(p1Inicial, p0)) continue;
+            double a1 = a1Inicial, p1 = p1Inicial;
+            for (int passo = 0; passo < 200 && std::fabs(p1) > tol && a1 != a0; ++passo) {
+                const double meio = (a0 + a1) / 2;
+                if (meio == a0 || meio == a1) break;
+                const double pm = produto(meio);
+                if (muda(pm, p0)) {
+                    a1 = meio;
+                    p1 = pm;
+                } else {
+                    a0 = meio;
+                    p0 = pm;
+                }
+            }
+            if (std::fabs(p1) <= tol) {
+                angulo = a1;
+                return true;
+            }
+        }
+    return false;
+}
+
 } // namespace
 
 void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao)
@@ -87,11 +132,12 @@ void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao)
     }
 }
 
-SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa)
+SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa, double xr,
+                        double yr)
 {
     SomasAco s;
-    Soma(s, passiva, estado.modelo.NPASSIVA, estado.estadioI.ALFAS);
-    Soma(s, ativa, estado.modelo.NATIVA, estado.estadioI.ALFAP);
+    Soma(s, passiva, estado.modelo.NPASSIVA, estado.estadioI.ALFAS, xr, yr);
+    Soma(s, ativa, estado.modelo.NATIVA, estado.estadioI.ALFAP, xr, yr);
     return s;
 }
 
@@ -103,17 +149,20 @@ void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao)
 
 void EstadioIAtual(EstadoAnalise& estado)
 {
-    const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA);
     const PropriedadesBrutas& b = estado.brutas;
+    // The steel from the gross centroid: far from the origin sums about it
+    // would cancel in the parallel-axis steps.
+    const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA, b.XCGB, b.YCGB);
     PropriedadesEstadioI& e = estado.estadioI;
     e.AHI = b.AB + s.AAS;
-    e.XCGI = (b.AB * b.XCGB + s.AASX) / e.AHI;
-    e.YCGI = (b.AB * b.YCGB + s.AASY) / e.AHI;
-    const double dy = b.YCGB - e.YCGI, dx = b.XCGB - e.XCGI;
-    e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * e.YCGI + s.AAS * e.YCGI * e.YCGI;
-    e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * e.XCGI + s.AAS * e.XCGI * e.XCGI;
-    e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * e.XCGI * e.YCGI - s.AASY * e.XCGI - s.AASX * e.YCGI + s.AASXY;
-    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI, estado.parametros.TOLERANCIA);
+    const double xI = s.AASX / e.AHI, yI = s.AASY / e.AHI; // the centroid from the gross one
+    e.XCGI = b.XCGB + xI;
+    e.YCGI = b.YCGB + yI;
+    const double dy = -yI, dx = -xI;
+    e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * yI + s.AAS * yI * yI;
+    e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * xI + s.AAS * xI * xI;
+    e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * xI * yI - s.AASY * xI - s.AASX * yI + s.AASXY;
+    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI);
     e.ANGLNI = AnguloLinhaNeutra(e.ANGI, e.IXI, e.IYI, e.IXYI);
 }
 
@@ -123,6 +172,8 @@ CopiasEstadioII CopiasModelo(const EstadoAnalise& estado)
     const ModeloSecao& m = estado.modelo;
     c.NSEC = Colunas(m.SECAOT, m.NSEC);
     c.inverte = AREA(m.SECAOT, c.NSEC) < 0;
+    c.xr = estado.brutas.XCGB;
+    c.yr = estado.brutas.YCGB;
     c.SECAOTAUX = NovaMatriz(2, c.NSEC);
     c.PASSIVAAUX = m.PASSIVA;
     c.ATIVAAUX = m.ATIVA;
@@ -137,13 +188,13 @@ void GIRO(EstadoAnalise& estado, CopiasEstadioII& copias, double ANG)
     double topo = estado.brutas.YMAX;
     for (int i = 0; i < n; ++i) {
         const int k = copias.inverte ? n - 1 - i : i;
-        const double x = secao[0][k], y = secao[1][k];
+        const double x = secao[0][k] - copias.xr, y = secao[1][k] - copias.yr;
         copias.SECAOTAUX[0][i] = x * c + y * s;
         copias.SECAOTAUX[1][i] = -x * s + y * c;
         if (i == 0 || copias.SECAOTAUX[1][i] > topo) topo = copias.SECAOTAUX[1][i];
     }
-    Gira(estado.modelo.PASSIVA, copias.PASSIVAAUX, estado.modelo.NPASSIVA, c, s);
-    Gira(estado.modelo.ATIVA, copias.ATIVAAUX, estado.modelo.NATIVA, c, s);
+    Gira(estado.modelo.PASSIVA, copias.PASSIVAAUX, estado.modelo.NPASSIVA, c, s, copias.xr, copias.yr);
+    Gira(estado.modelo.ATIVA, copias.ATIVAAUX, estado.modelo.NATIVA, c, s, copias.xr, copias.yr);
     estado.brutas.YMAX = topo;
 }
 
@@ -239,9 +290,10 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
         e.IXYII = ixy0;
         double veriftol = std::fabs(ang1 - ang0) / std::fabs(ang1);
         int cont = 0;
+        bool secante = true;
         while (std::fabs(e.IXYII) > tol && veriftol > tol) {
             if (cont > PASSOS_MAXIMOS) {
-                equilibrio = false;
+                secante = false;
                 break;
             }
             ++cont;
@@ -261,45 +313,17 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
             }
             veriftol = std::fabs(ang1 - ang0) / std::fabs(ang0);
         }
-        // The secant can run off to the principal axis of another compressed
-        // corner (−461.7° for a square with one corner bar). This state's
-        // axis lies within a quarter turn: bracket it from 0 and halve.
-        if (equilibrio && !(std::fabs(e.ANGII) <= 90)) {
-            const auto produto = [&](double angulo) {
+        // The secant can wander without converging, or run off to the
+        // principal axis of another compressed corner (−461.7° for a square
+        // with one corner bar). This state's axis lies within a quarter turn:
+        // bracket it from 0 and halve.
+        if (!secante || !(std::fabs(e.ANGII) <= 90)) {
+            const bool achou = AnguloPorIntervalo(tol, [&](double angulo) {
                 avalia(angulo);
                 return e.IXYII;
-            };
-            const auto muda = [](double p, double referencia) { return p == 0 || (p > 0) != (referencia > 0); };
-            const double p0 = produto(0);
-            double a1 = std::nan(""), p1 = 0;
-            for (int k = 1; k <= 18 && std::isnan(a1); ++k)
-                for (const double lado : {1.0, -1.0}) {
-                    const double p = produto(lado * 5 * k);
-                    if (std::isfinite(p) && muda(p, p0)) {
-                        a1 = lado * 5 * k;
-                        p1 = p;
-                        break;
-                    }
-                }
-            if (std::isnan(a1)) {
-                equilibrio = false;
-            } else {
-                double a0 = a1 > 0 ? a1 - 5 : a1 + 5;
-                double pa0 = produto(a0);
-                for (int passo = 0; passo < PASSOS_MAXIMOS && std::fabs(p1) > tol && std::fabs(a1 - a0) > tol; ++passo) {
-                    const double meio = (a0 + a1) / 2;
-                    const double pm = produto(meio);
-                    if (muda(pm, pa0)) {
-                        a1 = meio;
-                        p1 = pm;
-                    } else {
-                        a0 = meio;
-                        pa0 = pm;
-                    }
-                }
-                e.ANGII = a1;
-                avalia(a1);
-            }
+            }, e.ANGII);
+            equilibrio = equilibrio && achou;
+            avalia(e.ANGII);
         }
 
         // Back to the section's axes; the product about the turned axes is taken as 0.
@@ -312,6 +336,9 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
         e.XCGII = x * std::cos(-a) + y * std::sin(-a);
         e.YCGII = -x * std::sin(-a) + y * std::cos(-a);
     }
+    // The centroid back in the user's coordinates.
+    e.XCGII += copias.xr;
+    e.YCGII += copias.yr;
     e.ANGLNII = AnguloLinhaNeutra(e.ANGII, e.IXII, e.IYII, e.IXYII);
 
     ResultadoEstadioII r;

@@ -217,3 +217,30 @@ TEST_F(MomentoNormalJanela, BadSettingsStopTheButtonBeforeAnyWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The double parabola chosen after the diagram, when its β edit first shows:
+// the next ">>" must use that β (0.37), as a diagram prepared with the law
+// chosen beforehand does, and not a β that no derivation has read.
+TEST_F(MomentoNormalJanela, BetaOfALawChosenAfterTheDerivationIsUsed)
+{
+    Pressiona();
+    TForm8& f = *programa.Form8;
+    const auto mx = [&](const char* normal) {
+        Digita(f.txtNormal, normal);
+        QTest::mouseClick(f.btMomentoNormal, Qt::LeftButton);
+        return Texto("txtMx").mid(QString("Mx (kNm): ").size()).toDouble();
+    };
+    Clica(programa.Form5->rbtPD);
+    ASSERT_EQ(programa.Form5->txtBeta->text(), "0.37");
+    const double depois = mx("1000");
+    f.Fecha();
+    Pressiona();
+    const double antes = mx("1000");
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_NEAR(depois, antes, 1e-9 * antes);
+    EXPECT_GT(antes, 0);
+}
+
+} // namespace

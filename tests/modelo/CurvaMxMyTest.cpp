@@ -20,12 +20,10 @@ double MomentoUniaxial(EstadoAnalise e, double N, double ang)
 {
     bool TESTE;
     if (ang != 0) Rotacao(e, ang, TESTE);
-    e.deformacao.N = N;
     RelatorioMemoria rel;
-    double MU, MV;
-    Flexao(e, rel, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
-    return MU / 100;
+    const ResultadoPlano f = Flexao(e, rel, N);
+    EXPECT_FALSE(f.TESTE);
+    return f.MU / 100;
 }
 
 const std::regex SEPARADORA("\\d+     -{30} \\(\\d+ ms\\) -{30}");
@@ -132,7 +130,6 @@ TEST(CurvaMxMy, ForceBeyondCapacityFailsNamingIt)
         EXPECT_EQ(r.mensagem,
                   "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de 1000000 kN!!!   ");
         EXPECT_EQ(r.N, 1e6);
-        EXPECT_EQ(e.deformacao.N, 1e6);
         EXPECT_TRUE(r.pontos.empty());
         EXPECT_EQ(r.extensao.xmin, -1);
         EXPECT_EQ(r.extensao.ymax, 1);
@@ -229,7 +226,7 @@ TEST(CurvaMxMy, OneDirection)
         EXPECT_NEAR(d.ANGATUAL, c.angulo, 1e-6);
         EXPECT_EQ(e.ANGATUAL, d.ANGATUAL);
         // κ = KMAX of the direction, all of it across the neutral axis.
-        const double k = e.ultimo.KMAX * 10000;
+        const double k = e.ultimo.KMAX * 100000;
         EXPECT_NEAR(std::hypot(d.painel.kx, d.painel.ky), k, 1e-9 * k);
         EXPECT_NEAR(d.painel.kx, -std::sin(c.angulo * M_PI / 180) * k, 1e-6 * k);
         EXPECT_EQ(d.estado.DEFS.size(), 8u);

@@ -53,6 +53,30 @@ TEST_F(Lote, PrintsTheExportOfTheDiagramAndTheReportApart)
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 6);
 }
 
+// A tensile force whose ultimate state lies in domain 1 has its service
+// states (the march no longer follows the sign of the ultimate top strain),
+// and a diagram without a single point ends with status 1 and its message.
+TEST_F(Lote, MomentCurvatureAtATensileForce)
+{
+    // The bars of Ø16 (2.01 cm²): the ultimate state at −600 kN lies in domain 1.
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(d));
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600"}), 0) << erros.str();
+    const std::string texto = saida.str();
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 21);
+    EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos);
+
+    // Too few iterations for any service state, the ultimate one still found.
+    EXPECT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600", "nitmax=5"}), 1);
+    EXPECT_NE(erros.str().find(
+                  "Não foi possível calcular o diagrama momento-curvatura para a força normal de -600 kN!!!"),
+              std::string::npos);
+}
+
 // The standard-column method of the 20 × 50 column (fcd = 3/1.4 kN/cm², Ac = 1000 cm²)
 // at Nd = 800 kN, le = 3 m, worked by hand after NBR 6118:2014 15.8.3.3:
 // λx = 300·√12/50 = 20.78, λy = 300·√12/20 = 51.96; M1d,min = Nd·(0.015 + 0.03·h):
@@ -78,6 +102,14 @@ TEST_F(Lote, StandardColumnReportOfAPinnedColumnMatchesTheHandSolution)
         ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=800", "l=300", c.metodo}), 0) << erros.str();
         EXPECT_NE(saida.str().find(std::string("\n") + c.linha + "\n"), std::string::npos) << c.linha;
     }
+    // No end moment at le = 4 m (λy = 69.3): no moment at the critical section;
+    // the stiffness quadratic's other root would give 11 kNm about y.
+    ASSERT_EQ(Executa({projeto.Caminho(), "pilarpadrao", "normal=1100", "l=400", "m0x=0", "mnx=0", "m0y=0", "mny=0"}),
+              0)
+        << erros.str();
+    const std::string zero = "* 0.0000000000000000E+000 * 0.0000000000000000E+000\n";
+    EXPECT_NE(saida.str().find("--- Solicitações - NBR6118:2014 ---\n" + zero + zero + zero), std::string::npos)
+        << saida.str();
     // The general method runs too, and an entry out of range is refused before anything runs.
     EXPECT_EQ(Executa({projeto.Caminho(), "geral", "normal=800", "l=300", "nincr=2"}), 0) << erros.str();
     EXPECT_NE(saida.str().find("\nEsbeltez em Y = 51.96\n"), std::string::npos);
@@ -158,3 +190,54 @@ TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
     const std::string uso = lote::Uso();
     for (const char* t : {"  mxmy  ", "  mk  ", "      normal=  "}) EXPECT_NE(uso.find(t), std::string::npos) << t;
 }
+
+namespace {
+
+// Curvatures are exported in 1/km, 100000 times their value in 1/cm. At 500 kN
+// with the parabola-rectangle law and no stretched concrete both layers yield
+// (2.67 ‰ and 5.99 ‰ > 2.07 ‰), so x = N / (0.809524 · 0.85 · fcd · b) = 16.955 cm,
+// KMAX = 3.5 ‰ / x = 2.0643e-4 1/cm = 20.643 1/km, and the diagram ends at 0.99 · KMAX.
+TEST_F(Lote, CurvaturesAreExportedInOnePerKilometre)
+{
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=500", "compressao=PR", "tracionado=0"}), 0) << erros.str();
+    std::istringstream linhas(saida.str());
+    std::string linha, ultima;
+    while (std::getline(linhas, linha)) ultima = linha;
+    std::istringstream campos(ultima);
+    std::string asterisco;
+    double kx = 0, ky = 0;
+    campos >> asterisco >> kx >> asterisco >> ky;
+    const double x = 500 / (0.809524 * 0.85 * 3.0 / 1.4 * 20);
+    const double kmax = 0.0035 / x * 100000;
+    EXPECT_EQ(kx, 0);
+    EXPECT_NEAR(ky, 0.99 * kmax, 0.002 * kmax);
+    EXPECT_NE(erros.str().find("Curvatura: "), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// No result is status 1 in every analysis: one iteration allowed finds no
+// ultimate state at any force of the sweep, so the diagrams have no point.
+TEST_F(Lote, NoResultIsStatusOneInEveryAnalysis)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mn", "nitmax=1", "npontos=1"}, "Nenhum ponto do diagrama foi obtido."},
+        {{"mk", "nitmax=1"}, "Não foi possível obter o estado último da seção"},
+        {{"mxmy", "nitmax=1"}, "Não foi possível calcular o diagrama de interação Mx x My"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 1) << c.args[0];
+        const std::string texto = saida.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1) << texto; // the header alone
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+    }
+}
+
+} // namespace

@@ -100,6 +100,19 @@ TEST(MetodoGeral, BeyondTheCriticalLoadEquilibriumIsLost)
     EXPECT_NE(rel.linhas.back().find("Fim do Processamento de Estabilidade Local: "), std::string::npos);
 }
 
+TEST(MetodoGeral, WithoutFirstOrderMomentsTheRowsReportNoSecondOrder)
+{
+    // No end moment: the column stays straight, so every moment row, share and
+    // position is 0 (rounding of the iterations, 1e-18 kNm, is no moment).
+    DadosPilar d = Coluna(800, 3, 0);
+    d.Nn = 10;
+    d.NIncr = 2;
+    RelatorioMemoria rel;
+    const auto r = MetodoGeral(teste::Preparada(teste::Pilar20x50()), d, rel, teste::Elipse(50, 50));
+    ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
+    for (int linha = 3; linha <= 20; ++linha) EXPECT_EQ(*r.relatorio[linha], 0) << "linha " << linha;
+}
+
 TEST(MetodoGeral, CurveNotObtainedStopsWithTheForce)
 {
     const double N = 100;

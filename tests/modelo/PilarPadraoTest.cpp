@@ -32,7 +32,7 @@ DadosPilar Dados1200(MetodoAproximado metodo)
 //   curvature: 1/r = 0.005/(20·1.06) = 2.3585e-4 1/cm ≤ 0.005/20;
 //     e2 moment = 1200·280²/10·2.3585e-4 = 2218.87 kN·cm
 //     Md,tot,min = 2520 + 2218.87 = 4738.87 kN·cm; Md,tot = 0.8·3000 + 2218.87 = 4618.87 kN·cm
-//     about y (h = 50, 1/r = 9.434e-5): Md,tot = 0 + 1200·7840·9.434e-5 = 887.55 kN·cm
+//     about y: λy = 19.40 ≤ λ1 = 35, no second order (15.8.2): Md,tot = αb·MA = 0
 //   stiffness (a = 5h = 100, b = h²N − N·le²/320 − 5h·M1, c = −N·h²·M1):
 //     M1 = 2520: b = 480000 − 294000 − 252000 = −66000, c = −1.2096e9,
 //       M = (66000 + √(66000² + 400·1.2096e9))/200 = 3823.55 kN·cm
@@ -87,7 +87,7 @@ TEST_P(PilarPadraoBiApoiado, ReportRowsAndCriticalSectionAsWorkedByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Metodos, PilarPadraoBiApoiado,
-                         ::testing::Values(CasoPilar{MetodoAproximado::CurvaturaAproximada, 47.3887, 46.1887, 8.8755},
+                         ::testing::Values(CasoPilar{MetodoAproximado::CurvaturaAproximada, 47.3887, 46.1887, 0},
                                            CasoPilar{MetodoAproximado::RigidezAproximada, 38.2355, 36.7483, 0}));
 
 TEST(PilarPadrao, TotalMomentFormsKeepTheSignOfTheFirstOrderMoment)
@@ -97,6 +97,108 @@ TEST(PilarPadrao, TotalMomentFormsKeepTheSignOfTheFirstOrderMoment)
     // ν < 0.5: 1/r is held at 0.005/h. ν = 500/2142.86 = 0.233:
     // M = 1000 + 500·78400·(0.005/20)/10 = 1980 kN·cm.
     EXPECT_NEAR(CURVATURAAPROXIMADA(1000, 500, 20, 280, 1000, 3 / 1.4), 1980, 1e-9);
+}
+
+// A b × h rectangle (b along x, h along y) of concrete fck (MPa), fcd = fck/1.4,
+// with a bar near each corner: the approximate methods read only its gross
+// properties and fcd.
+EstadoAnalise Retangular(double b, double h, double fck)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    e.materiais.FCD = fck / 10 / 1.4;
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, b, h);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {b - 4, 4.0}, {b - 4, h - 4}, {4.0, h - 4}}) teste::Barra(e, 2.01, x, y);
+    return teste::Preparada(e);
+}
+
+// Critical-section moments of pinned columns, NBR 6118:2014 15.8.2 and
+// 15.8.3.3, worked by hand (moments in kN·cm, λ = le·√12/h, ν = Nd/(Ac·fcd),
+// 1/r = 0.005/(h·(ν + 0.5)) ≤ 0.005/h, curvature Md,tot = αb·MA + Nd·le²/10·1/r,
+// stiffness 5h·M² + (h²Nd − Nd·le²/320 − 5h·αb·MA)·M − Nd·h²·αb·MA = 0, i.e.
+// M = αb·MA/(1 − λ²/(120·κ/ν)) with κ/ν = 32·(1 + 5·M/(h·Nd)); Md,tot ≥ MA):
+// a. 20 × 50, C20 (fcd 1.428571), Nd 1100, le 280, Mx 0/0, My 20/30 kNm:
+//    λx = 19.40 ≤ 35: Mx = 0 (not slender, no first-order moment).
+//    about y (h 20): λy = 48.50; αb = 0.6 + 0.4·20/30 = 0.8667; e1 = 3000/1100 = 2.727 cm,
+//    λ1 = (25 + 12.5·2.727/20)/0.8667 = 30.81 → 35 < λy; ν = 1100/1428.57 = 0.77;
+//    curvature: 1/r = 0.005/(20·1.27) = 1.9685e-4; M = 2600 + 1100·78400/10·1.9685e-4
+//      = 2600 + 1697.64 = 4297.64 (≥ 3000);
+//    stiffness: b = 440000 − 269500 − 260000 = −89500, c = −1100·400·2600 = −1.144e9,
+//      M = (89500 + √(89500² + 400·1.144e9))/200 = 3859.28
+//      (κ/ν = 32·(1 + 5·3859.28/22000) = 60.07, 2600/(1 − 2352/7208.6) = 3859.3).
+// b. 20 × 40 edge column (40 along x), C20, Nd 700, le 280, M1d,A = 70 kNm in the
+//    40 cm direction (My 70/70): λy = 280·√12/40 = 24.25 ≤ λ1 = (25 + 12.5·10/40)/1 =
+//    28.1 → 35: My = 70.0. About x: λx = 48.50 > 35 with no first-order moment;
+//    curvature gives the Nd·e2 term alone: ν = 700/(800·1.428571) = 0.6125,
+//    1/r = 0.005/(20·1.1125) = 2.2472e-4, M = 700·7840·2.2472e-4 = 1233.26;
+//    stiffness: no first-order moment, no moment.
+// c. 20 × 50, C30, Nd 1100, le 400, all end moments zero: stiffness gives 0 about
+//    both axes (the other root, −b/a = −(400·1100 − 550000)/100 = 1100, is the
+//    spurious 11 kNm). Curvature: λx = 27.71 ≤ 35 → 0; λy = 69.28 > 35:
+//    ν = 1100/2142.86 = 0.5133, 1/r = 0.005/(20·1.0133) = 2.4671e-4,
+//    M = 1100·16000·2.4671e-4 = 4342.11.
+// d. 20 × 50, C30, Nd 300, le 519, My 50/−50: αb = 0.6 − 0.4 = 0.2 → 0.4;
+//    λy = 89.89 > λ1 = (25 + 12.5·16.67/20)/0.4 = 88.54; ν = 0.14:
+//    curvature: 1/r = 0.005/(20·0.64) → 0.005/20 = 2.5e-4, M = 2000 + 300·26936.1·2.5e-4
+//      = 4020.21 < MA: Md,tot = 5000;
+//    stiffness: b = 120000 − 252525.9 − 200000 = −332525.9, c = −2.4e8,
+//      M = (332525.9 + √(332525.9² + 400·2.4e8))/200 = 3935.1 < MA: Md,tot = 5000.
+//    About x (h 50, λx = 35.96 > 35, no moment): curvature 1/r = 0.005/(50·0.64) →
+//      1e-4, M = 300·26936.1·1e-4 = 808.08; stiffness 0.
+struct CasoCritica {
+    const char* nome;
+    double b, h, fck, Nd, le, M0x, Mnx, M0y, Mny;
+    MetodoAproximado metodo;
+    double Mx, My; // kNm
+};
+
+class SecaoCritica : public ::testing::TestWithParam<CasoCritica> {};
+
+TEST_P(SecaoCritica, SecondOrderOnlyAboutASlenderAxisAndNeverBelowTheEndMoment)
+{
+    const auto& c = GetParam();
+    DadosPilar d;
+    d.Normal = c.Nd;
+    d.L = c.le;
+    d.M0x = c.M0x;
+    d.Mnx = c.Mnx;
+    d.M0y = c.M0y;
+    d.Mny = c.Mny;
+    d.metodo = c.metodo;
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(Retangular(c.b, c.h, c.fck), d, rel, teste::Elipse(300, 500));
+    ASSERT_TRUE(r.concluido) << c.nome;
+    EXPECT_TRUE(r.mensagens.empty()) << c.nome;
+    ASSERT_EQ(r.solic.size(), 3u) << c.nome;
+    EXPECT_NEAR(r.solic[1].x, c.Mx, 1e-3) << c.nome;
+    EXPECT_NEAR(r.solic[1].y, c.My, 1e-3) << c.nome;
+}
+
+constexpr auto CURV = MetodoAproximado::CurvaturaAproximada;
+constexpr auto RIG = MetodoAproximado::RigidezAproximada;
+
+INSTANTIATE_TEST_SUITE_P(
+    NBR, SecaoCritica,
+    ::testing::Values(CasoCritica{"a curvatura", 20, 50, 20, 1100, 280, 0, 0, 20, 30, CURV, 0, 42.9764},
+                      CasoCritica{"a rigidez", 20, 50, 20, 1100, 280, 0, 0, 20, 30, RIG, 0, 38.5928},
+                      CasoCritica{"b curvatura", 40, 20, 20, 700, 280, 0, 0, 70, 70, CURV, 12.3326, 70.0},
+                      CasoCritica{"b rigidez", 40, 20, 20, 700, 280, 0, 0, 70, 70, RIG, 0, 70.0},
+                      CasoCritica{"c rigidez", 20, 50, 30, 1100, 400, 0, 0, 0, 0, RIG, 0, 0},
+                      CasoCritica{"c curvatura", 20, 50, 30, 1100, 400, 0, 0, 0, 0, CURV, 0, 43.4211},
+                      CasoCritica{"d curvatura", 20, 50, 30, 300, 519, 0, 0, 50, -50, CURV, 8.0808, 50.0},
+                      CasoCritica{"d rigidez", 20, 50, 30, 300, 519, 0, 0, 50, -50, RIG, 0, 50.0},
+                      CasoCritica{"d negativo", 20, 50, 30, 300, 519, 0, 0, -50, 50, RIG, 0, -50.0}));
+
+TEST(PilarPadrao, StiffnessFormTakesTheRootThatFollowsTheFirstOrderMoment)
+{
+    // Case c above: no first-order moment, no moment, although −b/a = 1100 kN·cm > 0.
+    EXPECT_EQ(RIGIDEZAPROXIMADA(0, 1100, 20, 400), 0);
+    // A short stocky column: the root stays next to M1. h = 50, N = 1000, le = 50,
+    // M1 = 1: 250·M² + (2.5e6 − 7812.5 − 250)·M − 2.5e6 = 0, whose positive root is
+    // 1.00313448082198952 (40-digit arithmetic).
+    EXPECT_NEAR(RIGIDEZAPROXIMADA(1, 1000, 50, 50), 1.00313448082198952, 1e-14);
+    EXPECT_NEAR(RIGIDEZAPROXIMADA(-1, 1000, 50, 50), -1.00313448082198952, 1e-14);
 }
 
 // Cantilever 140 cm (le = 280 cm), foot clamped with M0, free head with Mn.
@@ -158,7 +260,7 @@ TEST(PilarPadrao, InclinedRectangleIsComputedAlignedAndTheProjectIsUntouched)
     ASSERT_EQ(r.solic.size(), 3u);
     EXPECT_NEAR(r.solic[0].x, d.M0x, 1e-9);
     EXPECT_NEAR(r.solic[0].y, d.M0y, 1e-9);
-    EXPECT_NEAR(std::hypot(r.solic[1].x, r.solic[1].y), std::hypot(46.1887, 8.8755), 1e-4);
+    EXPECT_NEAR(std::hypot(r.solic[1].x, r.solic[1].y), 46.1887, 1e-4);
     EXPECT_EQ(projeto.modelo.SECAOT, antes.modelo.SECAOT);
     EXPECT_EQ(projeto.modelo.PASSIVA, antes.modelo.PASSIVA);
     EXPECT_EQ(projeto.brutas.H, antes.brutas.H);
