@@ -85,12 +85,7 @@ TEST_F(ResultadosAtuais, TheAnalysisIsOfThePolygonInTheGrid)
     ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
     programa.Form1->Novo->trigger();
     TForm2* s = programa.Form2;
-    s->Mostra();
-    for (const auto& [x, y] : {std::pair{"0", "0"}, {"30", "0"}, {"30", "60"}, {"0", "60"}}) {
-        Digita(s->txtPontoX, x);
-        Digita(s->txtPontoY, y);
-        Clica(s->btInserir);
-    }
+    EntraVertices({{"0", "0"}, {"30", "0"}, {"30", "60"}, {"0", "60"}});
     // Three bars at the bottom and three at the top, symmetric about x = 15.
     InsereBarras("3", "5", "10", "5");
     InsereBarras("3", "5", "10", "55");
@@ -107,11 +102,7 @@ TEST_F(ResultadosAtuais, TheAnalysisIsOfThePolygonInTheGrid)
 
     programa.Form8->Fecha();
     programa.Form1->Novo->trigger();
-    for (const auto& [x, y] : {std::pair{"0", "0"}, {"10", "0"}, {"20", "0"}}) {
-        Digita(s->txtPontoX, x);
-        Digita(s->txtPontoY, y);
-        Clica(s->btInserir);
-    }
+    EntraVertices({{"0", "0"}, {"10", "0"}, {"20", "0"}});
     avisos.clear();
     Pressiona(programa.Form1->btMomentoNormal);
     ASSERT_EQ(avisos.size(), 1);
