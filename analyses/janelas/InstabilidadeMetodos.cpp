@@ -7,8 +7,6 @@
 #include "analyses/modelo/ExportacaoEstabilidade.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 #include "section/modelo/Arquivos.h"
@@ -130,21 +128,21 @@ bool MesmaColuna(const DadosPilar& a, const DadosPilar& b)
 
 void TForm12::btMetodoGeralClick()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     const auto d = LeDados(true);
     if (!d) return;
     {
         // The run lets events run between its increments: nothing may change
         // the state under it. Its warnings come after, to windows that take input.
-        const BloqueioExecucao bloqueio(programa);
-        programa.Form9->Mostra();
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        contexto.MostraRelatorio();
         // Nothing of an earlier column may stay on view while this one runs or after it fails.
         geral_.reset();
         if (!MesmaColuna(dadosPadrao_, *d)) padrao_.reset();
         dadosGeral_ = *d;
         MostraDiagrama();
         rbtXYChange();
-        geral_ = MetodoGeral(programa.estado, *d, programa.Relatorio(), Servico());
+        geral_ = MetodoGeral(estado, *d, contexto.Relatorio(), Servico());
         PreencheLista(cmbNo1, 0, geral_->NN - 1);
         PreencheLista(cmbNo2, 0, geral_->NN - 1);
         PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
@@ -156,13 +154,13 @@ void TForm12::btMetodoGeralClick()
 
 void TForm12::btMetodoPilarPadraoClick()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     const auto d = LeDados(false);
     if (!d) return;
     {
         // The interaction curve it asks for lets events run.
-        const BloqueioExecucao bloqueio(programa);
-        programa.Form9->Mostra();
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        contexto.MostraRelatorio();
         padrao_.reset();
         if (!MesmaColuna(dadosGeral_, *d)) {
             geral_.reset();
@@ -170,7 +168,7 @@ void TForm12::btMetodoPilarPadraoClick()
         }
         dadosPadrao_ = *d;
         MostraDiagrama();
-        padrao_ = MetodoPilarPadrao(programa.estado, *d, programa.Relatorio(), Servico());
+        padrao_ = MetodoPilarPadrao(estado, *d, contexto.Relatorio(), Servico());
         MostraDiagrama();
     }
     MostraMensagens(padrao_->mensagens);

@@ -9,19 +9,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
-std::vector<Bolha> BolhasGrade(const QTableWidget* grade) { return BolhasGrade(TextosGrade(grade)); }
-
 std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
     std::vector<Bolha> bolhas;
+    // Row 0 holds the titles and the last row is the empty one.
     for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
-        const auto& linha = grade[i];
-        if (linha.size() < 5) continue;
-        const double raio = linha[0] == kodravin::TEXTO_AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(linha[0]) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(linha[3]), kodravin::VERIFICAFORMATO(linha[4]), raio});
+        const std::string& diametro = grade[i][0];
+        const double raio = diametro == kodravin::TEXTO_AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(diametro) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(grade[i][3]), kodravin::VERIFICAFORMATO(grade[i][4]), raio});
     }
     return bolhas;
 }
+
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade) { return BolhasGrade(TextosGrade(grade)); }
 
 void LocalizaGrafico(QChart* grafico)
 {

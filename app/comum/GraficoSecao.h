@@ -3,21 +3,18 @@
 // their real diameter, in data units, over a fixed extent.
 #pragma once
 
+#include "section/modelo/Armaduras.h"
+
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include <string>
 #include <vector>
 
 struct Bolha {
     double x = 0, y = 0, raio = 0; // cm
 };
-
-namespace kodravin {
-using GradeTextos = std::vector<std::vector<std::string>>;
-}
 
 class QChart;
 class QTableWidget;
@@ -28,8 +25,8 @@ void LocalizaGrafico(QChart* grafico);
 
 // The circles of a bar or tendon entry grid: columns 3 and 4 the centre, the
 // radius half the diameter of column 0 (mm), 0.5 cm for "A.Q.".
-std::vector<Bolha> BolhasGrade(const QTableWidget* grade);
 std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade);
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade);
 
 class GraficoSecao : public QChartView {
     Q_OBJECT
