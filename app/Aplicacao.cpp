@@ -3,13 +3,25 @@
 #include "app/comum/Avisos.h"
 #include "section/modelo/Biblioteca.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("KODRAVIN");
     setApplicationDisplayName("KODRAVIN");
     SincronizaLocalidade();
+    CarregaTraducoes();
+}
+
+bool CarregaTraducoes()
+{
+    // Every text the user sees is Portuguese, whatever the desktop's language.
+    static QTranslator traducao;
+    if (!traducao.isEmpty()) return true;
+    if (!traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    return QCoreApplication::installTranslator(&traducao);
 }
 
 void SincronizaLocalidade()

@@ -12,5 +12,9 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 };
 
+// Loads Qt's own Portuguese texts (dialog buttons, file dialogs); false when
+// the translation files are missing.
+bool CarregaTraducoes();
+
 // Copies the user's decimal and group separators into the number entry.
 void SincronizaLocalidade();

@@ -7,7 +7,7 @@
 
 TForm7::TForm7(Programa& p) : Janela(p, "Form7", "Configurações")
 {
-    resize(385, 306);
+    DefineTamanho(385, 306);
     txtNPontos = CriaEditRotulado(this, "txtNPontos", "Nº de pontos dos diagramas             ", "20", 16, 20, 250, 100);
     txtTolerancia =
         CriaEditRotulado(this, "txtTolerancia", "Tolerância para os cálculos               ", "0.00001", 16, 60, 250, 100);

@@ -42,8 +42,8 @@ QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& e
     QFileDialog dialogo(pai);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    // An existing file is replaced without a question, as "Salvar" does.
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    // An existing file is replaced only after the dialog's question; "Salvar"
+    // writes over the project's own file without one.
     dialogo.setOption(QFileDialog::HideNameFilterDetails);
     dialogo.setNameFilters(FiltrosDialogo(filtro));
     dialogo.setDefaultSuffix(extensao.startsWith('.') ? extensao.mid(1) : extensao);

@@ -6,7 +6,7 @@
 
 TForm9::TForm9(Programa& p) : Janela(p, "Form9", "Relatório")
 {
-    resize(601, 596);
+    DefineTamanho(601, 596);
     QFont negrito = font();
     negrito.setBold(true);
     lblTitulo = new QLabel("RELATÓRIO DE PROCESSAMENTO", this);

@@ -10,6 +10,8 @@
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
+#include "app/comum/GraficoSecao.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
@@ -46,6 +48,7 @@ QChart* NovoGrafico(QChartView* vista, const QString& titulo)
         grafico->setTitleFont(fonte);
     }
     grafico->legend()->hide();
+    LocalizaGrafico(grafico);
     vista->setChart(grafico);
     return grafico;
 }
@@ -69,6 +72,17 @@ double PassoRedondo(double amplitude, int n)
     return fator * potencia;
 }
 
+QString FormatoRotulos(double passo)
+{
+    if (!(passo > 0) || !std::isfinite(passo)) return "%g";
+    // Decimals of the step, with a little slack for its binary form (0.1 is 0.1000…0055).
+    int casas = 0;
+    while (casas < 10 && std::fabs(passo * std::pow(10.0, casas) - std::round(passo * std::pow(10.0, casas))) >
+                             1e-9 * passo * std::pow(10.0, casas))
+        ++casas;
+    return QString("%.%1f").arg(casas);
+}
+
 void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
 {
     // An empty or undefined span would leave the axis without a range.
@@ -77,7 +91,9 @@ void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
     eixo->setRange(minimo, maximo);
     eixo->setTickType(QValueAxis::TicksDynamic);
     eixo->setTickAnchor(0);
-    eixo->setTickInterval(PassoRedondo(maximo - minimo, n));
+    const double passo = PassoRedondo(maximo - minimo, n);
+    eixo->setTickInterval(passo);
+    eixo->setLabelFormat(FormatoRotulos(passo));
 }
 
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)

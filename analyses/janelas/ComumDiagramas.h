@@ -36,7 +36,11 @@ QChart* NovoGrafico(QChartView* vista, const QString& titulo);
 
 // A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
 double PassoRedondo(double amplitude, int n);
-// The range, with ticks at nice steps anchored at 0, about n intervals.
+// The label format that writes every tick of the step exactly and no more:
+// "%.0f" for 250, "%.1f" for 2.5, "%.2f" for 0.05.
+QString FormatoRotulos(double passo);
+// The range, with ticks at nice steps anchored at 0, about n intervals, their
+// labels in the user's decimal form.
 void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n = 10);
 
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos);

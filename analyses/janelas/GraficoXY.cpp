@@ -1,5 +1,7 @@
 #include "GraficoXY.h"
 
+#include "app/comum/GraficoSecao.h"
+
 #include <QChart>
 
 #include <algorithm>
@@ -42,6 +44,7 @@ GraficoXY::GraficoXY(const QString& nome, const QString& titulo, const QString& 
     grafico->legend()->hide();
     grafico->setTitle(titulo);
     grafico->setMargins(QMargins(4, 4, 8, 4));
+    LocalizaGrafico(grafico);
     setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
     eixoX_ = new QValueAxis;

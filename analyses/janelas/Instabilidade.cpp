@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +60,7 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QRect r
 
 TForm12::TForm12(Programa& p) : Janela(p, "Form12", "Estabilidade Local")
 {
-    setFixedSize(1200, 744);
+    DefineTamanho(1200, 744);
     // The interaction curve of the Mx-My computation, refined as the settings ask at the time of the run.
     servicoCurva = [this](const kodravin::EstadoAnalise& e, double N, kodravin::RelatorioProcessamento& relatorio) {
         kodravin::OpcoesMxMy opcoes;
@@ -169,6 +170,13 @@ void TForm12::CriaOpcoes()
     rbtRigidez = Radio(GroupBox3, "rbtRigidez", " Rigidez aproximada", 24, 380, w - 10);
     rbtCurvatura = Radio(GroupBox3, "rbtCurvatura", " Curvatura aproximada", 24, 408, w - 10);
     rbtRigidez->setChecked(true);
+    // The methods' box also holds the box of the simplification: Qt's own
+    // exclusivity looks through nested boxes and would join the four radios.
+    for (const auto& [a, b] : {std::pair{rbtRigidez, rbtCurvatura}, std::pair{rbtEnvMin1SS, rbtEnvMin1CS}}) {
+        auto* par = new QButtonGroup(GroupBox3);
+        par->addButton(a);
+        par->addButton(b);
+    }
     btMetodoPilarPadrao =
         Botao(GroupBox3, "btMetodoPilarPadrao", "Método do Pilar-padrão", QRect(14, 618, w, 40));
 }
@@ -299,7 +307,7 @@ void TForm12::txtNnExit()
     cmbNo1->clear();
     cmbNo2->clear();
     // More nodes than a run accepts would never be drawn.
-    const int n = std::min(kodravin::StrToInt(txtNn->text().toStdString()), kodravin::MAX_NOS_PILAR);
+    const int n = std::min(InteiroDoCampo(txtNn), kodravin::MAX_NOS_PILAR);
     PreencheLista(cmbNo1, 0, n - 1);
     PreencheLista(cmbNo2, 0, n - 1);
     rbtXYChange();

@@ -70,7 +70,7 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 
 TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatura")
 {
-    setFixedSize(1356, 880);
+    DefineTamanho(1356, 880);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1348, 874);
@@ -169,7 +169,7 @@ kodravin::OpcoesMomentoCurvatura TForm11::Opcoes() const
 
 // Every handler reads the force the same way; 0 is left to the library, which
 // evaluates it at the tolerance of the preparation.
-double TForm11::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm11::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
 
 void TForm11::Inicio()
 {
@@ -258,7 +258,7 @@ void TForm11::txtNormalChange()
 void TForm11::txtKChange()
 {
     if (programa.emExecucao) return;
-    const double K10000 = kodravin::VERIFICAFORMATO(txtK->text().toStdString());
+    const double K10000 = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
         kodravin::ConfereCurvatura(K10000, ultimo_, programa.estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
@@ -315,10 +315,7 @@ void TForm11::DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* e
     serie->lowerSeries()->replace(QList<QPointF>{QPointF(0, 0), QPointF(0, AUXH)});
     const double margem = 0.05 * (xmax - xmin);
     DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
-    eixoY->setRange(ymin, ymax);
-    eixoY->setTickType(QValueAxis::TicksDynamic);
-    eixoY->setTickAnchor(0);
-    eixoY->setTickInterval(PassoRedondo(ymax - ymin, 5));
+    DefineEixo(eixoY, ymin, ymax, 5);
 }
 
 void TForm11::LimpaResultados()

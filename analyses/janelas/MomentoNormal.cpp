@@ -42,7 +42,7 @@ using diagramas::PassoRedondo;
 
 TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
 {
-    setFixedSize(1020, 894);
+    DefineTamanho(1020, 894);
     GroupBox7 = new QGroupBox(this);
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->setGeometry(4, 2, 1012, 888);
@@ -57,7 +57,6 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
     EixoX = new QValueAxis;
     EixoX->setObjectName("EixoX");
     EixoX->setTitleText(QString::fromStdString(kodravin::TITULO_NORMAL));
-    EixoX->setLabelFormat("%.0f");
     EixoY = new QValueAxis;
     EixoY->setObjectName("EixoY");
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
@@ -188,7 +187,7 @@ void TForm8::MomentoNormal()
 void TForm8::txtNormalChange()
 {
     // The user's locale, strictly: a text that is no number stops here, before anything is logged.
-    const double N = kodravin::StrToFloat(txtNormal->text().toStdString());
+    const double N = NumeroDoCampo(txtNormal, [](const std::string& t) { return kodravin::StrToFloat(t); });
     kodravin::ResultadoPontoMN r;
     {
         const BloqueioExecucao bloqueio(programa);
@@ -233,13 +232,8 @@ void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(programa); }
 
 void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
 {
-    EixoX->setRange(xmin, xmax);
-    EixoY->setRange(ymin, ymax);
-    for (QValueAxis* eixo : {EixoX, EixoY}) {
-        eixo->setTickType(QValueAxis::TicksDynamic);
-        eixo->setTickAnchor(0);
-        eixo->setTickInterval(PassoRedondo(eixo->max() - eixo->min(), 10));
-    }
+    diagramas::DefineEixo(EixoX, xmin, xmax);
+    diagramas::DefineEixo(EixoY, ymin, ymax);
 }
 
 void TForm8::btExportarClick()

@@ -32,7 +32,7 @@ using namespace diagramas;
 
 TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx x My")
 {
-    setFixedSize(1020, 894);
+    DefineTamanho(1020, 894);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1012, 888);
@@ -111,7 +111,7 @@ kodravin::OpcoesMxMy TForm10::Opcoes() const
 
 // Every handler reads the force the same way; 0 is left to the library, which
 // evaluates it at the tolerance of the preparation.
-double TForm10::LeNormal() const { return kodravin::VERIFICAFORMATO(txtNormal->text().toStdString()); }
+double TForm10::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
 
 void TForm10::Inicio()
 {
@@ -147,10 +147,7 @@ bool TForm10::MomentoXMomentoY()
         // eleven fixed ticks over it would read 382.9, 310.9, …
         for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
                                                    std::tuple{EixoY, r.extensao.ymin, r.extensao.ymax}}) {
-            eixo->setRange(minimo, maximo);
-            eixo->setTickType(QValueAxis::TicksDynamic);
-            eixo->setTickAnchor(0);
-            eixo->setTickInterval(PassoRedondo(maximo - minimo, 10));
+            diagramas::DefineEixo(eixo, minimo, maximo);
         }
         if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
     }
@@ -172,6 +169,7 @@ void TForm10::txtNormalChange()
 void TForm10::txtAnguloChange()
 {
     const double N = LeNormal();
+    NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
     const BloqueioExecucao bloqueio(programa);
     const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
         programa.estado, programa.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());

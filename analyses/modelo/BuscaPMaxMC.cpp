@@ -5,27 +5,21 @@
 
 namespace kodravin {
 
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
                             const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher)
 {
     CandidatoPMaxMC escolhido;
     const int n = e.parametros.NPONTOSAUX;
     const double KMAX = e.ultimo.KMAX;
     double MMAXC = 0;
-    e.deformacao.K = 0;
     for (int j = 1; j <= n; ++j) {
         // The angle search starts from ANGMAX only for K equal to KMAX exactly.
         const double K = j == n ? KMAX : j * KMAX / n;
-        e.deformacao.K = K;
-        if (linhaNeutraFixa) e.estadioI.IXYI = 0;
-        double ang = e.ANGATUAL, MXX = 0, MYY = 0;
-        bool TESTE1 = true;
-        AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE1);
-        e.ANGATUAL = ang;
-        e.deformacao.K = K;
-        if (!TESTE1 && MXX > MMAXC) {
-            MMAXC = MXX;
-            escolhido = {true, K, MXX, MYY, ang};
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, modo);
+        e.ANGATUAL = a.ANGATUAL;
+        if (!a.TESTE && a.MXX > MMAXC) {
+            MMAXC = a.MXX;
+            escolhido = {true, K, a.MXX, a.MYY, a.ANGATUAL};
             if (aoEscolher) aoEscolher(e, escolhido);
         }
         bool TESTE;

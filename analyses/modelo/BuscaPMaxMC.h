@@ -2,6 +2,7 @@
 // force: the service state of largest Mx up to the ultimate curvature.
 #pragma once
 
+#include "section/modelo/AnguloFlexao.h"
 #include "section/modelo/EstadoAnalise.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
@@ -17,13 +18,13 @@ struct CandidatoPMaxMC {
 };
 
 // Candidates K = j·KMAX/NPONTOSAUX, j = 1 … NPONTOSAUX (the last exactly KMAX),
-// each evaluated by AvaliaAnguloEquilibrio at N from the EstadoUltimo in the
-// state. Only a candidate whose evaluation succeeded counts; the chosen one is
-// the first with the largest Mx, strictly above 0. linhaNeutraFixa stores 0 in
-// IXYI before every search. aoEscolher, when given, sees the state and the moments of each
+// each evaluated by AvaliaAnguloEquilibrio at N (kN) in the mode from the
+// EstadoUltimo in the state. Only a candidate whose evaluation succeeded
+// counts; the chosen one is the first with the largest Mx, strictly above 0.
+// aoEscolher, when given, sees the state and the moments of each
 // candidate that becomes the chosen one, before Limites overwrites it. On
 // return K holds the last candidate and the strain state that of Limites.
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutraFixa,
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
                             const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher = {});
 
 } // namespace kodravin

@@ -18,6 +18,11 @@ bool CurvaturaValida(double K) { return K > 0 && std::isfinite(K); }
 
 std::string TextoCurvatura(double K) { return FormatoGeral(Arredonda(K * 10000, 5)) + " 1/km   "; }
 
+ModoLinhaNeutra Modo(const OpcoesMomentoCurvatura& opcoes)
+{
+    return opcoes.linhaNeutraFixa ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
+}
+
 } // namespace
 
 int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e)
@@ -78,14 +83,12 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     r.N = N == 0 ? e.parametros.TOLERANCIA : N;
     if (opcoes.variavel < 0 || opcoes.variavel >= NumeroVariaveisMomentoCurvatura(e)) return r;
     auto& d = e.deformacao;
-    d.N = r.N;
 
-    MatrizMxMyFlex(e, relatorio);
-    if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
-    double ang = e.ANGATUAL, MXX = 0, MYY = 0;
-    bool TESTE = true;
-    AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    const ModoLinhaNeutra modo = Modo(opcoes);
+    MatrizMxMyFlex(e, relatorio, r.N);
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
+    double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
+    bool TESTE = a.TESTE;
     e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
     r.ultimo = e.ultimo;
     r.MXXUltimo = MXX;
@@ -104,13 +107,13 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     for (int j = 1; j <= n; ++j) {
         const Cronometro cronometro;
         const double K = j * 0.99 * r.ultimo.KMAX / n;
-        d.K = K;
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
-        if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
-        ang = e.ANGATUAL;
-        AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
-        e.ANGATUAL = ang;
+        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo);
+        ang = e.ANGATUAL = a.ANGATUAL;
+        MXX = a.MXX;
+        MYY = a.MYY;
+        TESTE = a.TESTE;
         double valor = 0;
         const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
         Limites(e, limites);
@@ -127,8 +130,13 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         }
         LinhaSeparadora(relatorio, cronometro);
     }
+    // A diagram without a single point is a failure, not an empty chart.
+    if (r.pontos.empty()) {
+        r.mensagem = "   Não foi possível calcular o diagrama momento-curvatura para a força normal de " +
+                     TextoForca(r.N) + "!!!   ";
+        return r;
+    }
     r.sucesso = true;
-    if (r.pontos.empty()) return r;
     VARMIN = std::min(VARMIN, 0.0);
     r.extensao.xmin = 1.05 * KL;
     r.extensao.xmax = 1.05 * KH;
@@ -180,14 +188,10 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
     relatorio.ProcessaEventos();
 
     auto& d = e.deformacao;
-    d.N = N;
     e.ultimo = ultimo;
-    d.K = K;
-    if (opcoes.linhaNeutraFixa) e.estadioI.IXYI = 0;
-    double ang = e.ANGATUAL, MXX = 0, MYY = 0;
-    bool TESTE = true;
-    AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, Modo(opcoes));
+    const double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
+    const bool TESTE = a.TESTE;
     if (!TESTE) {
         r.sucesso = true;
         r.MXX = MXX;

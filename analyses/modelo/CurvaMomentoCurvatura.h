@@ -30,7 +30,7 @@ std::string TituloVariavelMomentoCurvatura(int indice);
 inline const std::string TITULO_CURVATURA = "Curvatura (1/km)";
 
 struct OpcoesMomentoCurvatura {
-    bool linhaNeutraFixa = false; // "Linha neutra fixa no eixo x": IXYI := 0 before every search
+    bool linhaNeutraFixa = false; // "Linha neutra fixa no eixo x": the neutral axis stays parallel to x
     int variavel = 0;
 };
 

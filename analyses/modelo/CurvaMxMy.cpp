@@ -20,29 +20,32 @@ constexpr double GRAU = 0.017453292519943295;
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
 // state too.
-void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool refinamento, bool guardaEstado,
-                      double& MXX, double& MYY, bool& TESTE)
+void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
+                      bool guardaEstado, double& MXX, double& MYY, bool& TESTE)
 {
-    MatrizMxMyFlex(e, relatorio);
-    double ang = e.ANGATUAL;
-    AvaliaAnguloFlexao(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    MatrizMxMyFlex(e, relatorio, N);
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N);
+    double ang = e.ANGATUAL = a.ANGATUAL;
+    MXX = a.MXX;
+    MYY = a.MYY;
+    TESTE = a.TESTE;
     auto& d = e.deformacao;
     e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
     if (!refinamento || TESTE) return;
 
     EstadoDeformacao estadoUltimo;
     if (guardaEstado) estadoUltimo = d;
-    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, false);
+    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, ModoLinhaNeutra::Inclinada);
     if (!candidato.escolhido) {
         if (guardaEstado) e.deformacao = estadoUltimo;
         e.ANGATUAL = ang;
         return;
     }
-    e.deformacao.K = candidato.K;
-    ang = e.ANGATUAL;
-    AvaliaAnguloEquilibrio(e, relatorio, ang, MXX, MYY, TESTE);
-    e.ANGATUAL = ang;
+    a = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K);
+    e.ANGATUAL = a.ANGATUAL;
+    MXX = a.MXX;
+    MYY = a.MYY;
+    TESTE = a.TESTE;
 }
 
 // Moments of the model turned by ANGULO, in the section's own axes.
@@ -75,14 +78,13 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
 {
     ResultadoCurvaMxMy r;
     r.N = ForcaAvaliada(e, N);
-    e.deformacao.N = r.N;
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, MXX, MYY, TESTE);
     Limites(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
 
@@ -97,7 +99,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         {
             ModeloGuardado guardado(e);
             guardado.Orienta(ANGULO, TESTE);
-            if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, false, MXX, MYY, TESTE);
+            if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, MXX, MYY, TESTE);
         }
         Limites(e, limites);
         if (TESTE) {
@@ -124,13 +126,12 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     ResultadoDirecaoMxMy r;
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
-    e.deformacao.N = r.N;
     {
         ModeloGuardado guardado(e);
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, opcoes.refinamento, true, MXX, MYY, TESTE);
+        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, MXX, MYY, TESTE);
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

@@ -15,14 +15,21 @@ namespace {
 
 constexpr double GRAU = 0.017453292519943295;
 
-// The ultimate state at the N of the state, with its neutral-axis angle.
-void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, bool linhaNeutra, double& MXX, double& MYY,
-                  bool& TESTE)
+ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
 {
-    MatrizMxMyFlex(e, relatorio);
-    // After the table: its turns recompute stage I and with it IXYI.
-    if (linhaNeutra) e.estadioI.IXYI = 0;
-    AvaliaAnguloFlexao(e, relatorio, e.ANGATUAL, MXX, MYY, TESTE);
+    return opcoes.linhaNeutra ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
+}
+
+// The ultimate state at N, with its neutral-axis angle.
+void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, const OpcoesDiagrama& opcoes,
+                  double& MXX, double& MYY, bool& TESTE)
+{
+    MatrizMxMyFlex(e, relatorio, N);
+    const ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
+    e.ANGATUAL = a.ANGATUAL;
+    MXX = a.MXX;
+    MYY = a.MYY;
+    TESTE = a.TESTE;
 }
 
 // The curvature search of the refinement starts from the last ultimate state.
@@ -113,10 +120,9 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
     for (int i = 0; i <= NPONTOS; ++i) {
         const Cronometro T;
         const double N = i * (0.99 * FMAX - 0.99 * FMIN) / NPONTOS + 0.99 * FMIN;
-        e.deformacao.N = N;
         Escreve(relatorio, "     " + std::to_string(i) + ") Normal: " + Texto2(N) + " kN   ");
         double MXX = 0, MYY = 0;
-        AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, MXX, MYY, TESTE);
+        AvaliaUltimo(e, relatorio, N, opcoes, MXX, MYY, TESTE);
         double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
         GuardaUltimo(e);
         bool falhaLimites = false;
@@ -127,7 +133,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
             const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
                 candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY);
             };
-            if (BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra, le).escolhido) VARIAVEL = candidato;
+            if (BuscaPMaxMC(e, relatorio, N, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
         }
         if (!TESTE) {
             if (!std::isfinite(VARIAVEL)) {
@@ -183,21 +189,22 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     const Cronometro T;
     if (N == 0) N = e.parametros.TOLERANCIA;
     r.N = N;
-    e.deformacao.N = N;
     Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
     bool TESTE = false;
-    AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, r.MXX, r.MYY, TESTE);
+    AvaliaUltimo(e, relatorio, N, opcoes, r.MXX, r.MYY, TESTE);
     GuardaUltimo(e);
     if (opcoes.Refina() && r.MXX >= 0 && !TESTE) {
-        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, opcoes.linhaNeutra);
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            e.deformacao.K = c.K;
-            if (opcoes.linhaNeutra) e.estadioI.IXYI = 0;
-            AvaliaAnguloEquilibrio(e, relatorio, e.ANGATUAL, r.MXX, r.MYY, TESTE);
+            const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, Modo(opcoes));
+            e.ANGATUAL = a.ANGATUAL;
+            r.MXX = a.MXX;
+            r.MYY = a.MYY;
+            TESTE = a.TESTE;
         } else {
             // No curvature beat the ultimate state: it is the one shown.
-            AvaliaUltimo(e, relatorio, opcoes.linhaNeutra, r.MXX, r.MYY, TESTE);
+            AvaliaUltimo(e, relatorio, N, opcoes, r.MXX, r.MYY, TESTE);
             GuardaUltimo(e);
         }
     }

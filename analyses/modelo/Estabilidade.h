@@ -128,11 +128,11 @@ struct PartidaNo {
 };
 
 // Curvature components (1/m) that the section takes under the moment vector
-// (MX, MY) in kNm at the normal force N of the state; TESTE when the section
-// cannot carry it. The model is restored on return. With the node's memory the
+// (MX, MY) in kNm at the normal force N (kN); TESTE when the section cannot
+// carry it. The model is restored on return. With the node's memory the
 // same moment gives back the last result.
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
-               bool& TESTE, PartidaNo* partida = nullptr);
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE, PartidaNo* partida = nullptr);
 
 // Displacements (m) of a column of equal elements from the curvatures c (1/m)
 // at its nodes: pinned at both ends, or clamped at node 0 for a cantilever.

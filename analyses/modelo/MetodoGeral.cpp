@@ -85,7 +85,6 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     const int NN = r.NN = d.Nn;
     r.NINCR = d.NIncr;
     r.FN = d.Normal;
-    e.deformacao.N = r.FN;
     r.L = d.L / 100;
     r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
     r.LELEM = r.L / (NN - 1);
@@ -123,8 +122,8 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                     partidas[i] = partidas[i - 1];
                     partidas[i].chamada = false;
                 }
-                MOMTOCURV(e, relatorio, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ,
-                          &partidas[i]);
+                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i],
+                          TESTEEQ, &partidas[i]);
                 perda = TESTEEQ;
             }
             if (perda) break;

@@ -192,19 +192,27 @@ std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double 
     const double x0 = NSEC > 0 ? SECAOT[0][IMAX] : 0, y0 = NSEC > 0 ? SECAOT[1][IMAX] : 0;
     // The line passes XH below the highest point, across the turned x axis.
     const double px = x0 + XH * s, py = y0 - XH * c;
-    if (std::fabs(c) < 1e-12) {
+    // The extent takes in the line's foot below the highest point and stays
+    // square: growing it to the line's ends across the width would stretch one
+    // axis whenever the line is inclined.
+    if (std::isfinite(px) && std::isfinite(py)) {
         extensao.xmin = std::min(extensao.xmin, px);
         extensao.xmax = std::max(extensao.xmax, px);
-        return {PontoXY{px, extensao.ymin}, PontoXY{px, extensao.ymax}};
+        extensao.ymin = std::min(extensao.ymin, py);
+        extensao.ymax = std::max(extensao.ymax, py);
+        const double dx = extensao.xmax - extensao.xmin, dy = extensao.ymax - extensao.ymin;
+        if (dx > dy) {
+            extensao.ymin -= (dx - dy) / 2;
+            extensao.ymax += (dx - dy) / 2;
+        } else {
+            extensao.xmin -= (dy - dx) / 2;
+            extensao.xmax += (dy - dx) / 2;
+        }
     }
+    if (std::fabs(c) < 1e-12) return {PontoXY{px, extensao.ymin}, PontoXY{px, extensao.ymax}};
     const double m = s / c;
     const double X1 = extensao.xmin, X2 = extensao.xmax;
-    const double y1 = py + m * (X1 - px), y2 = py + m * (X2 - px);
-    for (double y : {y1, y2}) {
-        extensao.ymax = std::max(extensao.ymax, y);
-        extensao.ymin = std::min(extensao.ymin, y);
-    }
-    return {PontoXY{X1, y1}, PontoXY{X2, y2}};
+    return {PontoXY{X1, py + m * (X1 - px)}, PontoXY{X2, py + m * (X2 - px)}};
 }
 
 } // namespace kodravin

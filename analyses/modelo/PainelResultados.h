@@ -65,8 +65,9 @@ ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista
 
 // The two ends of the neutral line of the state (ANGATUAL, XH) across the
 // extent's width, at XH below the highest point of the polygon in the turned
-// axes; the extent grows vertically to hold them. A vertical line (θ = ±90°)
-// spans the extent's height instead.
+// axes; the extent grows to hold the line's foot below that point and stays
+// square, so that both axes keep one scale. A vertical line (θ = ±90°) spans
+// the extent's height instead; the view clips the ends to its plot.
 std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
                                         ExtensaoVista& extensao);
 

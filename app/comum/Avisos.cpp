@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <exception>
 
-namespace {
-void MostraErroPadrao(const QString& mensagem)
+void Mensagens::MostraErroPadrao(const QString& mensagem)
 {
     QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), mensagem,
                       QMessageBox::Ok | QMessageBox::Abort);
     caixa.setInformativeText("Pressione OK para continuar ou Abortar para encerrar o programa.");
+    caixa.button(QMessageBox::Abort)->setText("Abortar");
     if (caixa.exec() == QMessageBox::Abort) QApplication::exit(1);
 }
+
+namespace {
 
 void MostraAvisoPadrao(const QString& titulo, const QString& texto)
 {
@@ -20,7 +23,7 @@ void MostraAvisoPadrao(const QString& titulo, const QString& texto)
 }
 } // namespace
 
-std::function<void(const QString&)> Mensagens::MostraErro = MostraErroPadrao;
+std::function<void(const QString&)> Mensagens::MostraErro = Mensagens::MostraErroPadrao;
 std::function<void(const QString&, const QString&)> Mensagens::MostraAviso = MostraAvisoPadrao;
 
 void Atencao(const QString& texto)

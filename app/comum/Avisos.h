@@ -11,6 +11,7 @@ struct Mensagens {
     // Shows an error the way every handler's error is shown: the message, OK
     // to go on and Abort to end the program. Tests replace it.
     static std::function<void(const QString&)> MostraErro;
+    static void MostraErroPadrao(const QString& mensagem);
     // A modal warning with the warning icon and an OK button. Tests replace it.
     static std::function<void(const QString& titulo, const QString& texto)> MostraAviso;
 };

@@ -1,5 +1,42 @@
 #include "Controles.h"
 
+#include "section/modelo/Biblioteca.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The edit's label without its colon and padding; the edit's name when it has none.
+QString NomeDoCampo(const QLineEdit* edit)
+{
+    const QLabel* rotulo = RotuloDe(const_cast<QLineEdit*>(edit));
+    QString nome = rotulo ? rotulo->text().trimmed() : edit->objectName();
+    if (nome.endsWith(':')) nome.chop(1);
+    return nome.trimmed();
+}
+
+template <typename F>
+auto Converte(const QLineEdit* edit, F converte)
+{
+    try {
+        return converte(edit->text().toStdString());
+    } catch (const kodravin::ErroConversao& e) {
+        throw std::runtime_error((NomeDoCampo(edit) + ": ").toStdString() + e.what());
+    }
+}
+
+} // namespace
+
+double NumeroDoCampo(const QLineEdit* edit, double (*converte)(const std::string&))
+{
+    return Converte(edit, converte);
+}
+
+int InteiroDoCampo(const QLineEdit* edit)
+{
+    return Converte(edit, [](const std::string& t) { return kodravin::StrToInt(t); });
+}
+
 QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto, int x,
                             int y, int larguraRotulo, int larguraEdit, bool acima)
 {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <string>
+
 // A labelled edit: the edit carries the name, its label (named name + "Label")
 // stands on its left, or above it when acima is set.
 QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto,
@@ -12,6 +14,12 @@ QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& ro
 
 // The label of a labelled edit.
 QLabel* RotuloDe(QLineEdit* edit);
+
+// The number of an edit's text by the given conversion; a text that is no
+// number is refused with the edit's label in front of the message, so that the
+// user knows which entry to mend.
+double NumeroDoCampo(const QLineEdit* edit, double (*converte)(const std::string&));
+int InteiroDoCampo(const QLineEdit* edit);
 
 // A plain label with a name.
 QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,

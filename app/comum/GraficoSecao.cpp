@@ -5,6 +5,7 @@
 #include "section/modelo/Biblioteca.h"
 
 #include <QChart>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,11 +22,20 @@ std::vector<Bolha> BolhasGrade(const QTableWidget* grade)
     return bolhas;
 }
 
+void LocalizaGrafico(QChart* grafico)
+{
+    QLocale local;
+    local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+    grafico->setLocale(local);
+    grafico->setLocalizeNumbers(true);
+}
+
 GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
 {
     setObjectName(nome);
     auto* grafico = new QChart;
     grafico->legend()->hide();
+    LocalizaGrafico(grafico);
     setChart(grafico);
     setRenderHint(QPainter::Antialiasing);
 
@@ -50,6 +60,8 @@ GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
     eixoX_->setObjectName("EixoX");
     eixoY_ = new QValueAxis;
     eixoY_->setObjectName("EixoY");
+    // Centimetres without a trailing ".0".
+    for (QValueAxis* eixo : {eixoX_, eixoY_}) eixo->setLabelFormat("%.6g");
     grafico->addAxis(eixoX_, Qt::AlignBottom);
     grafico->addAxis(eixoY_, Qt::AlignLeft);
     for (auto* s : std::initializer_list<QXYSeries*>{secao_, asPassiva_, asAtiva_}) {

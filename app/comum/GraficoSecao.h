@@ -14,7 +14,12 @@ struct Bolha {
     double x = 0, y = 0, raio = 0; // cm
 };
 
+class QChart;
 class QTableWidget;
+
+// Tick labels in the user's decimal form, without group separators, as the
+// panels and grids beside the charts write their numbers.
+void LocalizaGrafico(QChart* grafico);
 
 // The circles of a bar or tendon entry grid: columns 3 and 4 the centre, the
 // radius half the diameter of column 0 (mm), 0.5 cm for "A.Q.".

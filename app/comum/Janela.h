@@ -2,9 +2,15 @@
 // only when a hidden window becomes visible, and "close" that only hides.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class Programa;
+class QScrollArea;
+
+// Places a window's frame in the middle of the available area of its screen
+// (below the top edge when it is taller than that area).
+void CentraNaTela(QWidget* janela);
 
 class Janela : public QWidget {
     Q_OBJECT
@@ -16,10 +22,28 @@ public:
     // Hides the window and keeps its contents.
     void Fecha() { hide(); }
 
+    // The area that scrolls when the window is smaller than its layout; null
+    // for a window of fixed size.
+    QScrollArea* Rolagem() const { return rolagem_; }
+
 protected:
+    // The size the window's layout was drawn for: the window opens at that
+    // size where the screen has room, smaller where it has not, can be
+    // resized, and scrolls what does not fit.
+    void DefineTamanho(int largura, int altura);
+
     // The show handler; windows that compute on show override it.
     virtual void Inicio() {}
     void showEvent(QShowEvent* evento) override;
 
     Programa& programa;
+
+private:
+    // At the first show: the controls go into the scrolling area, the window
+    // takes its default size and the middle of the screen.
+    void Prepara();
+
+    QSize tamanho_;
+    QScrollArea* rolagem_ = nullptr;
+    bool preparada_ = false;
 };

@@ -12,15 +12,7 @@ namespace kodravin::lote {
 namespace {
 
 // The force as the windows' edit reads it; 0 is the tolerance of the preparation.
-double Normal(const Argumentos& a)
-{
-    const std::string texto = a.Texto("normal", "0");
-    try {
-        return VERIFICAFORMATO(texto);
-    } catch (const ErroConversao&) {
-        throw ErroArgumento("valor inválido para normal: \"" + texto + "\" (aceitos: um número)");
-    }
-}
+double Normal(const Argumentos& a) { return a.Real("normal", 0); }
 
 int Imprime(Contexto& c, const TextoExportacao& t)
 {

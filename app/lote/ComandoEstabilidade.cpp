@@ -13,16 +13,7 @@ namespace kodravin::lote {
 
 namespace {
 
-double Real(const Argumentos& a, const std::string& chave, double padrao)
-{
-    const std::string texto = a.Texto(chave, "");
-    if (texto.empty()) return padrao;
-    try {
-        return VERIFICAFORMATO(texto);
-    } catch (const ErroConversao&) {
-        throw ErroArgumento("valor inválido para " + chave + ": \"" + texto + "\" (aceitos: um número)");
-    }
-}
+double Real(const Argumentos& a, const std::string& chave, double padrao) { return a.Real(chave, padrao); }
 
 DadosPilar Dados(const Argumentos& a)
 {

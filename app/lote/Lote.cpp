@@ -35,6 +35,7 @@ EscolhasProjeto Escolhas(const Argumentos& a)
     e.tracao = a.Escolha("tracao", TRACAO, e.tracao);
     e.concreto.tracao = a.Booleano("tracionado", e.concreto.tracao);
     e.concreto.agregado = a.Escolha("agregado", AGREGADO, e.concreto.agregado);
+    a.Real("beta", 0);
     e.beta = a.Texto("beta", e.beta);
     e.relacao = a.Escolha("relacao", RELACAO, e.relacao);
     return e;
@@ -42,6 +43,10 @@ EscolhasProjeto Escolhas(const Argumentos& a)
 
 TextosParametros Parametros(const Argumentos& a)
 {
+    // Converted here so that a bad value is refused under its key's name; the
+    // preparation converts the same texts again.
+    a.Real("tolerancia", 0);
+    for (const char* chave : {"npontos", "npontosaux", "nitmax"}) a.Inteiro(chave, 0);
     return {a.Texto("tolerancia", "0.00001"), a.Texto("npontos", "20"), a.Texto("npontosaux", "20"),
             a.Texto("nitmax", "1000")};
 }
@@ -107,6 +112,17 @@ int Argumentos::Inteiro(const std::string& chave, int padrao) const
         return StrToInt(v->second);
     } catch (const ErroConversao&) {
         throw ErroArgumento(ValorInvalido(chave, v->second, "um número inteiro"));
+    }
+}
+
+double Argumentos::Real(const std::string& chave, double padrao) const
+{
+    const std::string texto = Texto(chave, "");
+    if (texto.empty()) return padrao;
+    try {
+        return VERIFICAFORMATO(texto);
+    } catch (const ErroConversao&) {
+        throw ErroArgumento(ValorInvalido(chave, texto, "um número"));
     }
 }
 
@@ -197,8 +213,7 @@ int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
         try {
             dados = LeProjeto(LeArquivo(argumentos[1]));
         } catch (const ErroProjeto& e) {
-            throw ErroArgumento("projeto \"" + argumentos[1] + "\" ilegível: linha " + std::to_string(e.linha()) +
-                                ": " + e.what());
+            throw ErroArgumento("projeto \"" + argumentos[1] + "\" ilegível: " + e.what());
         } catch (const ErroArquivo& e) {
             throw ErroArgumento(e.what());
         }
@@ -214,7 +229,8 @@ int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
         Contexto contexto{estado, dados, args, saida, relatorio};
         return comando->executa(contexto);
     } catch (const ErroArgumento& e) {
-        erros << "kodravin-lote: " << e.what() << "\n\n" << Uso();
+        erros << "kodravin-lote: " << e.what() << "\n"
+              << "Use \"kodravin-lote -h\" para ver as análises e as chaves.\n";
         return 2;
     }
 }

@@ -33,6 +33,8 @@ public:
 
     std::string Texto(const std::string& chave, const std::string& padrao) const;
     int Inteiro(const std::string& chave, int padrao) const;
+    // Either decimal separator, as the windows' edits read; an empty value is padrao.
+    double Real(const std::string& chave, double padrao) const;
     bool Booleano(const std::string& chave, bool padrao) const; // "0" or "1"
     // One of the named values.
     template <typename T>

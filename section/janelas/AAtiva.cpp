@@ -31,7 +31,7 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 
 TForm4::TForm4(Programa& p) : Janela(p, "Form4", "Armaduras Ativas")
 {
-    setFixedSize(740, 500);
+    DefineTamanho(740, 500);
 
     GridAp = CriaGradeEntrada(this, "GridAp", TITULOS);
     GridAp->setGeometry(8, 8, 470, 300);

@@ -32,7 +32,7 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 
 TForm3::TForm3(Programa& p) : Janela(p, "Form3", "Armaduras Passivas")
 {
-    setFixedSize(690, 470);
+    DefineTamanho(690, 470);
 
     GridAs = CriaGradeEntrada(this, "GridAs", TITULOS);
     GridAs->setGeometry(8, 8, 420, 270);

@@ -46,7 +46,7 @@ void EscreveRelacaoModular(Programa& programa, const char* rotulo, const QString
 
 TForm5::TForm5(Programa& p) : Janela(p, "Form5", "Propriedades do Concreto")
 {
-    setFixedSize(780, 490);
+    DefineTamanho(780, 490);
 
     chkNBR6118 = new QCheckBox(" Considerar Propriedades de acordo com a ABNT NBR 6118:2014", this);
     chkNBR6118->setObjectName("chkNBR6118");

@@ -60,7 +60,7 @@ void Escreve(QLineEdit* edit, double valor)
 TForm6::TForm6(Programa& p) : Janela(p, "Form6", "Propriedades da Seção Homogeneizada")
 {
     const int largura = LARGURA_ROTULO + LARGURA_EDIT + 24;
-    setFixedSize(2 * largura + 36, 440);
+    DefineTamanho(2 * largura + 36, 440);
 
     GroupBox2 = new QGroupBox(" Relação entre Módulos ", this);
     GroupBox2->setObjectName("GroupBox2");

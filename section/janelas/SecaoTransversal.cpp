@@ -30,7 +30,7 @@ const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
 
 TForm2::TForm2(Programa& p) : Janela(p, "Form2", "Seção Transversal")
 {
-    setFixedSize(620, 400);
+    DefineTamanho(620, 400);
 
     auto* pontos = new QGroupBox(" Pontos da Seção ", this);
     pontos->setObjectName("GroupBox1");

@@ -16,6 +16,7 @@ struct Busca {
     EstadoAnalise& e;
     RelatorioProcessamento& relatorio;
     ModeloGuardado& guardado;
+    double N;
     double AUXK;
 
     // Ultimate curvature of N with the model turned by ang; −∞ where the
@@ -25,10 +26,9 @@ struct Busca {
         bool TESTE;
         guardado.Orienta(ang, TESTE);
         if (TESTE) return -std::numeric_limits<double>::infinity();
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        if (TESTE || !std::isfinite(e.deformacao.K)) return -std::numeric_limits<double>::infinity();
-        return e.deformacao.K;
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        if (f.TESTE || !std::isfinite(f.K)) return -std::numeric_limits<double>::infinity();
+        return f.K;
     }
 
     // Service state of the imposed curvature at ang: its global moments.
@@ -36,41 +36,43 @@ struct Busca {
     {
         bool TESTE;
         guardado.Orienta(ang, TESTE);
-        e.deformacao.K = AUXK;
         if (TESTE) return false;
-        double MU, MV;
-        Equilibrio(e, relatorio, MU, MV, TESTE);
-        if (TESTE) return false;
-        mx = MomentoGlobalX(MU, MV, ang);
-        my = MomentoGlobalY(MU, MV, ang);
+        const ResultadoPlano f = Equilibrio(e, relatorio, N, AUXK);
+        if (f.TESTE) return false;
+        mx = MomentoGlobalX(f.MU, f.MV, ang);
+        my = MomentoGlobalY(f.MU, f.MV, ang);
         return std::isfinite(mx) && std::isfinite(my);
     }
 };
 
 } // namespace
 
-void AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
-                            double& MYY, bool& TESTE)
+ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
+                                       ModoLinhaNeutra modo)
 {
+    ResultadoAngulo r;
+    double& ANGATUAL = r.ANGATUAL;
+    double& MXX = r.MXX;
+    double& MYY = r.MYY;
+    bool& TESTE = r.TESTE;
     TESTE = false;
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
-    if (std::fabs(e.estadioI.IXYI) < tol) {
-        ANGATUAL = 0;
-        double MU, MV;
-        Equilibrio(e, relatorio, MU, MV, TESTE);
-        MXX = MU / 100;
-        MYY = MV / 100;
+    if (LinhaNeutraParalela(e, modo)) {
+        const ResultadoPlano f = Equilibrio(e, relatorio, N, K);
+        MXX = f.MU / 100;
+        MYY = f.MV / 100;
+        TESTE = f.TESTE;
         if (!TESTE) PontosGlobais(e, 0);
-        return;
+        return r;
     }
 
-    const double AUXK = e.deformacao.K;
+    const double AUXK = K;
     const auto& u = e.ultimo;
     bool falha = p.NPONTOSAUX <= 0 || !std::isfinite(u.ANGMAX) || !std::isfinite(AUXK);
     {
         ModeloGuardado guardado(e);
-        Busca busca{e, relatorio, guardado, AUXK};
+        Busca busca{e, relatorio, guardado, N, AUXK};
         // The step takes the sign of ANGMAX; an ultimate state at 0 degrees
         // marches counter-clockwise.
         const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / p.NPONTOSAUX;
@@ -148,8 +150,10 @@ void AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio,
         }
         if (!falha) PontosGlobais(e, ANGATUAL);
     }
+    // The ultimate trials of the marches leave their own curvature.
     e.deformacao.K = AUXK;
     if (falha) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+    return r;
 }
 
 } // namespace kodravin

@@ -2,18 +2,20 @@
 // imposed curvature K.
 #pragma once
 
+#include "AnguloFlexao.h"
 #include "EstadoAnalise.h"
 #include "RelatorioProcessamento.h"
 
 namespace kodravin {
 
-// With |IXYI| < TOLERANCIA the neutral axis stays parallel to x. Otherwise,
-// starting from the last ultimate state (KMAX, ANGMAX, DEFCMAX), the angle is
-// marched in steps of 360/NPONTOSAUX degrees until the imposed curvature is
-// attainable and the global-y moment changes sign, then refined by the secant
-// rule. Returns the angle (degrees), MXX and MYY (kNm, global axes) and TESTE;
-// K holds the imposed curvature on return and the model is always restored.
-void AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
-                            double& MYY, bool& TESTE);
+// The service state of N (kN) at the imposed curvature K (1/cm). With the
+// neutral axis kept parallel to x (LinhaNeutraParalela) the angle is 0.
+// Otherwise, starting from the last ultimate state (KMAX, ANGMAX, DEFCMAX),
+// the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
+// curvature is attainable and the global-y moment changes sign, then refined
+// by the secant rule. The strain state on return is that of the last service
+// plane; the model is always restored.
+ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
+                                       ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
 
 } // namespace kodravin

@@ -9,10 +9,10 @@
 
 namespace kodravin {
 
-namespace {
-
-
-} // namespace
+bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
+{
+    return modo == ModoLinhaNeutra::FixaEmX || std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA;
+}
 
 double MomentoGlobalX(double MU, double MV, double a)
 {
@@ -37,7 +37,7 @@ void PontosGlobais(EstadoAnalise& e, double a)
     d.YGT = yt;
 }
 
-void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio)
+void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
     const int n = e.parametros.NPONTOSAUX > 0 ? e.parametros.NPONTOSAUX : 0;
     e.MATMXMY.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
@@ -49,35 +49,37 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio)
             bool TESTE;
             guardado.Orienta(ang, TESTE);
             if (TESTE) continue;
-            double MU, MV;
-            Flexao(e, relatorio, MU, MV, TESTE);
-            if (!TESTE) e.MATMXMY[i] = MomentoGlobalY(MU, MV, ang);
+            const ResultadoPlano f = Flexao(e, relatorio, N);
+            if (!f.TESTE) e.MATMXMY[i] = MomentoGlobalY(f.MU, f.MV, ang);
         }
     }
     bool TESTE;
     Limites(e, TESTE);
 }
 
-void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& ANGATUAL, double& MXX,
-                        double& MYY, bool& TESTE)
+ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                   ModoLinhaNeutra modo)
 {
+    ResultadoAngulo r;
+    double& ANGATUAL = r.ANGATUAL;
+    double& MXX = r.MXX;
+    double& MYY = r.MYY;
+    bool& TESTE = r.TESTE;
     const double tol = e.parametros.TOLERANCIA;
-    if (std::fabs(e.estadioI.IXYI) < tol) {
-        ANGATUAL = 0;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        MXX = MU / 100;
-        MYY = MV / 100;
+    if (LinhaNeutraParalela(e, modo)) {
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        MXX = f.MU / 100;
+        MYY = f.MV / 100;
+        TESTE = f.TESTE;
         if (!TESTE) PontosGlobais(e, 0);
-        return;
+        return r;
     }
 
-    TESTE = true;
     const int n = e.parametros.NPONTOSAUX;
     const auto& M = e.MATMXMY;
     if (n <= 0 || M.size() != static_cast<std::size_t>(2 * n + 1) || !std::isfinite(M[n])) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-        return;
+        return r;
     }
     // The nearest entry on either side whose sign differs from the untouched
     // orientation's (or is zero); entries without a state are no sign at all.
@@ -89,7 +91,7 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
     const bool achou1 = muda(M[n + I1]), achou2 = muda(M[n - I2]);
     if (!achou1 && !achou2) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-        return;
+        return r;
     }
     int i0, i1;
     if (achou1 && (!achou2 || I1 < I2)) {
@@ -110,21 +112,21 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
     for (;;) {
         if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
             AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return;
+            return r;
         }
         ++CONT;
         const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
         if (!std::isfinite(ang)) {
             AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return;
+            return r;
         }
         ANGATUAL = ang;
         guardado.Orienta(ang, TESTE);
-        if (TESTE) return;
-        double MU, MV;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        if (TESTE) return;
-        const double my = MomentoGlobalY(MU, MV, ang);
+        if (TESTE) return r;
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        TESTE = f.TESTE;
+        if (TESTE) return r;
+        const double my = MomentoGlobalY(f.MU, f.MV, ang);
         if (MYYN0 * my > 0) {
             ANG0 = ang;
             MYYN0 = my;
@@ -133,10 +135,11 @@ void AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, dou
             MYYN1 = my;
         }
         MYY = my;
-        MXX = MomentoGlobalX(MU, MV, ang);
+        MXX = MomentoGlobalX(f.MU, f.MV, ang);
         if (std::fabs(my) <= tol) break;
     }
     PontosGlobais(e, ANGATUAL);
+    return r;
 }
 
 } // namespace kodravin

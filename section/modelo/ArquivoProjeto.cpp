@@ -3,6 +3,7 @@
 #include "Biblioteca.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace kodravin {
@@ -100,13 +101,34 @@ std::string Citacao(std::string_view texto)
     return "\"" + s + "\"";
 }
 
-// A "*" or a line break in a text would shift the fields when the file is read.
+// Whether the reader takes the field back: a number with either separator,
+// or "A.Q." in a diameter cell.
+bool Legivel(const std::string& texto, Leitura leitura)
+{
+    const std::string t = Apara(texto);
+    if (leitura == Leitura::Diametro && t == "A.Q.") return true;
+    try {
+        VERIFICAFORMATO(t);
+        return true;
+    } catch (const ErroConversao&) {
+        return false;
+    }
+}
+
+// A "*" or a line break in a text would shift the fields when the file is read;
+// a field the reader refuses would make the file impossible to open again.
 void AcrescentaCampo(std::string& saida, bool primeiro, const std::string& texto,
-                     const std::function<std::string()>& descricao)
+                     const std::function<std::string()>& descricao, std::optional<Leitura> leitura = std::nullopt)
 {
     if (texto.find_first_of("*\r\n") != std::string::npos)
         throw ErroProjeto(0, "Não é possível salvar o projeto: o texto " + Citacao(texto) + " de " + descricao() +
                                  " contém \"*\" ou uma quebra de linha, que desarranjariam o arquivo.");
+    if (leitura && Apara(texto).empty())
+        throw ErroProjeto(0, "Não é possível salvar o projeto: falta o valor de " + descricao() +
+                                 "; o arquivo não poderia ser aberto depois.");
+    if (leitura && !Legivel(texto, *leitura))
+        throw ErroProjeto(0, "Não é possível salvar o projeto: o texto " + Citacao(texto) + " de " + descricao() +
+                                 " não é um número; o arquivo não poderia ser aberto depois.");
     if (!primeiro) saida += Separador;
     saida += '*';
     saida += texto;
@@ -121,14 +143,21 @@ void EscreveTabela(std::string& saida, const DadosProjeto& dados, const Tabela& 
     for (std::size_t r = 0; r <= itens; ++r) {
         for (std::size_t c = 0; c < t.colunas.size(); ++c) {
             const std::string& texto = (r < grade.size() && c < grade[r].size()) ? grade[r][c] : vazio;
-            AcrescentaCampo(saida, c == 0, texto, [&] {
-                return r == 0 ? std::string("o título ") + t.daTabela
-                              : std::string(t.colunas[c]) + " " + t.doItem + " " + std::to_string(r);
-            });
+            AcrescentaCampo(
+                saida, c == 0, texto,
+                [&] {
+                    return r == 0 ? std::string("o título ") + t.daTabela
+                                  : std::string(t.colunas[c]) + " " + t.doItem + " " + std::to_string(r);
+                },
+                r == 0 ? std::nullopt : std::optional<Leitura>(t.leituras[c]));
         }
         saida += "\r\n";
     }
 }
+
+// A line of the file holds a handful of numbers and blanks; a far longer one
+// is no project's, and is refused before any of it is copied.
+constexpr std::size_t COMPRIMENTO_MAXIMO_LINHA = 4096;
 
 // The lines of the file one at a time, without their CR LF or LF, so that a
 // file of many lines costs no index of them.
@@ -152,6 +181,9 @@ public:
             resto_.remove_prefix(p + 1);
         }
         if (linha.ends_with('\r')) linha.remove_suffix(1);
+        if (linha.size() > COMPRIMENTO_MAXIMO_LINHA)
+            throw ErroProjeto(numero_, "a linha tem mais de " + std::to_string(COMPRIMENTO_MAXIMO_LINHA) +
+                                           " caracteres; um arquivo de projeto não tem linhas tão longas.");
         return true;
     }
     // The line read last; the next one is Numero() + 1.
@@ -259,7 +291,9 @@ std::string EscreveProjeto(const DadosProjeto& dados)
     for (const Tabela& t : Tabelas) EscreveTabela(saida, dados, t);
     for (const LinhaMaterial& m : Materiais) {
         for (std::size_t i = 0; i < m.campos.size(); ++i)
-            AcrescentaCampo(saida, i == 0, dados.*m.campos[i].texto, [&] { return std::string(m.campos[i].nome); });
+            AcrescentaCampo(
+                saida, i == 0, dados.*m.campos[i].texto, [&] { return std::string(m.campos[i].nome); },
+                Leitura::Numero);
         saida += "\r\n";
     }
     return saida;

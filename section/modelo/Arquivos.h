@@ -1,6 +1,7 @@
 // Whole files read and written by path (UTF-8 path texts).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +20,12 @@ public:
 // carry over. Throws ErroArquivo, leaving the target as it was.
 void GravaArquivoAtomico(const std::string& caminho, const std::string& bytes);
 
-// The whole file. Throws ErroArquivo.
-std::string LeArquivo(const std::string& caminho);
+// Far more than any project or export file holds: a larger file is refused
+// before it is read.
+inline constexpr std::size_t TAMANHO_MAXIMO_ARQUIVO = 16u * 1024 * 1024;
+
+// The whole of a regular file of at most limite bytes. A folder, a device, a
+// named pipe or a larger file is refused at once. Throws ErroArquivo.
+std::string LeArquivo(const std::string& caminho, std::size_t limite = TAMANHO_MAXIMO_ARQUIVO);
 
 } // namespace kodravin

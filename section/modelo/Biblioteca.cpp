@@ -12,6 +12,8 @@ ErroConversao::ErroConversao(const std::string& mensagem) : std::runtime_error(m
 
 namespace {
 
+std::string MensagemNumero(const std::string& texto) { return "\"" + texto + "\" não é um número válido"; }
+
 Localidade localidadeAtual;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
@@ -113,7 +115,7 @@ bool ConverteLocal(const std::string& texto, double& valor, const Localidade& lo
 double StrToFloat(const std::string& texto, const Localidade& local)
 {
     double v = 0;
-    if (!ConverteLocal(texto, v, local)) throw ErroConversao("\"" + texto + "\" is an invalid float");
+    if (!ConverteLocal(texto, v, local)) throw ErroConversao(MensagemNumero(texto));
     return v;
 }
 
@@ -130,7 +132,7 @@ int StrToInt(const std::string& texto)
         if (errno == 0 && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
             return static_cast<int>(v);
     }
-    throw ErroConversao("\"" + texto + "\" is an invalid integer");
+    throw ErroConversao("\"" + texto + "\" não é um número inteiro válido");
 }
 
 double VERIFICAFORMATO(const std::string& texto)
@@ -150,7 +152,7 @@ double VERIFICAFORMATO(const std::string& texto)
         ultima = s;
         if (ConverteLocal(s, v)) return v;
     }
-    throw ErroConversao("\"" + ultima + "\" is an invalid float");
+    throw ErroConversao(MensagemNumero(ultima));
 }
 
 std::string FormatoGeral(double valor, const Localidade& local)

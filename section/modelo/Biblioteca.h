@@ -8,8 +8,8 @@
 
 namespace kodravin {
 
-// A text that is no number: the message is the platform's
-// "\"text\" is an invalid float".
+// A text that is no number: the message is "\"text\" não é um número válido"
+// ("… número inteiro válido" for an integer).
 class ErroConversao : public std::runtime_error {
 public:
     explicit ErroConversao(const std::string& texto);
@@ -30,8 +30,7 @@ bool ConverteLocal(const std::string& texto, double& valor, const Localidade& lo
 // The same, raising ErroConversao.
 double StrToFloat(const std::string& texto, const Localidade& local = LocalidadeAtual());
 // Integer conversion of a text (optional sign and decimal digits, blanks around
-// allowed), raising ErroConversao with the platform's "\"text\" is an invalid
-// integer" text.
+// allowed), raising ErroConversao.
 int StrToInt(const std::string& texto);
 
 // Accepts "." or "," as the decimal mark whatever the regional settings say.

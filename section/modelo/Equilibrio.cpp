@@ -23,21 +23,24 @@ double FORCANORMAL(EstadoAnalise& e)
 
 } // namespace
 
-void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE)
+ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K)
 {
-    MU = MV = 0;
-    TESTE = true;
-    if (!ConfereEstado(e)) return;
+    ResultadoPlano r;
+    r.K = K;
+    bool& TESTE = r.TESTE;
+    if (!ConfereEstado(e)) return r;
     auto& d = e.deformacao;
+    d.K = K;
     const auto& p = e.parametros;
-    const double N = d.N;
     const double tol = p.TOLERANCIA;
-    const double passo = p.NPONTOSAUX != 0 ? e.ultimo.DEFCMAX / p.NPONTOSAUX : 0.0;
+    // Only the size of the step comes from the ultimate state: its top strain
+    // is a stretching when that state lies in domain 1.
+    const double passo = p.NPONTOSAUX != 0 ? std::fabs(e.ultimo.DEFCMAX / p.NPONTOSAUX) : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
     // step never brackets anything.
     if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) {
         AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-        return;
+        return r;
     }
     TESTE = false;
 
@@ -47,13 +50,13 @@ void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU,
     double N1 = Nint - N;
     if (!std::isfinite(N1)) {
         AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-        return;
+        return r;
     }
     double DEFC2 = DEFC1, N2 = N1;
     if (N1 != 0) {
         // More shortening raises the internal force: a force still too low
         // (negative residual) calls for shortening, a force too high for stretching.
-        const double direcao = N1 < 0 ? passo : -passo;
+        const double direcao = N1 < 0 ? -passo : passo;
         int CONT = 0;
         while (N1 * N2 > 0) {
             DEFC2 += direcao;
@@ -62,8 +65,7 @@ void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU,
             N2 = Nint - N;
             if (!std::isfinite(N2) || CONT > p.NITMAX) {
                 AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                MU = MV = 0;
-                return;
+                return r;
             }
             ++CONT;
         }
@@ -82,27 +84,28 @@ void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU,
         for (;;) {
             d.DEFC = (N1 * DEFC2 - N2 * DEFC1) / (N1 - N2);
             Nint = FORCANORMAL(e);
-            const double r = Nint - N;
-            if (!std::isfinite(d.DEFC) || !std::isfinite(r)) {
+            const double res = Nint - N;
+            if (!std::isfinite(d.DEFC) || !std::isfinite(res)) {
                 AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                return;
+                return r;
             }
-            if (std::fabs(r) <= tol) break;
-            if (r * N1 > 0) {
+            if (std::fabs(res) <= tol) break;
+            if (res * N1 > 0) {
                 DEFC1 = d.DEFC;
-                N1 = r;
+                N1 = res;
             } else {
                 DEFC2 = d.DEFC;
-                N2 = r;
+                N2 = res;
             }
             if (CONT > p.NITMAX) {
                 AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                return;
+                return r;
             }
             ++CONT;
         }
     }
-    if (!MomentosPlano(e, Nint, MU, MV)) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+    if (!MomentosPlano(e, Nint, r.MU, r.MV)) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+    return r;
 }
 
 } // namespace kodravin

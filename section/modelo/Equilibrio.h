@@ -3,17 +3,17 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Plano.h"
 #include "RelatorioProcessamento.h"
 
 namespace kodravin {
 
-// Finds the top-fibre strain DEFC whose plane of slope K carries N: a march
-// from a small stretching (towards compression or towards tension, as the
-// residual calls for, in steps of DEFCMAX/NPONTOSAUX) until the residual
-// changes sign, then regula falsi on the absolute residual. MU, MV as Flexao
-// gives them (kN·cm about the gross centroid). TESTE: no state found (then
-// MU = MV = 0), reported with the Equilibrio warning. K must be positive and
-// finite; K is not changed.
-void Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE);
+// Finds the top-fibre strain DEFC whose plane of slope K (1/cm) carries the
+// normal force N (kN): a march from a small stretching (towards compression or
+// towards tension, as the residual calls for, in steps of |DEFCMAX|/NPONTOSAUX)
+// until the residual changes sign, then regula falsi on the absolute residual.
+// Moments as Flexao gives them. TESTE: no state found, reported with the
+// Equilibrio warning. K must be positive and finite.
+ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K);
 
 } // namespace kodravin

@@ -102,8 +102,9 @@ struct ParametrosCalculo {
     std::int32_t NITMAX = 0;
 };
 
+// The strain plane that the engine left last. The normal force and the imposed
+// curvature are arguments of the engine operations, never read from here.
 struct EstadoDeformacao {
-    double N = 0;      // kN, target axial force
     double K = 0;      // 1/cm
     double XH = 0;     // cm, neutral-axis depth below the top fibre
     double DEFC = 0;   // strain of the top fibre

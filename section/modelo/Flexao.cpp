@@ -3,6 +3,7 @@
 #include "Leis.h"
 #include "Plano.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kodravin {
@@ -17,11 +18,10 @@ struct Dominio {
 };
 
 // The family of planes of N and its bracket; numero 0 when N is out of range.
-Dominio EscolheDominio(const EstadoAnalise& e)
+Dominio EscolheDominio(const EstadoAnalise& e, double N)
 {
     const auto& L = e.limites;
     const auto& m = e.materiais;
-    const double N = e.deformacao.N;
     // Without steel the stretched family ends on the uniform plane at EYT,
     // the strain of its pivot, whose force is FMIN.
     const double fim1 = ComAco(e) ? 0.01 : m.EYT;
@@ -67,6 +67,9 @@ void ConstroiPlano(EstadoAnalise& e, int dominio, double p)
         d.XH = p >= m.EMAX ? UNIFORME : ((m.EU - m.EMAX) / m.EU) * H * d.DEFC / (d.DEFC - m.EMAX);
         break;
     }
+    // A parameter a few roundings short of the end gives a depth of 1e17 cm,
+    // whose moment terms cancel to nonsense: that plane is the uniform one.
+    if (std::fabs(d.XH) > UNIFORME) d.XH = std::copysign(UNIFORME, d.XH);
     if (d.XH != 0)
         d.K = -d.DEFC / d.XH;
     else
@@ -89,23 +92,28 @@ void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, 
     AvisoEquilibrio(relatorio, t[0], t[1], TESTE);
 }
 
-void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE)
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
-    MU = 0;
-    MV = 0;
-    TESTE = true;
-    if (!ConfereEstado(e)) return;
-    Dominio dom = EscolheDominio(e);
-    if (dom.numero == 0) return;
+    ResultadoPlano r;
+    bool& TESTE = r.TESTE;
+    if (!ConfereEstado(e)) return r;
+    Dominio dom = EscolheDominio(e, N);
+    if (dom.numero == 0) return r;
     TESTE = false;
 
     auto& d = e.deformacao;
-    const double N = d.N;
     const double tol = e.parametros.TOLERANCIA;
     double Nint = 0;
     int CONT = 0;
+    // The bracket always holds a force below N at X1 and one at or above it at
+    // X2. The force of a family need not be monotone (domain 1 with stretched
+    // concrete, or flat where every bar yields), so plain regula falsi can keep
+    // one end for ever: the end kept twice running has its residual halved
+    // (Illinois), and a step outside the bracket halves it instead.
+    int mantido = 0;
     for (;;) {
-        const double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
+        double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
+        if (!(p >= std::min(dom.X1, dom.X2) && p <= std::max(dom.X1, dom.X2))) p = (dom.X1 + dom.X2) / 2;
         ConstroiPlano(e, dom.numero, p);
         DeformaArmaduras(e);
         Nint = ForcaInterna(e);
@@ -114,65 +122,64 @@ void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, dou
         // for convergence.
         if (!std::isfinite(p) || !std::isfinite(Nint) || std::isnan(VERIFTOL)) {
             AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return;
+            return r;
         }
         if (VERIFTOL <= tol) break;
         if (N > Nint) {
             dom.X1 = p;
             dom.N1 = Nint;
+            if (mantido == 2) dom.N2 = N + (dom.N2 - N) / 2;
+            mantido = 2;
         } else {
             dom.X2 = p;
             dom.N2 = Nint;
+            if (mantido == 1) dom.N1 = N + (dom.N1 - N) / 2;
+            mantido = 1;
         }
         if (CONT > e.parametros.NITMAX) {
             AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return;
+            return r;
         }
         ++CONT;
     }
 
-    if (!MomentosPlano(e, Nint, MU, MV)) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+    if (!MomentosPlano(e, Nint, r.MU, r.MV)) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
+    r.K = d.K;
+    return r;
 }
 
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio)
 {
     auto& L = e.limites;
-    auto& d = e.deformacao;
-    const double guardado = d.N;
     const int np = e.parametros.NPONTOS;
-    double MU, MV;
-    bool TESTE;
     // Every failed evaluation leaves FRB: a force without a plane is no
     // end of the diagram.
     L.FMAX = L.FRB;
 
     const double N0 = L.FMIN + np * (L.FRB - L.FMIN) / (np + 1);
-    d.N = N0;
-    Flexao(e, relatorio, MU, MV, TESTE);
-    if (!TESTE && MU < 0) {
-        double N2 = N0, M2 = MU;
+    ResultadoPlano f = Flexao(e, relatorio, N0);
+    if (!f.TESTE && f.MU < 0) {
+        double N2 = N0, M2 = f.MU;
         double N1 = 1.1 * L.F4;
-        d.N = N1;
-        Flexao(e, relatorio, MU, MV, TESTE);
-        double M1 = MU;
+        f = Flexao(e, relatorio, N1);
+        double M1 = f.MU;
         double ultimo = N1;
         int CONT = 0;
-        while (!TESTE && std::fabs(MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
-            d.N = (N2 * M1 - N1 * M2) / (M1 - M2);
-            Flexao(e, relatorio, MU, MV, TESTE);
-            if (MU > 0) {
-                N1 = d.N;
-                M1 = MU;
+        while (!f.TESTE && std::fabs(f.MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
+            const double N = (N2 * M1 - N1 * M2) / (M1 - M2);
+            f = Flexao(e, relatorio, N);
+            if (f.MU > 0) {
+                N1 = N;
+                M1 = f.MU;
             } else {
-                N2 = d.N;
-                M2 = MU;
+                N2 = N;
+                M2 = f.MU;
             }
-            ultimo = d.N;
+            ultimo = N;
             ++CONT;
         }
-        if (!TESTE) L.FMAX = ultimo;
+        if (!f.TESTE) L.FMAX = ultimo;
     }
-    d.N = guardado;
 }
 
 } // namespace kodravin

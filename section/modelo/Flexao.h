@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Plano.h"
 #include "RelatorioProcessamento.h"
 
 #include <string>
@@ -16,13 +17,12 @@ enum class VarianteAviso { Flexao, Equilibrio, Angulo };
 // Appends the warning of the variant to the processing report and sets TESTE.
 void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, bool& TESTE);
 
-// Searches the plane inside the domain that the limits give for N (Limites
-// must have run for this orientation). MU, MV: resisting moments about the
-// gross centroid, kN·cm (MU positive when it compresses the top fibre, MV
-// positive when the compression lies on the side of larger x). TESTE: no plane
-// found (N outside [FMIN, FRB], no convergence, or a non-finite value); then
-// MU = MV = 0. Non-convergence is reported; an N out of range is not.
-void Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double& MU, double& MV, bool& TESTE);
+// Searches the ultimate plane of the normal force N (kN) inside the domain
+// that the limits give for it (Limites must have run for this orientation).
+// TESTE: no plane found (N outside [FMIN, FRB], no convergence, or a
+// non-finite value). Non-convergence is reported; an N out of range is not.
+// The strain state is left as the last trial plane.
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N);
 
 // Sets FMAX: FRB, or the force near it where MU changes sign. N is kept.
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio);

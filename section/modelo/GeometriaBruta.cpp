@@ -13,9 +13,11 @@ int Vertices(const TMatriz& s, int nsec) { return ColunasValidas(s, nsec); }
 
 } // namespace
 
-double AnguloPrincipal(double ix, double iy, double ixy, double tolerancia)
+double AnguloPrincipal(double ix, double iy, double ixy)
 {
-    const double escala = tolerancia * std::fabs(ix + iy) / 2;
+    // A rounding scale of its own: the gross angle is computed before any
+    // analysis has copied the settings' tolerance.
+    const double escala = 1e-9 * std::fabs(ix + iy) / 2;
     const double diferenca = ix - iy;
     // Equal moments in every direction (a square, a circle): no axis is preferred.
     if (!(std::hypot(diferenca / 2, ixy) > escala)) return 0;
@@ -65,7 +67,7 @@ ResultadoGeometria GeometriaBruta(EstadoAnalise& estado)
     b.IXB = INERCIAX(s, n) - b.YCGB * b.YCGB * b.AB;
     b.IYB = INERCIAY(s, n) - b.XCGB * b.XCGB * b.AB;
     b.IXYB = sentido * PRODUTOINERCIA(s, n) - b.AB * b.XCGB * b.YCGB;
-    b.ANGB = AnguloPrincipal(b.IXB, b.IYB, b.IXYB, estado.parametros.TOLERANCIA);
+    b.ANGB = AnguloPrincipal(b.IXB, b.IYB, b.IXYB);
     b.ANGLNB = AnguloLinhaNeutra(b.ANGB, b.IXB, b.IYB, b.IXYB);
     estado.brutas = b;
     return ResultadoGeometria::Valida;

@@ -17,8 +17,8 @@ ResultadoGeometria GeometriaBruta(EstadoAnalise& estado);
 
 // Inclination, in degrees within (−90, 90], of the principal axis of largest
 // second moment, from centroidal Ix, Iy, Ixy. A section whose second moment is
-// the same in every direction (within the relative tolerance) gets 0.
-double AnguloPrincipal(double ix, double iy, double ixy, double tolerancia);
+// the same in every direction up to rounding (1e-9 of the mean) gets 0.
+double AnguloPrincipal(double ix, double iy, double ixy);
 
 // Inclination, in degrees, of the neutral line under a moment about x, for
 // principal axes at angulo degrees.

@@ -67,6 +67,51 @@ private:
     double topo_;
 };
 
+// The nearest angle within a quarter turn of 0 where the product of inertia
+// changes sign, scanned in steps of 5 degrees (positive side first at equal
+// distance) and halved down to the tolerance. A sign change that halving
+// cannot bring within the tolerance is a jump, not a principal axis; the next
+// one is tried. False when there is none.
+template <class Produto>
+bool AnguloPorIntervalo(double tol, Produto produto, double& angulo)
+{
+    const auto muda = [](double p, double referencia) { return p == 0 || (p > 0) != (referencia > 0); };
+    double anterior[2] = {0, 0};
+    double pAnterior[2];
+    pAnterior[0] = pAnterior[1] = produto(0);
+    if (std::fabs(pAnterior[0]) <= tol) {
+        angulo = 0;
+        return true;
+    }
+    for (int k = 1; k <= 18; ++k)
+        for (int lado = 0; lado < 2; ++lado) {
+            const double a1Inicial = (lado == 0 ? 5.0 : -5.0) * k;
+            const double p1Inicial = produto(a1Inicial);
+            double a0 = anterior[lado], p0 = pAnterior[lado];
+            anterior[lado] = a1Inicial;
+            pAnterior[lado] = p1Inicial;
+            if (!std::isfinite(p1Inicial) || !std::isfinite(p0) || !muda(p1Inicial, p0)) continue;
+            double a1 = a1Inicial, p1 = p1Inicial;
+            for (int passo = 0; passo < 200 && std::fabs(p1) > tol && a1 != a0; ++passo) {
+                const double meio = (a0 + a1) / 2;
+                if (meio == a0 || meio == a1) break;
+                const double pm = produto(meio);
+                if (muda(pm, p0)) {
+                    a1 = meio;
+                    p1 = pm;
+                } else {
+                    a0 = meio;
+                    p0 = pm;
+                }
+            }
+            if (std::fabs(p1) <= tol) {
+                angulo = a1;
+                return true;
+            }
+        }
+    return false;
+}
+
 } // namespace
 
 void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao)
@@ -113,7 +158,7 @@ void EstadioIAtual(EstadoAnalise& estado)
     e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * e.YCGI + s.AAS * e.YCGI * e.YCGI;
     e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * e.XCGI + s.AAS * e.XCGI * e.XCGI;
     e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * e.XCGI * e.YCGI - s.AASY * e.XCGI - s.AASX * e.YCGI + s.AASXY;
-    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI, estado.parametros.TOLERANCIA);
+    e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI);
     e.ANGLNI = AnguloLinhaNeutra(e.ANGI, e.IXI, e.IYI, e.IXYI);
 }
 
@@ -239,9 +284,10 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
         e.IXYII = ixy0;
         double veriftol = std::fabs(ang1 - ang0) / std::fabs(ang1);
         int cont = 0;
+        bool secante = true;
         while (std::fabs(e.IXYII) > tol && veriftol > tol) {
             if (cont > PASSOS_MAXIMOS) {
-                equilibrio = false;
+                secante = false;
                 break;
             }
             ++cont;
@@ -261,45 +307,17 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
             }
             veriftol = std::fabs(ang1 - ang0) / std::fabs(ang0);
         }
-        // The secant can run off to the principal axis of another compressed
-        // corner (−461.7° for a square with one corner bar). This state's
-        // axis lies within a quarter turn: bracket it from 0 and halve.
-        if (equilibrio && !(std::fabs(e.ANGII) <= 90)) {
-            const auto produto = [&](double angulo) {
+        // The secant can wander without converging, or run off to the
+        // principal axis of another compressed corner (−461.7° for a square
+        // with one corner bar). This state's axis lies within a quarter turn:
+        // bracket it from 0 and halve.
+        if (!secante || !(std::fabs(e.ANGII) <= 90)) {
+            const bool achou = AnguloPorIntervalo(tol, [&](double angulo) {
                 avalia(angulo);
                 return e.IXYII;
-            };
-            const auto muda = [](double p, double referencia) { return p == 0 || (p > 0) != (referencia > 0); };
-            const double p0 = produto(0);
-            double a1 = std::nan(""), p1 = 0;
-            for (int k = 1; k <= 18 && std::isnan(a1); ++k)
-                for (const double lado : {1.0, -1.0}) {
-                    const double p = produto(lado * 5 * k);
-                    if (std::isfinite(p) && muda(p, p0)) {
-                        a1 = lado * 5 * k;
-                        p1 = p;
-                        break;
-                    }
-                }
-            if (std::isnan(a1)) {
-                equilibrio = false;
-            } else {
-                double a0 = a1 > 0 ? a1 - 5 : a1 + 5;
-                double pa0 = produto(a0);
-                for (int passo = 0; passo < PASSOS_MAXIMOS && std::fabs(p1) > tol && std::fabs(a1 - a0) > tol; ++passo) {
-                    const double meio = (a0 + a1) / 2;
-                    const double pm = produto(meio);
-                    if (muda(pm, pa0)) {
-                        a1 = meio;
-                        p1 = pm;
-                    } else {
-                        a0 = meio;
-                        pa0 = pm;
-                    }
-                }
-                e.ANGII = a1;
-                avalia(a1);
-            }
+            }, e.ANGII);
+            equilibrio = equilibrio && achou;
+            avalia(e.ANGII);
         }
 
         // Back to the section's axes; the product about the turned axes is taken as 0.

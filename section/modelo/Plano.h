@@ -7,6 +7,16 @@
 
 namespace kodravin {
 
+// What Flexao and Equilibrio return: the moments of the plane found about the
+// gross centroid, kN·cm (MU positive when it compresses the top fibre, MV
+// positive when the compression lies on the side of larger x), and its
+// curvature, 1/cm. TESTE: no plane was found; then MU = MV = 0.
+struct ResultadoPlano {
+    double MU = 0, MV = 0;
+    double K = 0;
+    bool TESTE = true;
+};
+
 // True when the state holds a section the engine can evaluate: a closed
 // polygon of positive depth and area, bar and tendon tables as large as their
 // counts, and a finite prestrain for every tendon. DEFS and DEFP are scratch

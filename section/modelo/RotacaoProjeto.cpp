@@ -70,7 +70,9 @@ std::vector<Armadura> Armaduras(const GradeTextos& grade, const std::vector<std:
     for (std::size_t r = 1; r <= Itens(grade); ++r) {
         Armadura a;
         a.diametro = itens[static_cast<std::size_t>(ItemDiametro(Celula(grade, r, 0), itens))];
-        a.area = StrToFloat(Celula(grade, r, 1));
+        // An area keeps the text it was typed or read with, either separator
+        // (the project reader does not rewrite it): it is converted as the reader checks it.
+        a.area = VERIFICAFORMATO(Celula(grade, r, 1));
         const Ponto p = giro.Aplica(StrToFloat(Celula(grade, r, 3)), StrToFloat(Celula(grade, r, 4)));
         a.x = p.x;
         a.y = p.y;

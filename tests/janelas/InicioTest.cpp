@@ -135,7 +135,7 @@ TEST(Erros, AnErrorInAHandlerReachesTheErrorDialogAndNotTheEventLoop)
     QTest::mouseClick(&botao, Qt::LeftButton);
     Mensagens::MostraErro = anterior;
     ASSERT_EQ(mostradas.size(), 2);
-    EXPECT_EQ(mostradas[0], "\"abc\" is an invalid float");
+    EXPECT_EQ(mostradas[0], "\"abc\" não é um número válido");
     EXPECT_EQ(depois, 0);
 }
 

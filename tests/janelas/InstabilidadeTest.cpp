@@ -402,7 +402,6 @@ TEST_F(JanelaEstabilidade, TheProjectIsNeverChanged)
     EXPECT_EQ(e.modelo.PASSIVA, projeto.modelo.PASSIVA);
     EXPECT_EQ(e.brutas.IXB, projeto.brutas.IXB);
     EXPECT_EQ(e.brutas.H, projeto.brutas.H);
-    EXPECT_EQ(e.deformacao.N, projeto.deformacao.N);
     EXPECT_EQ(programa.Form1->windowTitle(), "Novo");
     EXPECT_TRUE(f->isVisible());
 }

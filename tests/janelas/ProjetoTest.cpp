@@ -1,6 +1,9 @@
 #include "ProjetoUsuario.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <random>
 
@@ -154,6 +157,9 @@ TEST_F(Projeto, BadFilesLeaveTheProjectOnScreenAsItWas)
         {"area no number", sem(ProjetoEscrito, "*1,5", "*1;5"), "Linha 10 "},
         {"binary", std::string("\x00\x01\xFF\xFE\x7F\x80\r\n\x00", 9), "Linha 1 "},
         {"missing file", "", "Não foi possível ler o arquivo"},
+        {"one line of 20 MB", std::string(20 << 20, '7'), "tem mais de 16 MB"},
+        {"a device", "", "não é um arquivo comum"},
+        {"a pipe with no writer", "", "não é um arquivo comum"},
     };
 
     // A project opened, computed, with a line in the report and the homogenized window open.
@@ -167,9 +173,23 @@ TEST_F(Projeto, BadFilesLeaveTheProjectOnScreenAsItWas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         erros.clear();
-        const QString caminho =
-            std::string(c.nome) == "missing file" ? Caminho("nao existe.KODR") : Grava("ruim.KODR", c.bytes);
+        const std::string nome = c.nome;
+        QString caminho;
+        if (nome == "missing file") {
+            caminho = Caminho("nao existe.KODR");
+        } else if (nome == "a device") {
+            caminho = "/dev/zero";
+        } else if (nome == "a pipe with no writer") {
+            caminho = Caminho("canal.KODR");
+            ASSERT_EQ(::mkfifo(caminho.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            caminho = Grava("ruim.KODR", c.bytes);
+        }
+        // Refused at once: neither read to the end nor waited on.
+        QElapsedTimer relogio;
+        relogio.start();
         Abre(caminho);
+        EXPECT_LT(relogio.elapsed(), 2000);
         ASSERT_EQ(erros.size(), 1);
         EXPECT_TRUE(erros[0].contains(c.mensagem)) << erros[0].toStdString();
         EXPECT_TRUE(erros[0].contains(caminho)) << erros[0].toStdString();
@@ -271,6 +291,28 @@ TEST_F(Projeto, FailedSaveKeepsTheOldFileAndTheCaption)
     EXPECT_EQ(erros.size(), 1);
     EXPECT_FALSE(QFile::exists(Caminho("outro.KODR")));
     EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
+
+    // A text "Abrir" would refuse is refused by the save, naming its field.
+    const struct {
+        QLineEdit* edit;
+        const char* texto;
+        const char* mensagem;
+    } recusados[] = {
+        {programa.Form5->txtFck, "abc", "o texto \"abc\" de fck (MPa) não é um número"},
+        {programa.Form4->txtEp, "", "falta o valor de Ep (MPa)"},
+    };
+    Digita(programa.Form4->txtEp, "200000");
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.texto);
+        const QString antes = r.edit->text();
+        erros.clear();
+        Digita(r.edit, r.texto);
+        programa.Form1->Salvar->trigger();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].contains(r.mensagem)) << erros[0].toStdString();
+        EXPECT_EQ(Conteudo(Caminho("velho.KODR")), velho);
+        Digita(r.edit, antes);
+    }
 }
 
 // New empties the entries, results, chart and report and closes the result

@@ -124,6 +124,34 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
     }
 }
 
+// A project saved on one desktop keeps its As and Ap texts with that desktop's
+// separator; opened on the other, it still turns, and the areas come back in
+// the user's form.
+TEST_F(Rotacao, AProjectFromTheOtherLocaleTurns)
+{
+    for (const bool salvoNoBrasil : {false, true}) {
+        SCOPED_TRACE(salvoNoBrasil ? "saved with a comma, turned with a point" : "saved with a point, turned with a comma");
+        programa.Form1->Novo->trigger();
+        {
+            std::optional<LocalidadeBrasil> local;
+            if (salvoNoBrasil) local.emplace();
+            EntraProjeto();
+            SalvaComo(Caminho("outro.KODR"));
+        }
+        std::optional<LocalidadeBrasil> local;
+        if (!salvoNoBrasil) local.emplace();
+        Abre(Caminho("outro.KODR"));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        ASSERT_EQ(Celula(programa.Form3->GridAs, 3, 1), salvoNoBrasil ? "1,5" : "1.5") << "kept as written";
+        Gira("90");
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(Celula(programa.Form3->GridAs, 3, 1), D("1.5"));
+        EXPECT_EQ(Celula(programa.Form3->GridAs, 1, 1), D("0.7854")); // π·1.0²/4
+        EXPECT_EQ(programa.estado.modelo.NPASSIVA, 3);
+        EXPECT_NEAR(programa.estado.modelo.PASSIVA[1][2], 1.5, 1e-12);
+    }
+}
+
 TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
 {
     EntraProjeto();
@@ -143,8 +171,7 @@ TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
 }
 
 // A rotation that cannot be carried out in full is not started: a bad
-// setting, a bad angle, or an area kept with a comma from a file opened where
-// the separator is a point.
+// setting or a bad angle.
 TEST_F(Rotacao, RefusedRotationsLeaveTheProjectAsItWas)
 {
     const struct {
@@ -155,7 +182,6 @@ TEST_F(Rotacao, RefusedRotationsLeaveTheProjectAsItWas)
         {"no points", "0.00001", "0", "90", true},
         {"tolerance no number", "um", "20", "90", false},
         {"angle no number", "0.00001", "20", "noventa", false},
-        {"area 1,5", "0.00001", "20", "90", false},
     };
     const QString arquivo = Grava("virgula.KODR", ProjetoEscrito);
     Abre(arquivo);

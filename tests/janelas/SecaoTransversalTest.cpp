@@ -187,7 +187,7 @@ TEST_F(Secao, BadEntriesAreRefusedAndChangeNothing)
     Digita(f->txtPontoY, "1");
     Clica(f->btInserir);
     ASSERT_EQ(erros.size(), 1);
-    EXPECT_EQ(erros[0], "\"abc\" is an invalid float");
+    EXPECT_EQ(erros[0], "\"abc\" não é um número válido");
     EXPECT_EQ(Linhas(f->GridSecao), grade);
 
     // Collinear and coincident vertices enclose no area.

@@ -1,3 +1,5 @@
+#include "app/Aplicacao.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does: Qt's own dialog texts in Portuguese.
+    CarregaTraducoes();
     return RUN_ALL_TESTS();
 }

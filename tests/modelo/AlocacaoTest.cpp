@@ -36,14 +36,9 @@ using namespace kodravin;
 long AlocacoesDeFlexao(EstadoAnalise& e, double N)
 {
     RelatorioMemoria relatorio;
-    double MU = 0, MV = 0;
-    bool TESTE = false;
-    e.deformacao.N = N;
-    Flexao(e, relatorio, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
+    EXPECT_FALSE(Flexao(e, relatorio, N).TESTE);
     const long antes = alocacoes.load();
-    Flexao(e, relatorio, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
+    EXPECT_FALSE(Flexao(e, relatorio, N).TESTE);
     return alocacoes.load() - antes;
 }
 

@@ -105,6 +105,10 @@ TEST_F(ArquivoProjeto, WritesEmptyGridsAsCountTwoAndTheirTitles)
     p.GridSecao = GradeVazia(TitulosSecao);
     p.GridAs = GradeVazia(TitulosAs);
     p.GridAp = GradeVazia({"", "", "", "", "", ""}); // a window never shown
+    // Every material field holds a number: an empty one would make a file that cannot be opened.
+    for (std::string* t : {&p.txtFck, &p.txtEmax, &p.txtEu, &p.txtEut, &p.txtGamac, &p.txtAlfa, &p.txtFyk, &p.txtEs,
+                           &p.txtGamas, &p.txtFpyk, &p.txtEp, &p.txtFptk, &p.txtEpud, &p.txtGamasp})
+        *t = "1";
     p.txtFck = "35";
     const std::string esperado =
         "2\r\n"
@@ -113,9 +117,9 @@ TEST_F(ArquivoProjeto, WritesEmptyGridsAsCountTwoAndTheirTitles)
         "*  Ø (mm)                * As (cm²)                *  d (cm)                *  X (cm)                *  Y (cm)\r\n"
         "2\r\n"
         "*                *                *                *                *                *\r\n"
-        "*35                *                *                *                *                *\r\n"
-        "*                *                *\r\n"
-        "*                *                *                *                *\r\n";
+        "*35                *1                *1                *1                *1                *1\r\n"
+        "*1                *1                *1\r\n"
+        "*1                *1                *1                *1                *1\r\n";
     EXPECT_EQ(EscreveProjeto(p), esperado);
 }
 
@@ -205,6 +209,45 @@ TEST_F(ArquivoProjeto, CountBelowTwoGivesAnEmptyGrid)
     }
 }
 
+TEST_F(ArquivoProjeto, RefusesToWriteAFieldTheReaderWouldRefuse)
+{
+    struct Caso {
+        const char* nome;
+        void (*estraga)(DadosProjeto&);
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"fck not a number", [](DadosProjeto& p) { p.txtFck = "abc"; },
+         "o texto \"abc\" de fck (MPa) não é um número; o arquivo não poderia ser aberto depois."},
+        {"empty Ep", [](DadosProjeto& p) { p.txtEp = ""; }, "falta o valor de Ep (MPa)"},
+        {"blank εpud", [](DadosProjeto& p) { p.txtEpud = "  "; }, "falta o valor de εpud (‰)"},
+        {"area of a bar", [](DadosProjeto& p) { p.GridAs[1][1] = "meio"; }, "\"meio\" de As da barra 1"},
+        {"diameter of a tendon", [](DadosProjeto& p) { p.GridAp[1][0] = "AQ"; }, "\"AQ\" de Ø da armadura ativa 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosProjeto p = ProjetoFixture();
+        c.estraga(p);
+        try {
+            EscreveProjeto(p);
+            ADD_FAILURE() << "written";
+        } catch (const ErroProjeto& e) {
+            const std::string m = e.what();
+            EXPECT_TRUE(m.starts_with("Não é possível salvar o projeto: ")) << m;
+            EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
+        }
+    }
+    // Either separator and "A.Q." are what the reader takes, in both locales.
+    for (const char decimal : {'.', ','}) {
+        DefineLocalidade({decimal, decimal == '.' ? ',' : '.'});
+        DadosProjeto p = ProjetoFixture();
+        p.txtFck = "37,5";
+        p.txtEp = "195000.5";
+        p.GridAs[1][0] = "A.Q.";
+        EXPECT_NO_THROW(LeProjeto(EscreveProjeto(p))) << decimal;
+    }
+}
+
 TEST_F(ArquivoProjeto, RefusesToWriteAStarOrALineBreak)
 {
     struct Caso {
@@ -248,6 +291,8 @@ TEST_F(ArquivoProjeto, BadFilesNameTheirLine)
         {"order mark only", "\xEF\xBB\xBF", 1, "vazio"},
         {"count only", "7\r\n", 2, "títulos da tabela da seção"},
         {"count not an integer", ComLinha(1, "7a"), 1, "não é um número inteiro: \"7a\""},
+        {"one line of 5000 digits", std::string(5000, '7'), 1, "a linha tem mais de 4096 caracteres"},
+        {"a long line further on", ComLinha(4, "*" + std::string(4100, '1') + "*0"), 4, "mais de 4096 caracteres"},
         {"count with a decimal", ComLinha(8, "4.0"), 8, "armaduras passivas não é um número inteiro"},
         {"count beyond the integers", ComLinha(1, "999999999999"), 1, "não é um número inteiro"},
         {"huge count running into the next table", ComLinha(1, "2000000000"), 8, "falta o valor de X do vértice 6"},

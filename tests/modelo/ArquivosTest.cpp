@@ -6,10 +6,12 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace kodravin;
@@ -120,15 +122,60 @@ TEST_F(Arquivos, FailedWriteLeavesTheOldFileIntact)
 
 TEST_F(Arquivos, ReadingWhatIsNoFileReports)
 {
-    for (const std::string& caminho : {Caminho("falta.KODR"), pasta_.string()}) {
-        SCOPED_TRACE(caminho);
+    struct Caso {
+        std::string caminho;
+        std::string motivo;
+    };
+    std::vector<Caso> casos{
+        {Caminho("falta.KODR"), "a pasta ou o arquivo não existe."},
+        {pasta_.string(), "é uma pasta."},
+    };
+#ifndef _WIN32
+    // A device that never ends and a pipe with no writer: refused at once, not read.
+    casos.push_back({"/dev/zero", "não é um arquivo comum"});
+    const std::string canal = Caminho("canal.KODR");
+    ASSERT_EQ(::mkfifo(canal.c_str(), 0600), 0);
+    casos.push_back({canal, "não é um arquivo comum"});
+#endif
+    // One byte past the limit, checked on a small limit so the test writes little.
+    const std::string grande = Caminho("grande.KODR");
+    Cria(grande, std::string(1025, '7'));
+    casos.push_back({grande, "tem mais de"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho);
         try {
-            LeArquivo(caminho);
+            LeArquivo(c.caminho, 1024);
             ADD_FAILURE() << "read";
         } catch (const ErroArquivo& e) {
-            EXPECT_NE(std::string(e.what()).find("Não foi possível ler o arquivo \"" + caminho + "\""),
-                      std::string::npos);
+            const std::string m = e.what();
+            EXPECT_TRUE(m.starts_with("Não foi possível ler o arquivo \"" + c.caminho + "\": ")) << m;
+            EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
         }
+    }
+    Cria(grande, std::string(1024, '7'));
+    EXPECT_EQ(LeArquivo(grande, 1024).size(), 1024u);
+}
+
+TEST_F(Arquivos, AProjectLargerThanSixteenMegabytesIsRefusedBeforeReading)
+{
+    // Sparse: the size is there, the bytes are not written.
+    const std::string grande = Caminho("grande.KODR");
+    Cria(grande, "");
+    fs::resize_file(grande, TAMANHO_MAXIMO_ARQUIVO + 1);
+    EXPECT_THROW(LeArquivo(grande), ErroArquivo);
+    fs::resize_file(grande, 1000);
+    EXPECT_EQ(LeArquivo(grande).size(), 1000u);
+}
+
+TEST_F(Arquivos, AFailedWriteGivesItsReasonInPortuguese)
+{
+    const std::string alvo = Caminho("nao/existe/projeto.KODR");
+    try {
+        GravaArquivoAtomico(alvo, "x");
+        ADD_FAILURE() << "written";
+    } catch (const ErroArquivo& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível gravar o arquivo \"" + alvo + "\": a pasta ou o arquivo não existe.");
     }
 }
 

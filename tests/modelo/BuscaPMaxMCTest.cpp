@@ -20,18 +20,16 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
 {
     const EstadoAnalise antes = teste::Preparada(teste::Pilar20x50());
     EstadoAnalise e = antes;
-    e.deformacao.N = 1000;
     RelatorioMemoria rel;
-    MatrizMxMyFlex(e, rel);
-    double ang = 0, MXX = 0, MYY = 0;
-    bool TESTE = true;
-    AvaliaAnguloFlexao(e, rel, ang, MXX, MYY, TESTE);
-    ASSERT_FALSE(TESTE);
-    e.ultimo = {-e.deformacao.DEFC / e.deformacao.XH, ang, e.deformacao.DEFC};
+    MatrizMxMyFlex(e, rel, 1000);
+    const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 1000);
+    ASSERT_FALSE(u.TESTE);
+    const double MXX = u.MXX;
+    e.ultimo = {-e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
     const double KMAX = e.ultimo.KMAX;
 
     std::vector<double> vistos;
-    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
+    const auto c = BuscaPMaxMC(e, rel, 1000, ModoLinhaNeutra::Inclinada, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
         vistos.push_back(s.deformacao.K);
     });
     ASSERT_TRUE(c.escolhido);
@@ -60,16 +58,14 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
 TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
 {
     EstadoAnalise e = teste::Preparada(teste::Pilar20x50());
-    e.deformacao.N = 300;
     RelatorioMemoria rel;
-    MatrizMxMyFlex(e, rel);
-    double ang = 0, MXX = 0, MYY = 0;
-    bool TESTE = true;
-    AvaliaAnguloFlexao(e, rel, ang, MXX, MYY, TESTE);
-    ASSERT_FALSE(TESTE);
-    e.ultimo = {e.deformacao.DEFC / e.deformacao.XH, ang, e.deformacao.DEFC};
+    MatrizMxMyFlex(e, rel, 300);
+    const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 300);
+    ASSERT_FALSE(u.TESTE);
+    e.ultimo = {e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
     int chamadas = 0;
-    const auto c = BuscaPMaxMC(e, rel, false, [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });
+    const auto c = BuscaPMaxMC(e, rel, 300, ModoLinhaNeutra::Inclinada,
+                               [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });
     EXPECT_FALSE(c.escolhido);
     EXPECT_EQ(chamadas, 0);
     EXPECT_EQ(rel.avisos.size(), 3u * e.parametros.NPONTOSAUX);

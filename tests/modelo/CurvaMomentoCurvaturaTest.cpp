@@ -49,11 +49,9 @@ TEST(MomentoCurvatura, UncrackedSlopeAndUltimateEnd)
 
     // The engine's ultimate plane at the same force.
     EstadoAnalise f = antes;
-    f.deformacao.N = N;
-    double MU, MV;
-    bool TESTE;
-    Flexao(f, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    const ResultadoPlano u = Flexao(f, rel, N);
+    ASSERT_FALSE(u.TESTE);
+    const double MU = u.MU;
     EXPECT_NEAR(r.MXXUltimo, MU / 100, 1e-9 * MU);
     EXPECT_DOUBLE_EQ(r.ultimo.KMAX, f.deformacao.K);
     const auto& ultimo = r.pontos.back();
@@ -143,7 +141,6 @@ TEST(MomentoCurvatura, PointUsesTheWindowsOwnReference)
     ASSERT_TRUE(r.sucesso);
     const double k = r.ultimo.KMAX * 10000 / 3;
     const auto a = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
-    e.deformacao.N = 0;
     e.ultimo = {1e-3, 45, -0.0001};
     const auto b = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
     ASSERT_TRUE(a.sucesso);
@@ -217,6 +214,8 @@ TEST(MomentoCurvatura, FailedUltimateStateKeepsTheForce)
 TEST(MomentoCurvatura, ReportLinesZeroForceAndFixedNeutralAxis)
 {
     EstadoAnalise e = teste::Preparada(teste::SecaoL());
+    const double IXYI = e.estadioI.IXYI;
+    ASSERT_GT(std::fabs(IXYI), 1);
     e.parametros.NPONTOS = 2;
     RelatorioMemoria rel;
     OpcoesMomentoCurvatura o;
@@ -225,7 +224,8 @@ TEST(MomentoCurvatura, ReportLinesZeroForceAndFixedNeutralAxis)
     const auto r = CurvaMomentoCurvatura(e, rel, 0, o);
     ASSERT_TRUE(r.sucesso);
     EXPECT_EQ(r.N, e.parametros.TOLERANCIA);
-    EXPECT_EQ(e.estadioI.IXYI, 0);
+    // The mode is an argument of the searches: the section keeps its product.
+    EXPECT_EQ(e.estadioI.IXYI, IXYI);
     ASSERT_EQ(r.pontos.size(), 2u);
     for (const auto& p : r.pontos) {
         EXPECT_EQ(p.valor, 0);

@@ -20,12 +20,10 @@ double MomentoUniaxial(EstadoAnalise e, double N, double ang)
 {
     bool TESTE;
     if (ang != 0) Rotacao(e, ang, TESTE);
-    e.deformacao.N = N;
     RelatorioMemoria rel;
-    double MU, MV;
-    Flexao(e, rel, MU, MV, TESTE);
-    EXPECT_FALSE(TESTE);
-    return MU / 100;
+    const ResultadoPlano f = Flexao(e, rel, N);
+    EXPECT_FALSE(f.TESTE);
+    return f.MU / 100;
 }
 
 const std::regex SEPARADORA("\\d+     -{30} \\(\\d+ ms\\) -{30}");
@@ -132,7 +130,6 @@ TEST(CurvaMxMy, ForceBeyondCapacityFailsNamingIt)
         EXPECT_EQ(r.mensagem,
                   "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de 1000000 kN!!!   ");
         EXPECT_EQ(r.N, 1e6);
-        EXPECT_EQ(e.deformacao.N, 1e6);
         EXPECT_TRUE(r.pontos.empty());
         EXPECT_EQ(r.extensao.xmin, -1);
         EXPECT_EQ(r.extensao.ymax, 1);

@@ -1,5 +1,9 @@
-#include "analyses/modelo/DiagramaMN.h"
 #include "SecaoTeste.h"
+#include "SecoesAnalise.h"
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "analyses/modelo/CurvaMxMy.h"
+#include "analyses/modelo/DiagramaMN.h"
+#include "section/modelo/Flexao.h"
 #include "section/modelo/Limites.h"
 #include "section/modelo/PreparaProjeto.h"
 
@@ -222,6 +226,72 @@ TEST(DiagramaMN, VariableListTitlesAndValues)
     // No strain is read beyond the bars and tendons of the state.
     EXPECT_TRUE(std::isnan(ValorVariavel(e, VAR_BARRAS + 5, 0, 0)));
     EXPECT_TRUE(std::isnan(ValorVariavel(e, -1, 0, 0)));
+}
+
+// The neutral-axis mode is an argument of each evaluation, not a property
+// written into the section: on the L-section, a fixed-axis evaluation between
+// two free ones leaves the second free one equal to the first, in the
+// moment-normal point, the moment-curvature diagram and the Mx-My curve, and
+// stage I keeps its product of inertia (the standard-column method reads it
+// for its symmetry warning). The fixed-axis values are the plain ultimate
+// plane of the untouched orientation.
+TEST(DiagramaMN, NeutralAxisModeDoesNotStickToTheSection)
+{
+    EstadoAnalise e = teste::SecaoL();
+    const double IXYI = e.estadioI.IXYI;
+    ASSERT_GT(std::fabs(IXYI), 1);
+    RelatorioMemoria relatorio;
+    OpcoesDiagrama livre, fixa;
+    fixa.linhaNeutra = true;
+
+    const ResultadoPontoMN a = PontoMomentoNormal(e, relatorio, 300, livre);
+    const double angA = e.ANGATUAL;
+    ASSERT_TRUE(a.sucesso);
+    EXPECT_GT(std::fabs(angA), 1);
+    EXPECT_LE(std::fabs(a.MYY), e.parametros.TOLERANCIA);
+
+    const ResultadoPontoMN b = PontoMomentoNormal(e, relatorio, 300, fixa);
+    ASSERT_TRUE(b.sucesso);
+    EXPECT_EQ(e.ANGATUAL, 0);
+    EstadoAnalise plano = teste::SecaoL();
+    const ResultadoPlano f = Flexao(plano, relatorio, 300);
+    ASSERT_FALSE(f.TESTE);
+    EXPECT_NEAR(b.MXX, f.MU / 100, 1e-9 * std::fabs(f.MU));
+    EXPECT_NEAR(b.MYY, f.MV / 100, 1e-9 * std::fabs(f.MU));
+    EXPECT_EQ(e.estadioI.IXYI, IXYI);
+
+    const ResultadoPontoMN c = PontoMomentoNormal(e, relatorio, 300, livre);
+    ASSERT_TRUE(c.sucesso);
+    EXPECT_NEAR(e.ANGATUAL, angA, 1e-9);
+    EXPECT_NEAR(c.MXX, a.MXX, 1e-9 * a.MXX);
+    EXPECT_NEAR(c.MYY, a.MYY, 1e-6);
+
+    // The moment-curvature diagram after a fixed-axis run.
+    e.parametros.NPONTOS = 3;
+    EstadoAnalise novo = e;
+    OpcoesMomentoCurvatura mkLivre, mkFixa;
+    mkFixa.linhaNeutraFixa = true;
+    const auto mk0 = CurvaMomentoCurvatura(novo, relatorio, 300, mkLivre);
+    ASSERT_TRUE(mk0.sucesso);
+    ASSERT_TRUE(CurvaMomentoCurvatura(e, relatorio, 300, mkFixa).sucesso);
+    EXPECT_EQ(e.estadioI.IXYI, IXYI);
+    const auto mk1 = CurvaMomentoCurvatura(e, relatorio, 300, mkLivre);
+    ASSERT_TRUE(mk1.sucesso);
+    EXPECT_NEAR(mk1.ultimo.ANGMAX, angA, 1e-9);
+    ASSERT_EQ(mk1.pontos.size(), mk0.pontos.size());
+    for (std::size_t i = 0; i < mk0.pontos.size(); ++i) {
+        EXPECT_NEAR(mk1.pontos[i].kx, mk0.pontos[i].kx, 1e-9);
+        EXPECT_NEAR(mk1.pontos[i].valor, mk0.pontos[i].valor, 1e-9 * std::fabs(mk0.pontos[i].valor) + 1e-9);
+    }
+
+    // The Mx-My curve closes: a full turn comes back to its first point.
+    e.parametros.NPONTOS = 8;
+    const auto curva = CurvaMxMy(e, relatorio, 300, {});
+    ASSERT_TRUE(curva.sucesso);
+    ASSERT_EQ(curva.pontos.size(), 9u);
+    EXPECT_NEAR(curva.pontos.back().x, curva.pontos.front().x, 1e-6 * std::fabs(curva.pontos.front().x));
+    EXPECT_NEAR(curva.pontos.back().y, curva.pontos.front().y, 1e-6 * std::fabs(curva.pontos.front().x));
+    EXPECT_EQ(e.estadioI.IXYI, IXYI);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "section/modelo/Flexao.h"
 #include "SecaoTeste.h"
 #include "section/modelo/Equilibrio.h"
 #include "section/modelo/Leis.h"
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kodravin;
@@ -34,18 +37,15 @@ TEST(Equilibrio, SmallCurvatureOfAnUncrackedRectangle)
     const double Ec = 2 * 0.85 * 3 / 1.4 / 0.002, Et = e.materiais.ECI;
     const double x = 50 * std::sqrt(Et) / (std::sqrt(Ec) + std::sqrt(Et));
     const double kappa = e.materiais.EYT / 2 / (50 - x);
-    e.deformacao.K = kappa;
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    Equilibrio(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa);
     ASSERT_FALSE(TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     const double M = kappa * 20 * (Ec * x * x * x + Et * (50 - x) * (50 - x) * (50 - x)) / 3;
     EXPECT_NEAR(MU, M, 0.02 * M);
     EXPECT_NEAR(e.deformacao.XH, x, 0.02 * x);
     EXPECT_NEAR(MV, 0, 1e-6);
+    EXPECT_EQ(K, kappa);
     EXPECT_EQ(e.deformacao.K, kappa);
 }
 
@@ -57,12 +57,8 @@ TEST(Equilibrio, TensileAndCompressiveTargets)
         SCOPED_TRACE(N);
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = -0.0035;
-        e.deformacao.K = 2e-5;
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Equilibrio(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
@@ -79,12 +75,8 @@ TEST(Equilibrio, WithoutCurvatureOrStepItFailsWithTheWarning)
     for (int caso = 0; caso < 2; ++caso) {
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = caso == 0 ? -0.0035 : 0;
-        e.deformacao.K = caso == 0 ? 0 : 2e-5;
-        e.deformacao.N = 100;
         RelatorioMemoria rel;
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Equilibrio(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         ASSERT_EQ(rel.linhas.size(), 1u);
@@ -97,14 +89,120 @@ TEST(Equilibrio, UnreachableForceHitsTheCap)
     EstadoAnalise e = teste::Pilar20x50();
     e.ultimo.DEFCMAX = -0.0035;
     e.parametros.NITMAX = 50;
-    e.deformacao.K = 2e-5;
-    e.deformacao.N = -1e6;  // far beyond what the yielded bars carry
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = false;
-    Equilibrio(e, rel, MU, MV, TESTE);
-    EXPECT_TRUE(TESTE);
+    // far beyond what the yielded bars carry
+    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5).TESTE);
     EXPECT_EQ(rel.linhas.size(), 1u);
+}
+
+// The 20 × 50 with 4 + 4 bars of Ø16 at y = 4 and 46, C30 with stretched
+// concrete, at a tensile force whose ultimate state lies in domain 1 (its top
+// strain DEFCMAX is a stretching). The reference is a separate integration:
+// 50000 layers of the linear stretched-concrete law (Eci·ε up to εyt, then
+// falling linearly to 0 at εut), bars elastic-plastic, and the top strain
+// found by bisection.
+struct PlanoCamadas {
+    double defc = 0, M = 0; // top strain; moment about the centroid, kN·cm
+};
+
+PlanoCamadas EquilibrioPorCamadas(const EstadoAnalise& e, double N, double K)
+{
+    const auto& m = e.materiais;
+    const double area = 3.14159265358979 * 1.6 * 1.6 / 4;
+    auto tracao = [&](double eps) { // tension positive
+        if (eps <= 0 || eps >= m.EUT) return 0.0;
+        if (eps <= m.EYT) return m.ECI * eps;
+        return m.ALFA * m.FCTD * (m.EUT - eps) / (m.EUT - m.EYT);
+    };
+    auto aco = [&](double eps) { return std::clamp(m.ES * eps, -m.FYD, m.FYD); };
+    auto forca = [&](double defc, double& M) { // internal force, compression positive
+        const int n = 50000;
+        const double h = 50.0 / n;
+        double f = 0;
+        M = 0;
+        for (int i = 0; i < n; ++i) {
+            const double z = (i + 0.5) * h; // depth
+            const double t = tracao(defc + K * z) * 20 * h;
+            f -= t;
+            M -= t * (25 - z);
+        }
+        for (double z : {4.0, 46.0}) {
+            const double t = 4 * area * aco(defc + K * z);
+            f -= t;
+            M -= t * (25 - z);
+        }
+        return f;
+    };
+    double a = 0, b = 0.01, M = 0; // the internal force falls as the top stretches
+    for (int i = 0; i < 200; ++i) {
+        const double c = 0.5 * (a + b);
+        (forca(c, M) > N ? a : b) = c;
+    }
+    const double defc = 0.5 * (a + b);
+    forca(defc, M);
+    return {defc, M};
+}
+
+EstadoAnalise Pilar20x50Fi16()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, true);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    for (double y : {4.0, 46.0})
+        for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 3.14159265358979 * 1.6 * 1.6 / 4, x, y);
+    return teste::Preparada(e);
+}
+
+TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStrain)
+{
+    const double N = -600, K = 0.1008 / 10000; // 0.1008 as the curvature edit shows K·10000
+    const EstadoAnalise base = Pilar20x50Fi16();
+    const PlanoCamadas ref = EquilibrioPorCamadas(base, N, K);
+    // The values the issue quotes: εc ≈ +1.46 ‰, Mx ≈ 13.75 kNm.
+    EXPECT_NEAR(ref.defc, 0.00146, 0.00001);
+    EXPECT_NEAR(ref.M / 100, 13.75, 0.01);
+
+    EstadoAnalise u = base;
+    RelatorioMemoria rel;
+    ASSERT_FALSE(Flexao(u, rel, N).TESTE);
+    const double DEFCMAX = u.deformacao.DEFC;
+    ASSERT_GT(DEFCMAX, 0); // domain 1
+    for (double defcmax : {DEFCMAX, -DEFCMAX, -0.0035, 0.0035}) {
+        SCOPED_TRACE(defcmax);
+        EstadoAnalise e = base;
+        e.ultimo.DEFCMAX = defcmax;
+        const ResultadoPlano r = Equilibrio(e, rel, N, K);
+        ASSERT_FALSE(r.TESTE);
+        EXPECT_NEAR(e.deformacao.DEFC, ref.defc, 1e-4 * ref.defc);
+        EXPECT_NEAR(r.MU, ref.M, 1e-3 * ref.M);
+        EXPECT_NEAR(r.MV, 0, 1e-6);
+    }
+    EXPECT_TRUE(rel.avisos.empty());
+
+    // The whole diagram: every point has its state, the last one near the
+    // ultimate moment.
+    EstadoAnalise e = base;
+    const auto d = CurvaMomentoCurvatura(e, rel, N, {});
+    ASSERT_TRUE(d.sucesso);
+    EXPECT_EQ(d.pontos.size(), 20u);
+    EXPECT_TRUE(rel.avisos.empty());
+    const PlanoCamadas ultimo = EquilibrioPorCamadas(base, N, 0.99 * d.ultimo.KMAX);
+    EXPECT_NEAR(d.pontos.back().valor, ultimo.M / 100, 1e-3 * ultimo.M / 100);
+}
+
+// A diagram whose every point fails is a failure with its message, never an
+// empty chart: a zero reference step cannot march.
+TEST(Equilibrio, DiagramWithoutPointsFails)
+{
+    EstadoAnalise e = Pilar20x50Fi16();
+    e.parametros.NPONTOSAUX = 0;
+    RelatorioMemoria rel;
+    const auto d = CurvaMomentoCurvatura(e, rel, -600, {});
+    EXPECT_FALSE(d.sucesso);
+    EXPECT_TRUE(d.pontos.empty());
+    EXPECT_EQ(d.mensagem,
+              "   Não foi possível calcular o diagrama momento-curvatura para a força normal de -600 kN!!!   ");
 }
 
 } // namespace

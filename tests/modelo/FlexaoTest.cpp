@@ -1,3 +1,5 @@
+#include "ProjetoTeste.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "SecaoTeste.h"
 #include "section/modelo/Flexao.h"
 #include "section/modelo/Leis.h"
@@ -47,15 +49,14 @@ TEST(Flexao, EachDomainTurnsAboutItsPivot)
     const double limites[] = {L.FMIN, L.F1, L.F2, L.F3, L.F4, L.FRB};
     for (int dominio = 1; dominio <= 5; ++dominio) {
         SCOPED_TRACE(dominio);
-        e.deformacao.N = 0.5 * (limites[dominio - 1] + limites[dominio]);
+        const double N = 0.5 * (limites[dominio - 1] + limites[dominio]);
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
-        EXPECT_NEAR(ForcaDoPlano(e), d.N, 1e-5 * std::fabs(d.N));
+        EXPECT_EQ(K, d.K);
+        EXPECT_NEAR(ForcaDoPlano(e), N, 1e-5 * std::fabs(N));
         EXPECT_NEAR(d.K, -d.DEFC / d.XH, 1e-15);
         switch (dominio) {
         case 1:
@@ -104,11 +105,8 @@ TEST(Flexao, PureBendingOfASinglyReinforcedRectangle)
     e.leis.compressao = LeiCompressao::ParabolaRetangulo;
     e = ComLimites(e);
     // The windows evaluate a zero normal force at the tolerance.
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    Flexao(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Flexao(e, rel, e.parametros.TOLERANCIA);
     ASSERT_FALSE(TESTE);
     EXPECT_NEAR(e.deformacao.XH, 14.7435, 0.002 * 14.7435);
     EXPECT_NEAR(MU, 17333.6, 0.002 * 17333.6);
@@ -124,14 +122,69 @@ TEST(Flexao, EndsOfTheRangeAreUniformPlanesWithoutMoment)
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     for (double N : {e.limites.FRB, e.limites.FMIN, e.limites.FRB * (1 - 1e-6), e.limites.FMIN * (1 - 1e-6)}) {
         SCOPED_TRACE(N);
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         ASSERT_FALSE(TESTE);
         EXPECT_NEAR(MU, 0, 1.0);  // kN·cm
         EXPECT_GT(std::fabs(e.deformacao.XH), 1e3);
+    }
+}
+
+// The 20 × 50 with 4 + 4 bars of Ø16 (2.01 cm²) as opening the project leaves
+// it (defaults, stretched concrete as asked).
+EstadoAnalise Pilar20x50Fi16(bool tracionado)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    EstadoAnalise e;
+    EscolhasProjeto escolhas;
+    escolhas.concreto.tracao = tracionado;
+    EXPECT_EQ(AbreProjeto(e, d, escolhas), "");
+    EXPECT_EQ(PreparaAnalise(e, d, escolhas, {"0.00001", "20", "20", "1000"}), "");
+    return e;
+}
+
+// Forces at and just inside the ends of the range. The parameter that the
+// interpolation gives at FMIN lies a rounding short of 0.01, a depth of 1e17
+// cm whose moment terms cancelled to −287 kNm; within rounding of the uniform
+// plane it is the uniform plane, which carries no moment (symmetric bars).
+// Just above FMIN every bar yields over most of domain 1 and the force of the
+// family is flat (or, with stretched concrete, not monotone), where regula
+// falsi kept one end until the cap. The plane exists: the bottom bars at 10 ‰
+// and the top bars just short of yield (by hand below, with the two bar
+// depths 4 and 46).
+TEST(Flexao, ForcesAtAndNearTheEndsOfTheRange)
+{
+    for (bool tracionado : {false, true}) {
+        SCOPED_TRACE(tracionado);
+        EstadoAnalise e = Pilar20x50Fi16(tracionado);
+        const auto L = e.limites;
+        RelatorioMemoria rel;
+        for (double N : {L.FRB, L.FMIN}) {
+            const ResultadoPlano r = Flexao(e, rel, N);
+            ASSERT_FALSE(r.TESTE);
+            EXPECT_NEAR(r.MU, 0, 1.0); // kN·cm
+            EXPECT_NEAR(r.MV, 0, 1.0);
+        }
+        for (double dN : {0.01, 0.05, 0.1, 0.14, 0.2}) {
+            SCOPED_TRACE(dN);
+            const ResultadoPlano r = Flexao(e, rel, L.FMIN + dN);
+            ASSERT_FALSE(r.TESTE);
+            EXPECT_NEAR(ForcaDoPlano(e), L.FMIN + dN, 1e-5 * std::fabs(L.FMIN));
+            EXPECT_NEAR(Deformacao(e, 46), 0.01, 1e-12);
+            // Without stretched concrete: the bottom bars at fyd and the top
+            // ones elastic, N = FMIN + 4·2.01·(fyd − Es·εtop); the concrete's
+            // few kN move them by less than 0.1 ‰ otherwise.
+            const double topo = e.materiais.EYD - dN / (4 * 2.01 * e.materiais.ES);
+            EXPECT_NEAR(Deformacao(e, 4), topo, tracionado ? 1e-4 : 1e-7); // 1e-5 of |N| is 4e-8 of strain
+            if (!tracionado) {
+                EXPECT_NEAR(e.deformacao.DEFC, topo - (0.01 - topo) * 4 / 42, 1e-7);
+            }
+        }
+        EXPECT_TRUE(rel.avisos.empty());
     }
 }
 
@@ -141,16 +194,10 @@ TEST(Flexao, BoundaryForcesGiveTheBoundaryPlanes)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     RelatorioMemoria rel;
-    double MU, MV;
-    bool TESTE = true;
-    e.deformacao.N = e.limites.F1;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    ASSERT_FALSE(Flexao(e, rel, e.limites.F1).TESTE);
     EXPECT_NEAR(e.deformacao.XH, 0, 1e-9);
     EXPECT_NEAR(e.deformacao.DEFS[4], 0.01, 1e-9);
-    e.deformacao.N = e.limites.F4;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    ASSERT_FALSE(Flexao(e, rel, e.limites.F4).TESTE);
     EXPECT_NEAR(e.deformacao.XH, 50, 1e-6);
     EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-9);
     EXPECT_TRUE(rel.linhas.empty());
@@ -161,11 +208,8 @@ TEST(Flexao, ForceOutsideTheRangeFailsAtOnceWithoutReport)
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.deformacao.DEFC = 0.123;
     for (double N : {e.limites.FRB + 0.01, e.limites.FMIN - 0.01, std::numeric_limits<double>::quiet_NaN()}) {
-        e.deformacao.N = N;
         RelatorioMemoria rel;
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         EXPECT_EQ(MV, 0);
@@ -188,11 +232,8 @@ TEST(Flexao, PlainConcreteInDomainOne)
     const auto& m = e.materiais;
     for (double t : {0.0, 0.5, 0.9}) {
         SCOPED_TRACE(t);
-        e.deformacao.N = e.limites.FMIN + t * (e.limites.F1 - e.limites.FMIN);
         RelatorioMemoria rel;
-        double MU, MV;
-        bool TESTE = true;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, e.limites.FMIN + t * (e.limites.F1 - e.limites.FMIN));
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         EXPECT_NEAR(Deformacao(e, 50 * m.EYT / m.EUT), m.EYT, 1e-12);
@@ -204,14 +245,11 @@ TEST(Flexao, NonConvergenceGivesOneWarningWithTheLineNumber)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.parametros.NITMAX = 0;
-    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
     for (int antes : {0, 12}) {
         SCOPED_TRACE(antes);
         RelatorioMemoria rel;
         for (int i = 0; i < antes; ++i) rel.Escreve("x");
-        double MU = 1, MV = 1;
-        bool TESTE = false;
-        Flexao(e, rel, MU, MV, TESTE);
+        const auto [MU, MV, K, TESTE] = Flexao(e, rel, 0.5 * (e.limites.F2 + e.limites.F3));
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         EXPECT_EQ(MV, 0);
@@ -228,11 +266,8 @@ TEST(Flexao, NaNInsideTheIterationIsAFailureNotAConvergence)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
     e.modelo.PASSIVA[ARM_AREA][0] = std::numeric_limits<double>::quiet_NaN();
-    e.deformacao.N = 0.5 * (e.limites.F2 + e.limites.F3);
     RelatorioMemoria rel;
-    double MU = 1, MV = 1;
-    bool TESTE = false;
-    Flexao(e, rel, MU, MV, TESTE);
+    const auto [MU, MV, K, TESTE] = Flexao(e, rel, 0.5 * (e.limites.F2 + e.limites.F3));
     EXPECT_TRUE(TESTE);
     EXPECT_EQ(MU, 0);
     EXPECT_EQ(rel.linhas.size(), 1u);
@@ -256,11 +291,9 @@ TEST(AvisoEquilibrio, TextsOfTheVariants)
 TEST(ForcaMax, SymmetricSectionReachesFRB)
 {
     EstadoAnalise e = ComLimites(teste::Pilar20x50());
-    e.deformacao.N = 77;
     RelatorioMemoria rel;
     ForcaMax(e, rel);
     EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
-    EXPECT_EQ(e.deformacao.N, 77);
 }
 
 // With the bars only at the bottom the plastic centroid lies below the gross
@@ -280,15 +313,10 @@ TEST(ForcaMax, BottomSteelStopsWhereTheMomentVanishes)
     const double FMAX = e.limites.FMAX;
     EXPECT_LT(FMAX, e.limites.FRB);
     EXPECT_GT(FMAX, e.limites.F4);
-    double MU, MV;
-    bool TESTE = true;
-    e.deformacao.N = FMAX;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
-    EXPECT_NEAR(MU, 0, 1.0);
-    e.deformacao.N = FMAX * 0.99;
-    Flexao(e, rel, MU, MV, TESTE);
-    EXPECT_GT(MU, 0);
+    const ResultadoPlano f = Flexao(e, rel, FMAX);
+    ASSERT_FALSE(f.TESTE);
+    EXPECT_NEAR(f.MU, 0, 1.0);
+    EXPECT_GT(Flexao(e, rel, FMAX * 0.99).MU, 0);
     EXPECT_TRUE(rel.linhas.empty());
 }
 
@@ -349,11 +377,10 @@ TEST(Flexao, PrestressedRectangleInPureBending)
     const double pre = (270 + 7.45 * 3 * 270 * (1.0 / 1010 + 400.0 / 210000)) / 60000;
     EXPECT_NEAR(e.deformacao.DEFPN[0], pre, 1e-12);
     e = ComLimites(e);
-    e.deformacao.N = e.parametros.TOLERANCIA;
     RelatorioMemoria rel;
-    double MU, MV;
-    Flexao(e, rel, MU, MV, TESTE);
-    ASSERT_FALSE(TESTE);
+    const ResultadoPlano f = Flexao(e, rel, e.parametros.TOLERANCIA);
+    ASSERT_FALSE(f.TESTE);
+    const double MU = f.MU;
     EXPECT_NEAR(e.deformacao.DEFC, -0.0035, 1e-12);
     EXPECT_NEAR(e.deformacao.XH, 15.3768, 0.002 * 15.3768);
     EXPECT_NEAR(e.deformacao.DEFP[0] + e.deformacao.DEFPN[0], 0.011534, 0.002 * 0.011534);

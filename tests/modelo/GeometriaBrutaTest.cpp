@@ -185,15 +185,29 @@ TEST(GeometriaBruta, RoundedValuesOfTheWorkedExamples)
     EXPECT_NEAR(e.brutas.ANGLNB, -45, 1e-9);
 }
 
-// A square has the same second moment in every direction: no axis is preferred.
+// A square has the same second moment in every direction: no axis is
+// preferred, whatever the tolerance of the settings (0 before any analysis
+// has copied it). A rectangle 1 % off square
+// keeps its own axis: the 30° of the turn (closed form: the principal axes
+// of a rectangle are its sides).
 TEST(GeometriaBruta, IsotropicSectionKeepsTheXAxis)
 {
-    EstadoAnalise e;
-    e.parametros.TOLERANCIA = 1e-5;
-    DefineSecao(e, Girada({{-15, -15}, {15, -15}, {15, 15}, {-15, 15}}, 30));
-    ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
-    EXPECT_EQ(e.brutas.ANGB, 0);
-    EXPECT_NEAR(e.brutas.ANGLNB, 0, 1e-9);
+    for (double tolerancia : {0.0, 1e-5, 0.01})
+        for (double x0 : {0.0}) {
+            SCOPED_TRACE(testing::Message() << tolerancia << " " << x0);
+            EstadoAnalise e;
+            e.parametros.TOLERANCIA = tolerancia;
+            std::vector<Ponto> q = Girada({{-15, -15}, {15, -15}, {15, 15}, {-15, 15}}, 30);
+            for (auto& p : q) p = {p.x + x0, p.y - x0};
+            DefineSecao(e, q);
+            ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
+            EXPECT_EQ(e.brutas.ANGB, 0);
+            EXPECT_NEAR(e.brutas.ANGLNB, 0, 1e-9);
+
+            DefineSecao(e, Girada({{-15.15, -15}, {15.15, -15}, {15.15, 15}, {-15.15, 15}}, 30));
+            ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
+            EXPECT_NEAR(e.brutas.ANGB, 30, 1e-6);
+        }
 }
 
 TEST(GeometriaBruta, DegeneratePolygonIsRefusedAndChangesNothing)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -332,6 +333,138 @@ TEST(Homogeneizacao, StageIIAngleIsAPrincipalAxisOfThisState)
     EXPECT_NEAR(std::fabs(e.estadioII.ANGII), 45, 1e-3);
     // The reflection about the diagonal swaps x and y: equal moments about both axes.
     EXPECT_NEAR(e.estadioII.IXII, e.estadioII.IYII, 1e-6 * e.estadioII.IXII);
+}
+
+} // namespace
+
+namespace {
+
+// Stage II of a section turned by θ degrees worked out separately: the turned
+// polygon clipped at the trial line (Sutherland–Hodgman) with its shoelace
+// properties, the depth of zero static moment by bisection, then the product
+// of inertia of the cracked homogenized section about its own centroid.
+struct EstadioIISeparado {
+    double AHII = 0, IXY = 0;
+};
+
+EstadioIISeparado EstadioIIPorRecorte(const std::vector<Ponto>& secao, const std::vector<Barra>& barras, double alfa,
+                                      double teta)
+{
+    const double a = teta * PI / 180, c = std::cos(a), s = std::sin(a);
+    auto gira = [&](Ponto p) { return Ponto{p.x * c + p.y * s, -p.x * s + p.y * c}; };
+    std::vector<Ponto> pol;
+    double topo = -1e300, base = 1e300;
+    for (const auto& p : secao) {
+        pol.push_back(gira(p));
+        topo = std::max(topo, pol.back().y);
+        base = std::min(base, pol.back().y);
+    }
+    std::vector<Barra> aco;
+    for (const auto& b : barras) {
+        const Ponto q = gira({b.x, b.y});
+        aco.push_back({alfa * b.area, q.x, q.y});
+    }
+    struct Momentos {
+        double A = 0, Sx = 0, Sy = 0, Ixy = 0; // Sx = ∫y, Sy = ∫x, Ixy = ∫xy about the origin
+    };
+    auto acima = [&](double linha) {
+        std::vector<Ponto> r;
+        for (std::size_t i = 0; i < pol.size(); ++i) {
+            const Ponto p = pol[i], q = pol[(i + 1) % pol.size()];
+            const bool pd = p.y >= linha, qd = q.y >= linha;
+            if (pd) r.push_back(p);
+            if (pd != qd) r.push_back({p.x + (q.x - p.x) * (linha - p.y) / (q.y - p.y), linha});
+        }
+        Momentos m;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const Ponto p = r[i], q = r[(i + 1) % r.size()];
+            const double cr = p.x * q.y - q.x * p.y;
+            m.A += cr / 2;
+            m.Sy += (p.x + q.x) * cr / 6;
+            m.Sx += (p.y + q.y) * cr / 6;
+            m.Ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * cr / 24;
+        }
+        return m;
+    };
+    auto estatico = [&](double linha) {
+        const Momentos m = acima(linha);
+        double f = m.Sx - linha * m.A;
+        for (const auto& b : aco) f += b.area * (b.y - linha);
+        return f;
+    };
+    double lo = base, hi = topo; // the static moment grows as the line goes down
+    for (int i = 0; i < 200; ++i) {
+        const double meio = 0.5 * (lo + hi);
+        (estatico(meio) > 0 ? lo : hi) = meio;
+    }
+    const Momentos m = acima(0.5 * (lo + hi));
+    EstadioIISeparado r;
+    double sx = m.Sx, sy = m.Sy, ixy = m.Ixy;
+    r.AHII = m.A;
+    for (const auto& b : aco) {
+        r.AHII += b.area;
+        sx += b.area * b.y;
+        sy += b.area * b.x;
+        ixy += b.area * b.x * b.y;
+    }
+    r.IXY = ixy - sx * sy / r.AHII;
+    return r;
+}
+
+// When the secant search of the cracked principal angle does not converge the
+// bracketing search finds it. The square (30 × 30, bars 3.1416 cm² at
+// (25, 5), 2.01 at (5, 5), 1.2272 at (25, 25), the program's C30 with basalt:
+// Ecs = 0.875 · 1.2 · 5600 · √30 MPa) has its principal direction at +40.55°
+// with AHII 199.14 cm², where the secant search stopped at −28.02°; then rectangles with 1
+// to 5 bars drawn at random. Every angle is checked against the clipping
+// integration above: the product of the cracked section about the turned axes
+// vanishes there.
+TEST(Homogeneizacao, StageIIPrincipalAngleOfUnsymmetricSections)
+{
+    const double ecs = 0.875 * 1.2 * 5600 * std::sqrt(30.0) / 10;
+    struct Caso {
+        std::vector<Ponto> secao;
+        std::vector<Barra> barras;
+    };
+    std::vector<Caso> casos = {
+        {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, {{3.1416, 25, 5}, {2.01, 5, 5}, {1.2272, 25, 25}}},
+    };
+    unsigned semente = 12345;
+    auto sorteio = [&](double a, double b) {
+        semente = semente * 1103515245u + 12345u;
+        return a + (b - a) * ((semente >> 8) & 0xFFFF) / 65535.0;
+    };
+    for (int k = 0; k < 60; ++k) {
+        const double b = sorteio(15, 80), h = sorteio(15, 80);
+        Caso c{{{0, 0}, {b, 0}, {b, h}, {0, h}}, {}};
+        const int n = 1 + static_cast<int>(sorteio(0, 4.999));
+        for (int i = 0; i < n; ++i) c.barras.push_back({sorteio(0.5, 5), sorteio(3, b - 3), sorteio(3, h - 3)});
+        casos.push_back(c);
+    }
+    int sem = 0;
+    for (std::size_t k = 0; k < casos.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& c = casos[k];
+        EstadoAnalise e = Secao(c.secao, c.barras);
+        e.materiais.ECS = ecs;
+        const ResultadoEstadioII r = EstadioII(e, RelacaoModulos::Modulos);
+        EXPECT_TRUE(r.equilibrio);
+        const auto& ii = e.estadioII;
+        EXPECT_LE(std::fabs(ii.ANGII), 90);
+        const EstadioIISeparado s = EstadioIIPorRecorte(c.secao, c.barras, 21000 / ecs, ii.ANGII);
+        EXPECT_NEAR(ii.AHII, s.AHII, 1e-6 * s.AHII);
+        EXPECT_NEAR(s.IXY, 0, 1e-6 * (ii.IXII + ii.IYII));
+        if (!r.equilibrio) ++sem;
+        if (k == 0) {
+            // Where the secant search gave up: 188.19 cm² at −28.02°, a product of −999 cm⁴.
+            const EstadioIISeparado parada = EstadioIIPorRecorte(c.secao, c.barras, 21000 / ecs, -28.02);
+            EXPECT_NEAR(parada.AHII, 188.19, 0.05);
+            EXPECT_NEAR(parada.IXY, -999, 5);
+            EXPECT_NEAR(ii.ANGII, 40.55, 0.005);
+            EXPECT_NEAR(ii.AHII, 199.14, 0.005);
+        }
+    }
+    EXPECT_EQ(sem, 0);
 }
 
 } // namespace

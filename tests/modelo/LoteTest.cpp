@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -50,6 +51,30 @@ TEST_F(Lote, PrintsTheExportOfTheDiagramAndTheReportApart)
     EXPECT_TRUE(saida.str().starts_with("Força Normal (kN)    Posição da Linha Neutra (cm)\n"));
     const std::string texto = saida.str();
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 6);
+}
+
+// A tensile force whose ultimate state lies in domain 1 has its service
+// states (the march no longer follows the sign of the ultimate top strain),
+// and a diagram without a single point ends with status 1 and its message.
+TEST_F(Lote, MomentCurvatureAtATensileForce)
+{
+    // The bars of Ø16 (2.01 cm²): the ultimate state at −600 kN lies in domain 1.
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(d));
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600"}), 0) << erros.str();
+    const std::string texto = saida.str();
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 21);
+    EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos);
+
+    // Too few iterations for any service state, the ultimate one still found.
+    EXPECT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600", "nitmax=5"}), 1);
+    EXPECT_NE(erros.str().find(
+                  "Não foi possível calcular o diagrama momento-curvatura para a força normal de -600 kN!!!"),
+              std::string::npos);
 }
 
 // The standard-column method of the 20 × 50 column (fcd = 3/1.4 kN/cm², Ac = 1000 cm²)
@@ -107,16 +132,28 @@ TEST_F(Lote, BadArgumentsEndWithStatusTwoAndAMessage)
         {{projeto.Caminho(), "mn", "compressao=X"}, "valor inválido para compressao: \"X\" (aceitos: EC2, P, PD, PR)"},
         {{projeto.Caminho(), "mn", "pmaxmc=2"}, "valor inválido para pmaxmc: \"2\""},
         {{projeto.Caminho(), "mn", "npontos=0"}, "O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000."},
-        {{projeto.Caminho(), "mn", "tolerancia=abc"}, "\"abc\""},
+        {{projeto.Caminho(), "mn", "tolerancia=abc"}, "valor inválido para tolerancia: \"abc\" (aceitos: um número)"},
+        {{projeto.Caminho(), "mn", "tolerancia=nan"}, "valor inválido para tolerancia: \"nan\" (aceitos: um número)"},
+        {{projeto.Caminho(), "mn", "npontos=abc"},
+         "valor inválido para npontos: \"abc\" (aceitos: um número inteiro)"},
+        {{projeto.Caminho(), "mn", "nitmax=1.5"}, "valor inválido para nitmax: \"1.5\""},
+        {{projeto.Caminho(), "mn", "beta=x"}, "valor inválido para beta: \"x\""},
         {{projeto.Caminho(), "mn", "variavel=17"}, "valor inválido para variavel: 17 (aceitos: 0 a 16)"},
-        {{"/nao/existe.KODR", "mn"}, "/nao/existe.KODR"},
+        {{"/nao/existe.KODR", "mn"},
+         "Não foi possível ler o arquivo \"/nao/existe.KODR\": a pasta ou o arquivo não existe."},
+        {{"/dev/null", "mn"}, "Não foi possível ler o arquivo \"/dev/null\": não é um arquivo comum"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Executa(c.args), 2) << c.mensagem;
         EXPECT_TRUE(saida.str().empty()) << c.mensagem;
         EXPECT_TRUE(erros.str().starts_with("kodravin-lote: ")) << erros.str();
         EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
-        EXPECT_NE(erros.str().find("uso: kodravin-lote PROJETO.KODR ANÁLISE"), std::string::npos);
+        // One line of message and one pointing to the help, not the whole usage.
+        EXPECT_TRUE(erros.str().ends_with("\nUse \"kodravin-lote -h\" para ver as análises e as chaves.\n"))
+            << erros.str();
+        const std::string texto = erros.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 2) << texto;
+        EXPECT_EQ(erros.str().find("uso: kodravin-lote"), std::string::npos);
     }
 }
 
@@ -124,7 +161,10 @@ TEST_F(Lote, AnUnreadableProjectNamesItsLine)
 {
     GravaArquivoAtomico(projeto.Caminho(), "6\r\n*a*b\r\n*0*x\r\n");
     EXPECT_EQ(Executa({projeto.Caminho(), "mn"}), 2);
-    EXPECT_NE(erros.str().find("ilegível: linha 3"), std::string::npos) << erros.str();
+    const std::string esperado = "kodravin-lote: projeto \"" + projeto.Caminho() + "\" ilegível: Linha 3 do arquivo";
+    EXPECT_TRUE(erros.str().starts_with(esperado)) << erros.str();
+    // The line is named once.
+    EXPECT_EQ(erros.str().find("inha 3", esperado.size()), std::string::npos) << erros.str();
 }
 
 } // namespace

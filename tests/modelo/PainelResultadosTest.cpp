@@ -99,10 +99,15 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
     EXPECT_EQ(l[1].x, 40);
     EXPECT_DOUBLE_EQ(l[0].y, 45);
     EXPECT_DOUBLE_EQ(l[1].y, 45);
-    // Below the section the extent grows downwards to show it.
+    // Below the section the extent grows downwards to show it, and widens by
+    // half the growth on each side to stay square: 80 × 80.
     l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 0, 80, ext);
     EXPECT_DOUBLE_EQ(ext.ymin, -20);
     EXPECT_EQ(ext.ymax, 60);
+    EXPECT_DOUBLE_EQ(ext.xmin, -30);
+    EXPECT_DOUBLE_EQ(ext.xmax, 50);
+    EXPECT_DOUBLE_EQ(l[0].x, -30);
+    EXPECT_DOUBLE_EQ(l[0].y, -20);
     // θ = 45°: the highest turned point is (0, 60); the line passes through
     // (0 + 10·sin 45°, 60 − 10·cos 45°) with slope 1.
     ext = {-20, 40, 0, 60};
@@ -110,12 +115,37 @@ TEST(PainelResultados, NeutralLineLiesXHBelowTheHighestPointAcrossTheChart)
     const double px = 10 / std::sqrt(2.0), py = 60 - 10 / std::sqrt(2.0);
     EXPECT_NEAR(l[0].y, py + (-20 - px), 1e-9);
     EXPECT_NEAR(l[1].y, py + (40 - px), 1e-9);
+    // Its foot lies inside the section's square: the extent stays 60 × 60,
+    // though the line's right end (y ≈ 92.9) lies above it.
+    EXPECT_EQ(ext.xmin, -20);
+    EXPECT_EQ(ext.xmax, 40);
+    EXPECT_EQ(ext.ymin, 0);
+    EXPECT_EQ(ext.ymax, 60);
     // θ = 90°: vertical, spanning the extent's height.
     ext = {-20, 40, 0, 60};
     l = LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, 90, 5, ext);
     EXPECT_NEAR(l[0].x, l[1].x, 1e-9);
     EXPECT_EQ(l[0].y, 0);
     EXPECT_EQ(l[1].y, 60);
+}
+
+TEST(PainelResultados, TheViewStaysSquareWhateverTheNeutralLine)
+{
+    EstadoAnalise e;
+    teste::Retangulo(e, 20, 50);
+    for (const double angulo : {0.0, 30.0, 45.0, 60.0, 89.0, 90.0, 135.0, -30.0}) {
+        for (const double XH : {5.0, 25.0, 80.0, 400.0}) {
+            SCOPED_TRACE(testing::Message() << angulo << "° XH " << XH);
+            ExtensaoVista ext = ExtensaoQuadrada({{0, 0}, {20, 0}, {20, 50}, {0, 50}}, {});
+            LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, angulo, XH, ext);
+            EXPECT_NEAR(ext.xmax - ext.xmin, ext.ymax - ext.ymin, 1e-9);
+            // The section stays inside.
+            EXPECT_LE(ext.xmin, 0);
+            EXPECT_GE(ext.xmax, 20);
+            EXPECT_LE(ext.ymin, 0);
+            EXPECT_GE(ext.ymax, 50);
+        }
+    }
 }
 
 } // namespace

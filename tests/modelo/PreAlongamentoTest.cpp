@@ -116,11 +116,9 @@ TEST(PreAlongamento, DegenerateInputFailsAndTheEngineRefusesIt)
         Limites(*e, TESTE);
         EXPECT_TRUE(TESTE);
         RelatorioMemoria rel;
-        double MU = 1, MV = 1;
-        e->deformacao.N = 100;
-        Flexao(*e, rel, MU, MV, TESTE);
-        EXPECT_TRUE(TESTE);
-        EXPECT_EQ(MU, 0);
+        const ResultadoPlano f = Flexao(*e, rel, 100);
+        EXPECT_TRUE(f.TESTE);
+        EXPECT_EQ(f.MU, 0);
         EXPECT_TRUE(rel.linhas.empty());
     }
 }

@@ -149,6 +149,26 @@ TEST_F(RotacaoProjeto, QuarterAndFullTurnsWriteTheExactCoordinates)
     for (std::size_t r = 1; r + 1 < p.GridSecao.size(); ++r) EXPECT_EQ(volta.GridSecao[r], p.GridSecao[r]) << r;
 }
 
+// A project file keeps the As and Ap texts as written, so a sample written with
+// "." opened on a comma desktop (or the other way round) still turns.
+TEST_F(RotacaoProjeto, AreasWithEitherSeparatorTurnInEitherLocale)
+{
+    for (const char decimal : {'.', ','}) {
+        DefineLocalidade({decimal, decimal == '.' ? ',' : '.'});
+        for (const char* escrito : {"0.5", "0,5"}) {
+            SCOPED_TRACE(std::string(escrito) + " with decimal " + decimal);
+            DadosProjeto p = Retangulo();
+            p.GridAp[1][5] = decimal == '.' ? "110.07" : "110,07"; // the force is in the user's form
+            p.GridAs[2][1] = escrito;
+            p.GridAp[1][1] = decimal == '.' ? "0,987" : "0.987";
+            const DadosProjeto girado = RotacionaProjeto(p, 90);
+            // Written back in the user's form, as a typed area would be.
+            EXPECT_EQ(girado.GridAs[2][1], decimal == '.' ? "0.5" : "0,5");
+            EXPECT_EQ(girado.GridAp[1][1], decimal == '.' ? "0.987" : "0,987");
+        }
+    }
+}
+
 TEST_F(RotacaoProjeto, CellThatIsNoNumberStopsBeforeAnythingIsBuilt)
 {
     struct Caso {
@@ -159,8 +179,7 @@ TEST_F(RotacaoProjeto, CellThatIsNoNumberStopsBeforeAnythingIsBuilt)
         {"vertex", [](DadosProjeto& p) { p.GridSecao[3][0] = "2O"; }},
         {"bar coordinate", [](DadosProjeto& p) { p.GridAs[2][4] = ""; }},
         {"tendon force", [](DadosProjeto& p) { p.GridAp[1][5] = "x"; }},
-        // Areas are read in the user's form: a comma is refused where it is a point.
-        {"area with the other separator", [](DadosProjeto& p) { p.GridAs[2][1] = "0,5"; }},
+        {"area", [](DadosProjeto& p) { p.GridAs[2][1] = "meio"; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

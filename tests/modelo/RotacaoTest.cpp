@@ -120,19 +120,17 @@ TEST(Rotacao, ClockwisePolygonGivesTheSameUltimateState)
     EstadoAnalise b = teste::Pilar20x50();
     b.modelo.SECAOT = {{0, 0, 20, 20, 0}, {0, 50, 50, 0, 0}};
     GeometriaBruta(b);
-    double MUa, MVa, MUb, MVb;
     bool TESTE;
     RelatorioMemoria rel;
     for (EstadoAnalise* e : {&a, &b}) {
         Limites(*e, TESTE);
         ASSERT_FALSE(TESTE);
-        e->deformacao.N = 500;
     }
-    Flexao(a, rel, MUa, MVa, TESTE);
-    ASSERT_FALSE(TESTE);
-    Flexao(b, rel, MUb, MVb, TESTE);
-    ASSERT_FALSE(TESTE);
-    EXPECT_NEAR(MUa, MUb, 1e-6 * MUa);
+    const ResultadoPlano fa = Flexao(a, rel, 500);
+    ASSERT_FALSE(fa.TESTE);
+    const ResultadoPlano fb = Flexao(b, rel, 500);
+    ASSERT_FALSE(fb.TESTE);
+    EXPECT_NEAR(fa.MU, fb.MU, 1e-6 * fa.MU);
     EXPECT_NEAR(a.deformacao.XH, b.deformacao.XH, 1e-9);
 }
 

@@ -17,12 +17,10 @@ TEST(ServicoMxMy, GivesTheInteractionCurveAndLeavesTheStateAlone)
     const double N = 500;
 
     EstadoAnalise uniaxial = preparada;
-    uniaxial.deformacao.N = N;
     RelatorioMemoria r1;
-    double MU = 0, MV = 0;
-    bool falhou = false;
-    Flexao(uniaxial, r1, MU, MV, falhou);
-    ASSERT_FALSE(falhou);
+    const ResultadoPlano f = Flexao(uniaxial, r1, N);
+    ASSERT_FALSE(f.TESTE);
+    const double MU = f.MU;
 
     RelatorioMemoria relatorio;
     const CurvaInteracao curva = ServicoMxMy({})(preparada, N, relatorio);
