@@ -26,10 +26,10 @@ using curvatura::PontoMK;
 
 constexpr double GRAU = std::numbers::pi / 180;
 
-// Strain at the gross centroid of the current plane.
-double DeformacaoCentro(const EstadoAnalise& e)
+// Strain at the gross centroid of the current plane of curvature k.
+double DeformacaoCentro(const EstadoAnalise& e, double k)
 {
-    return e.deformacao.DEFC + e.deformacao.K * (e.brutas.YMAX - e.brutas.YCGB);
+    return e.deformacao.DEFC + k * (e.brutas.YMAX - e.brutas.YCGB);
 }
 
 // Angle in (−180, 180].
@@ -100,9 +100,9 @@ bool Raiz(F&& f, double x0, double dx, double inclinacao, double passoMax, doubl
 class Busca {
 public:
     // The model must be in the section's axes, as the guard saved it.
-    Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double TETA,
+    Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, double TETA,
           double inclinacaoServico)
-        : e_(e), relatorio_(relatorio), guardado_(guardado), original_(e.modelo), TETA_(TETA),
+        : e_(e), relatorio_(relatorio), guardado_(guardado), original_(e.modelo), N_(N), TETA_(TETA),
           tol_(e.parametros.TOLERANCIA), nmax_(std::max(1, static_cast<int>(e.parametros.NITMAX))),
           inclinacaoServico_(inclinacaoServico)
     {
@@ -118,14 +118,14 @@ public:
         bool falha;
         guardado_.Orienta(TETA_, falha);
         if (falha) return false;
-        double MYY = 0;
-        if (std::fabs(e_.estadioI.IXYI) >= tol_) MatrizMxMyFlex(e_, relatorio_);
-        AvaliaAnguloFlexao(e_, relatorio_, u.ang, u.m, MYY, falha);
+        if (!LinhaNeutraParalela(e_, ModoLinhaNeutra::Inclinada)) MatrizMxMyFlex(e_, relatorio_, N_);
+        const ResultadoAngulo a = AvaliaAnguloFlexao(e_, relatorio_, N_);
+        u.ang = a.ANGATUAL;
+        u.m = a.MXX;
         u.k = -e_.deformacao.DEFC / e_.deformacao.XH;
-        e_.deformacao.K = u.k;
-        u.e0 = DeformacaoCentro(e_);
+        u.e0 = DeformacaoCentro(e_, u.k);
         DEFCU = e_.deformacao.DEFC;
-        return !falha;
+        return !a.TESTE;
     }
 
     // The same state searched from the angle ang0 (turned axes) with the slope
@@ -139,15 +139,13 @@ public:
             bool falha;
             guardado_.Orienta(TETA_ + ang, falha);
             if (falha) return false;
-            double MU, MV;
-            Flexao(e_, relatorio_, MU, MV, falha);
-            if (falha) return false;
-            my = MomentoGlobalY(MU, MV, ang);
-            mx = MomentoGlobalX(MU, MV, ang);
+            const ResultadoPlano u = Flexao(e_, relatorio_, N_);
+            if (u.TESTE) return false;
+            my = MomentoGlobalY(u.MU, u.MV, ang);
+            mx = MomentoGlobalX(u.MU, u.MV, ang);
             defc = e_.deformacao.DEFC;
             xh = e_.deformacao.XH;
-            e_.deformacao.K = -defc / xh;
-            e0 = DeformacaoCentro(e_);
+            e0 = DeformacaoCentro(e_, -defc / xh);
             penultimoAng = ultimoAng;
             penultimoMy = ultimoMy;
             ultimoAng = ang;
@@ -175,13 +173,12 @@ public:
         guardado_.Orienta(TETA_, falha);
         if (falha) return false;
         e_.ultimo = {u.k, u.ang, DEFCU};
-        e_.deformacao.K = k;
-        double mx, my;
-        AvaliaAnguloEquilibrio(e_, relatorio_, pt.ang, mx, my, falha);
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k);
+        pt.ang = a.ANGATUAL;
         pt.k = k;
-        pt.m = mx;
-        pt.e0 = DeformacaoCentro(e_);
-        return !falha && std::isfinite(mx) && std::isfinite(pt.ang);
+        pt.m = a.MXX;
+        pt.e0 = DeformacaoCentro(e_, k);
+        return !a.TESTE && std::isfinite(pt.m) && std::isfinite(pt.ang);
     }
 
     // The same state searched from a nearby point p (angle and centroid strain).
@@ -195,7 +192,7 @@ public:
             if (!Equilibrio(k, e0, MU, MV)) return false;
             my = MomentoGlobalY(MU, MV, ang);
             mx = MomentoGlobalX(MU, MV, ang);
-            e0 = DeformacaoCentro(e_);
+            e0 = DeformacaoCentro(e_, k);
             penultimoAng = ultimoAng;
             penultimoMy = ultimoMy;
             ultimoAng = ang;
@@ -255,7 +252,7 @@ private:
             for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = defc + k * s.PASSIVA[ARM_D][i];
             for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = defc + k * s.ATIVA[ARM_D][j];
             Nint = ForcaInterna(e_);
-            res = Nint - d.N;
+            res = Nint - N_;
             defcAnterior = defcUltima;
             resAnterior = resUltima;
             defcUltima = defc;
@@ -264,8 +261,10 @@ private:
         };
         const double defc0 = e0 - k * (e_.brutas.YMAX - e_.brutas.YCGB);
         double defc, res;
-        if (!Raiz(r, defc0, 1e-6, NAN, 5e-4, tol_, nmax_, defc, res)) return false;
-        if (defc != defcUltima || (resUltima - resAnterior) / (defcUltima - defcAnterior) >= 0) return false;
+        if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return false;
+        const double inclinacao = (resUltima - resAnterior) / (defcUltima - defcAnterior);
+        if (defc != defcUltima || inclinacao >= 0) return false;
+        if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
         return MomentosPlano(e_, Nint, MU, MV);
     }
 
@@ -273,15 +272,16 @@ private:
     RelatorioProcessamento& relatorio_;
     ModeloGuardado& guardado_;
     const ModeloSecao original_;
-    double TETA_, tol_;
+    double N_, TETA_, tol_;
     int nmax_;
     double inclinacaoServico_;
+    double inclinacaoForca_ = NAN; // kN per unit of top strain, of the last state found
 };
 
 } // namespace
 
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, double MY, double& KX, double& KY,
-               bool& TESTE, PartidaNo* partida)
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE, PartidaNo* partida)
 {
     KX = KY = 0;
     TESTE = true;
@@ -310,7 +310,7 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
     PontoMK resultado;
     {
         ModeloGuardado guardado(e);
-        Busca busca(e, relatorio, guardado, TETA, partida ? partida->inclinacaoServico : NAN);
+        Busca busca(e, relatorio, guardado, N, TETA, partida ? partida->inclinacaoServico : NAN);
         PontoMK ult;
         double DEFCU = 0;
         bool okUltimo = false, partidaUltimo = false;
@@ -318,7 +318,7 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double MX, d
             // A model symmetric about the turned axes keeps the engine's direct branch.
             bool falha;
             guardado.Orienta(TETA, falha);
-            if (!falha && std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) {
+            if (!falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada)) {
                 double inclinacao = partida->inclinacaoUltimo;
                 okUltimo = partidaUltimo = busca.UltimoPartida(Reduz(partida->angUltimo - TETA),
                                                                partida->inclinacaoUltimo, ult, DEFCU, inclinacao);

@@ -130,7 +130,6 @@ TEST_P(PartidaDoNo, WarmStartedCurvaturesAgreeWithTheMemorylessSearch)
 {
     const auto& c = GetParam();
     EstadoAnalise e = c.secao();
-    e.deformacao.N = c.N;
     const EstadoAnalise antes = e;
     RelatorioMemoria rel;
     PartidaNo memoria;
@@ -140,8 +139,8 @@ TEST_P(PartidaDoNo, WarmStartedCurvaturesAgreeWithTheMemorylessSearch)
         const double MX = c.MX + d, MY = c.MY - 0.5 * d;
         double KX0, KY0, KX1, KY1;
         bool falha0, falha1;
-        MOMTOCURV(e, rel, MX, MY, KX0, KY0, falha0);
-        MOMTOCURV(e, rel, MX, MY, KX1, KY1, falha1, &memoria);
+        MOMTOCURV(e, rel, c.N, MX, MY, KX0, KY0, falha0);
+        MOMTOCURV(e, rel, c.N, MX, MY, KX1, KY1, falha1, &memoria);
         ASSERT_FALSE(falha0) << c.nome << " " << passo;
         ASSERT_FALSE(falha1) << c.nome << " " << passo;
         const double k = std::hypot(KX0, KY0);
@@ -149,7 +148,7 @@ TEST_P(PartidaDoNo, WarmStartedCurvaturesAgreeWithTheMemorylessSearch)
         EXPECT_NEAR(KY1, KY0, 1e-5 * k) << c.nome << " " << passo;
         double KX2, KY2;
         bool falha2;
-        MOMTOCURV(e, rel, MX, MY, KX2, KY2, falha2, &memoria);
+        MOMTOCURV(e, rel, c.N, MX, MY, KX2, KY2, falha2, &memoria);
         EXPECT_EQ(KX2, KX1);
         EXPECT_EQ(KY2, KY1);
     }
