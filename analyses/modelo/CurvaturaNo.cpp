@@ -320,7 +320,11 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
             guardado.Orienta(TETA, falha);
             if (!falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada)) {
                 double inclinacao = partida->inclinacaoUltimo;
-                okUltimo = partidaUltimo = busca.UltimoPartida(Reduz(partida->angUltimo - TETA),
+                // The ultimate neutral axis follows the moment's direction at
+                // the rate seen between the node's last two calls.
+                const double giro = Reduz(TETA - partida->tetaUltimo);
+                const double taxa = std::isfinite(partida->taxaUltimo) ? partida->taxaUltimo : 0.0;
+                okUltimo = partidaUltimo = busca.UltimoPartida(Reduz(partida->angUltimo + taxa * giro - TETA),
                                                                partida->inclinacaoUltimo, ult, DEFCU, inclinacao);
                 if (okUltimo) partida->inclinacaoUltimo = inclinacao;
             }
@@ -361,8 +365,15 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
                 }
                 achou = true;
                 if (partida) {
+                    if (partida->temUltimo) {
+                        const double giro = Reduz(TETA - partida->tetaUltimo);
+                        const double taxa = Reduz(ult.ang + TETA - partida->angUltimo) / giro;
+                        // A rate from a turn lost in rounding is none.
+                        partida->taxaUltimo = std::fabs(giro) > 1e-9 && std::fabs(taxa) < 10 ? taxa : NAN;
+                    }
                     partida->temUltimo = true;
                     partida->angUltimo = ult.ang + TETA;
+                    partida->tetaUltimo = TETA;
                     partida->temServico = true;
                     partida->KServico = resultado.k;
                     partida->angServico = resultado.ang + TETA;

@@ -119,10 +119,12 @@ struct PartidaNo {
     double MX = 0, MY = 0, KX = 0, KY = 0, K = 0, ANGATUAL = 0;
     bool TESTE = true;
     // The ultimate and the resulting service state of the last call: angles in
-    // the section's axes (degrees), slope of the moment about the turned y axis
-    // (kNm per degree), strain at the gross centroid and where the bracket stopped.
+    // the section's axes (degrees), the moment's direction TETA of that call and
+    // the rate at which the ultimate angle follows it, slope of the moment about
+    // the turned y axis (kNm per degree), strain at the gross centroid and where
+    // the bracket stopped.
     bool temUltimo = false, temServico = false;
-    double angUltimo = 0, inclinacaoUltimo = NAN;
+    double angUltimo = 0, tetaUltimo = 0, taxaUltimo = NAN, inclinacaoUltimo = NAN;
     double KServico = 0, angServico = 0, e0Servico = 0, inclinacaoServico = NAN;
     int metades = 0, passo = 0;
 };
