@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-TForm7::TForm7(Programa& p) : Janela(p, "Form7", "Configurações")
+TForm7::TForm7() : Janela("Form7", "Configurações")
 {
     DefineTamanho(385, 306);
     txtNPontos = CriaEditRotulado(this, "txtNPontos", "Nº de pontos dos diagramas             ", "20", 16, 20, 250, 100);

@@ -11,7 +11,7 @@ class QLineEdit;
 class TForm7 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm7(Programa& programa);
+    TForm7();
 
     QLineEdit* txtNPontos;
     QLineEdit* txtTolerancia;

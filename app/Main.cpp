@@ -101,6 +101,13 @@ TForm1::TForm1(Programa& p) : QMainWindow(nullptr), programa(p)
     MenuAtiva->setEnabled(false);
 }
 
+void TForm1::HabilitaArmaduras()
+{
+    MenuPassiva->setEnabled(true);
+    MenuAtiva->setEnabled(true);
+    btCalcularSecaoH->setEnabled(true);
+}
+
 void TForm1::HabilitaAnalise(bool habilita)
 {
     for (QAction* a : {MenuPassiva, MenuAtiva}) a->setEnabled(habilita);

@@ -45,6 +45,8 @@ public:
 
     // Enables or disables together the controls that need a section.
     void HabilitaAnalise(bool habilita);
+    // A calculated section: the reinforcement menus and the homogenized section go on.
+    void HabilitaArmaduras();
 
     void NovoClick();
     // The two halves of New: the entries and results, then the chart and the result windows.

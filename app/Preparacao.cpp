@@ -39,8 +39,8 @@ bool PreparaComum(Programa& programa, bool soTolerancia)
     if (!kodravin::EntradaAcoAtivoDeTextos(programa.Form4->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_ATIVO);
     if (!programa.Form4->txtFpykEnter()) return false;
 
-    kodravin::LeituraArmaduras(programa.estado, TextosGrade(programa.Form3->GridAs), TextosGrade(programa.Form4->GridAp));
-    return true;
+    return Avisa(kodravin::LeituraArmadurasVerificada(programa.estado, TextosGrade(programa.Form3->GridAs),
+                                                      TextosGrade(programa.Form4->GridAp)));
 }
 
 void PreparaAnalise(Programa& programa, Janela* janela)

@@ -1,6 +1,10 @@
 #include "Programa.h"
 
-#include "Janelas.h"
+#include "app/comum/GradeEntrada.h"
+#include "app/Janelas.h"
+
+#include <QAction>
+#include <QCheckBox>
 
 Programa::Programa() = default;
 
@@ -25,23 +29,55 @@ Programa::~Programa()
 void Programa::CriaJanelas()
 {
     Form1 = new TForm1(*this);
-    Form3 = new TForm3(*this);
-    Form4 = new TForm4(*this);
-    Form5 = new TForm5(*this);
-    Form2 = new TForm2(*this);
-    Form6 = new TForm6(*this);
-    Form7 = new TForm7(*this);
+    Form3 = new TForm3(estado, *Form1->Chart1);
+    Form4 = new TForm4(estado, *Form1->Chart1);
+    Form5 = new TForm5(estado);
+    Form2 = new TForm2(estado, *Form1->Chart1);
+    Form6 = new TForm6(estado);
+    Form7 = new TForm7();
     Form8 = new TForm8(*this);
-    Form9 = new TForm9(*this);
+    Form9 = new TForm9();
     Form10 = new TForm10(*this);
     Form11 = new TForm11(*this);
     Form12 = new TForm12(*this);
-    Form13 = new TForm13(*this);
+    Form13 = new TForm13();
+    // Every window but the report takes no input while a computation runs.
+    bloqueaveis = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form10, Form11, Form12, Form13};
+    Liga();
     // About is laid out visible: it opens as soon as it exists, above the main window.
     Form13->Mostra();
+}
+
+void Programa::Liga()
+{
+    QObject::connect(Form2, &TForm2::SecaoEditada, Form1, &TForm1::HabilitaAnalise);
+    QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, &TForm1::HabilitaArmaduras);
+    const auto profundidades = [this] {
+        Form3->AtualizaProfundidades(estado.brutas.YMAX);
+        Form4->AtualizaProfundidades(estado.brutas.YMAX);
+    };
+    QObject::connect(Form2, &TForm2::SecaoAlterada, Form3, profundidades);
+    // The homogenized section on view belongs to the materials and bars it was computed with.
+    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form6, &TForm6::Fecha);
+    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form6, &TForm6::Fecha);
+    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form6, &TForm6::Fecha);
+    QObject::connect(Form3, &TForm3::AcoDerivado, Form6, &TForm6::EscreveRelacaoPassiva);
+    QObject::connect(Form4, &TForm4::AcoDerivado, Form6, &TForm6::EscreveRelacaoAtiva);
+    QObject::connect(Form5, &TForm5::ConcretoDerivado, Form6, [this] {
+        Form6->EscreveRelacaoPassiva();
+        Form6->EscreveRelacaoAtiva();
+    });
 }
 
 kodravin::RelatorioProcessamento& Programa::Relatorio()
 {
     return *Form9;
 }
+
+void Programa::MostraRelatorio() { Form9->Mostra(); }
+
+bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
+
+kodravin::GradeTextos Programa::TextosSecao() const { return TextosGrade(Form2->GridSecao); }
+kodravin::GradeTextos Programa::TextosBarras() const { return TextosGrade(Form3->GridAs); }
+kodravin::GradeTextos Programa::TextosCabos() const { return TextosGrade(Form4->GridAp); }

@@ -1,7 +1,10 @@
 // The running program: the analysis state it owns and its thirteen windows,
-// created once at start-up and kept until it ends.
+// created once at start-up and kept until it ends. It hands each window what
+// that window uses, and ties one window's changes to the others.
 #pragma once
 
+#include "app/comum/Contexto.h"
+#include "app/comum/Execucao.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <memory>
@@ -20,11 +23,7 @@ class TForm11;
 class TForm12;
 class TForm13;
 
-namespace kodravin {
-class RelatorioProcessamento;
-}
-
-class Programa {
+class Programa : public Contexto, public Ocupacao {
 public:
     Programa();
     ~Programa();
@@ -35,9 +34,6 @@ public:
     void CriaJanelas();
 
     kodravin::EstadoAnalise estado;
-    // A computation is running and letting events run (BloqueioExecucao):
-    // handlers that would start another one or change the state do nothing.
-    bool emExecucao = false;
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -53,6 +49,17 @@ public:
     TForm12* Form12 = nullptr;
     TForm13* Form13 = nullptr;
 
+    kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.
-    kodravin::RelatorioProcessamento& Relatorio();
+    kodravin::RelatorioProcessamento& Relatorio() override;
+    void MostraRelatorio() override;
+    Ocupacao& Execucao() override { return *this; }
+    bool Refinamento() const override;
+    kodravin::GradeTextos TextosSecao() const override;
+    kodravin::GradeTextos TextosBarras() const override;
+    kodravin::GradeTextos TextosCabos() const override;
+
+private:
+    // What one window tells, the others do.
+    void Liga();
 };

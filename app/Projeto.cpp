@@ -14,6 +14,7 @@
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Parametros.h"
+#include "section/modelo/PreparaProjeto.h"
 #include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
@@ -53,46 +54,30 @@ QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& e
 
 std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-void Escreve(QLineEdit* edit, const std::string& texto) { edit->setText(QString::fromStdString(texto)); }
-
 // The project as the entry windows hold it.
 kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
 {
     kodravin::DadosProjeto d;
-    d.GridSecao = TextosGrade(p.Form2->GridSecao);
-    d.GridAs = TextosGrade(p.Form3->GridAs);
-    d.GridAp = TextosGrade(p.Form4->GridAp);
-    const TForm5& c = *p.Form5;
-    d.txtFck = Texto(c.txtFck);
-    d.txtEmax = Texto(c.txtEmax);
-    d.txtEu = Texto(c.txtEu);
-    d.txtEut = Texto(c.txtEut);
-    d.txtGamac = Texto(c.txtGamac);
-    d.txtAlfa = Texto(c.txtAlfa);
-    const TForm3& s = *p.Form3;
-    d.txtFyk = Texto(s.txtFyk);
-    d.txtEs = Texto(s.txtEs);
-    d.txtGamas = Texto(s.txtGamas);
-    const TForm4& a = *p.Form4;
-    d.txtFpyk = Texto(a.txtFpyk);
-    d.txtEp = Texto(a.txtEp);
-    d.txtFptk = Texto(a.txtFptk);
-    d.txtEpud = Texto(a.txtEpud);
-    d.txtGamasp = Texto(a.txtGamasp);
+    for (const MapaProjeto& mapa : {p.Form2->Mapa(), p.Form3->Mapa(), p.Form4->Mapa(), p.Form5->Mapa()})
+        LeMapa(mapa, d);
     return d;
 }
 
-QStringList Celulas(const std::vector<std::string>& linha)
+// What the windows hold beside the project's texts: the choices opening takes as they are.
+kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
 {
-    QStringList l;
-    for (const std::string& c : linha) l << QString::fromStdString(c);
-    return l;
-}
-
-// The items of a grid emptied by New, appended in order; its title row stays.
-void PreencheGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
-{
-    for (std::size_t r = 1; r + 1 < textos.size(); ++r) InsereItem(grade, Celulas(textos[r]));
+    kodravin::EscolhasProjeto e;
+    const TForm5& c = *p.Form5;
+    e.concreto = c.Opcoes();
+    e.tracao = p.estado.leis.tracao;
+    e.beta = Texto(c.txtBeta);
+    e.eci = Texto(c.txtEci);
+    e.ecs = Texto(c.txtEcs);
+    e.fctm = Texto(c.txtFctm);
+    e.gamapf = Texto(p.Form4->txtGamapF);
+    e.gamapd = Texto(p.Form4->txtGamapD);
+    e.relacao = p.Form6->Relacao();
+    return e;
 }
 
 std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
@@ -171,35 +156,34 @@ void TForm1::AbrirClick()
         throw std::runtime_error("O arquivo \"" + caminho.toStdString() +
                                  "\" não pôde ser aberto; o projeto na tela não foi alterado.\n" + e.what());
     }
+    // The checks of the entry windows, made on a trial copy before anything on screen changes.
+    {
+        kodravin::EstadoAnalise ensaio = programa.estado;
+        kodravin::DadosProjeto dados = d;
+        if (const std::string aviso = kodravin::AbreProjeto(ensaio, dados, EscolhasDasJanelas(programa)); !aviso.empty()) {
+            Atencao(QString::fromStdString(aviso + "\n   O arquivo \"" + caminho.toStdString() +
+                                           "\" não foi aberto; o projeto na tela não foi alterado.   "));
+            return;
+        }
+    }
 
     NovoClick();
     TForm2& secao = *programa.Form2;
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     TForm5& concreto = *programa.Form5;
-    PreencheGrade(secao.GridSecao, d.GridSecao);
+    PreencheGrade(secao.Mapa(), d);
     secao.DesenhoSecao();
-    PreencheGrade(passiva.GridAs, d.GridAs);
+    PreencheGrade(passiva.Mapa(), d);
     passiva.DesenhoAPassiva();
-    PreencheGrade(ativa.GridAp, d.GridAp);
+    PreencheGrade(ativa.Mapa(), d);
     ativa.DesenhoAAtiva();
     setWindowTitle(caminho);
 
-    Escreve(concreto.txtFck, d.txtFck);
-    Escreve(concreto.txtEmax, d.txtEmax);
-    Escreve(concreto.txtEu, d.txtEu);
-    Escreve(concreto.txtEut, d.txtEut);
-    Escreve(concreto.txtGamac, d.txtGamac);
-    Escreve(concreto.txtAlfa, d.txtAlfa);
+    EscreveCampos(concreto.Mapa(), d);
     concreto.txtFckEnter();
-    Escreve(passiva.txtFyk, d.txtFyk);
-    Escreve(passiva.txtEs, d.txtEs);
-    Escreve(passiva.txtGamas, d.txtGamas);
-    Escreve(ativa.txtFpyk, d.txtFpyk);
-    Escreve(ativa.txtEp, d.txtEp);
-    Escreve(ativa.txtFptk, d.txtFptk);
-    Escreve(ativa.txtEpud, d.txtEpud);
-    Escreve(ativa.txtGamasp, d.txtGamasp);
+    EscreveCampos(passiva.Mapa(), d);
+    EscreveCampos(ativa.Mapa(), d);
     passiva.txtFykEnter();
     ativa.txtFpykEnter();
     secao.VerificaSecao();
@@ -235,6 +219,60 @@ void TForm1::Grava(const QString& caminho)
     }
 }
 
+namespace {
+
+// The turned polygon in the section window, its entry edits showing the last
+// vertex as after typing it in; true when it makes a section, whose gross
+// properties are then computed.
+bool MostraSecaoGirada(TForm2& secao, const kodravin::DadosProjeto& girado, std::size_t vertices)
+{
+    PreencheGrade(secao.Mapa(), girado);
+    if (vertices > 0) {
+        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
+        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
+    }
+    secao.VerificaSecao();
+    secao.DesenhoSecao();
+    const bool valida = secao.LeituraSecao();
+    if (valida) secao.GeometriaBrutaClick();
+    return valida;
+}
+
+// The turned bars, the entry edits showing the last one as a group of one.
+void MostraBarrasGiradas(TForm3& passiva, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(passiva.Mapa(), girado);
+    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
+        const auto& b = girado.GridAs[n];
+        passiva.txtNbPassiva->setText("1");
+        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
+        passiva.txtAs->setText(QString::fromStdString(b[1]));
+        passiva.txtSAs->setText("0");
+        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
+        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
+    }
+    passiva.DesenhoAPassiva();
+}
+
+// The turned tendons, the entry edits showing the last one as a group of one.
+void MostraCabosGirados(TForm4& ativa, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(ativa.Mapa(), girado);
+    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
+        const auto& t = girado.GridAp[n];
+        ativa.txtNbAtiva->setText("1");
+        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
+        ativa.txtAp->setText(QString::fromStdString(t[1]));
+        ativa.txtPinf->setText(QString::fromStdString(t[5]));
+        ativa.txtSAp->setText("0");
+        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
+        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
+    }
+    ativa.DesenhoAAtiva();
+}
+
+} // namespace
+
 void TForm1::btRotacaoClick()
 {
     // Only the tolerance and the point count are taken from the settings here;
@@ -248,7 +286,6 @@ void TForm1::btRotacaoClick()
     }
     const double angulo = kodravin::VERIFICAFORMATO(Texto(txtGiro));
 
-    TForm2& secao = *programa.Form2;
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     const auto itensAs = ItensDe(passiva.cmbDiametroAs);
@@ -256,49 +293,15 @@ void TForm1::btRotacaoClick()
     // Every cell is converted and the whole turned project built before New.
     const kodravin::DadosProjeto atual = DadosDasJanelas(programa);
     const kodravin::DadosProjeto girado = kodravin::RotacionaProjeto(atual, angulo, itensAs, itensAp);
-    const std::size_t vertices = Itens(atual.GridSecao);
 
     kodravin::EstadoAnalise& e = programa.estado;
     e.parametros.TOLERANCIA = parametros.TOLERANCIA;
     e.parametros.NPONTOS = parametros.NPONTOS;
     NovoClick();
 
-    // The entry edits end up showing the last vertex, bar and tendon, as after
-    // typing each of them in.
-    PreencheGrade(secao.GridSecao, girado.GridSecao);
-    if (vertices > 0) {
-        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
-        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
-    }
-    secao.VerificaSecao();
-    secao.DesenhoSecao();
-    const bool secaoValida = secao.LeituraSecao();
-    if (secaoValida) secao.GeometriaBrutaClick();
-
-    PreencheGrade(passiva.GridAs, girado.GridAs);
-    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
-        const auto& b = girado.GridAs[n];
-        passiva.txtNbPassiva->setText("1");
-        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itensAs));
-        passiva.txtAs->setText(QString::fromStdString(b[1]));
-        passiva.txtSAs->setText("0");
-        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
-        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
-    }
-    passiva.DesenhoAPassiva();
-
-    PreencheGrade(ativa.GridAp, girado.GridAp);
-    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
-        const auto& t = girado.GridAp[n];
-        ativa.txtNbAtiva->setText("1");
-        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itensAp));
-        ativa.txtAp->setText(QString::fromStdString(t[1]));
-        ativa.txtPinf->setText(QString::fromStdString(t[5]));
-        ativa.txtSAp->setText("0");
-        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
-        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
-    }
-    ativa.DesenhoAAtiva();
+    const bool secaoValida = MostraSecaoGirada(*programa.Form2, girado, Itens(atual.GridSecao));
+    MostraBarrasGiradas(passiva, girado, itensAs);
+    MostraCabosGirados(ativa, girado, itensAp);
 
     // Without a valid polygon there is no model to bring up to date; the
     // grids hold the turned project all the same.

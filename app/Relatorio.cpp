@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-TForm9::TForm9(Programa& p) : Janela(p, "Form9", "Relatório")
+TForm9::TForm9() : Janela("Form9", "Relatório")
 {
     DefineTamanho(601, 596);
     QFont negrito = font();

@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class TForm9 : public Janela, public kodravin::RelatorioProcessamento {
     Q_OBJECT
 public:
-    explicit TForm9(Programa& programa);
+    TForm9();
 
     QLabel* lblTitulo;
     QPlainTextEdit* Memo1;

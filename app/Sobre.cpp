@@ -31,7 +31,7 @@ QPixmap Emblema(int lado)
     return imagem;
 }
 
-TForm13::TForm13(Programa& p) : Janela(p, "Form13", "Sobre")
+TForm13::TForm13() : Janela("Form13", "Sobre")
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(309, 448);

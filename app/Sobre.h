@@ -9,7 +9,7 @@ class QLabel;
 class TForm13 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm13(Programa& programa);
+    TForm13();
 
     QFrame* Panel1;
     QLabel* ProductName;

@@ -4,15 +4,19 @@
 
 #include "app/comum/Execucao.h"
 
+#include "app/comum/Contexto.h"
 #include "app/comum/Controles.h"
 #include "app/comum/GradeEntrada.h"
-#include "app/Programa.h"
 #include "section/modelo/Arquivos.h"
+#include "section/modelo/Biblioteca.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
 #include "app/comum/GraficoSecao.h"
 
 #include <QChart>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QChartView>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -177,6 +181,48 @@ AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int co
     return a;
 }
 
+void DefinePontos(QLineSeries* serie, const std::vector<kodravin::PontoXY>& pontos)
+{
+    QList<QPointF> lista;
+    for (const auto& p : pontos) lista.append(QPointF(p.x, p.y));
+    serie->replace(lista);
+}
+
+void PainelDiagrama::CriaForca(QWidget* pai, const char* nomeBotao, int x, int y)
+{
+    txtNormal = CriaEditRotulado(pai, "txtNormal", "Força Normal", "0", x, y, 100, 150);
+    btNormal = new QPushButton(">>", pai);
+    btNormal->setObjectName(nomeBotao);
+    btNormal->setGeometry(x + 256, y, 80, 26);
+}
+
+void PainelDiagrama::CriaVariavel(QWidget* pai, const char* nomeRotulo, const QRect& rotulo, const QRect& lista,
+                                  const QStringList& itens)
+{
+    rotuloVariavel = CriaRotulo(pai, nomeRotulo, "Variável:", rotulo.x(), rotulo.y(), rotulo.width(), rotulo.height());
+    cmbVariavel = new QComboBox(pai);
+    cmbVariavel->setObjectName("cmbVariavel");
+    cmbVariavel->setEditable(true);
+    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
+    cmbVariavel->addItems(itens);
+    cmbVariavel->setCurrentIndex(0);
+    cmbVariavel->setGeometry(lista);
+    rotuloVariavel->setBuddy(cmbVariavel);
+}
+
+void PainelDiagrama::CriaLinhaNeutra(QWidget* pai, int x, int y)
+{
+    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", pai);
+    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
+    rbtPlanoFlexao->setGeometry(x, y, 336, 24);
+    rbtPlanoFlexao->setChecked(true);
+    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", pai);
+    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
+    rbtLinhaNeutra->setGeometry(x, y + 26, 336, 24);
+}
+
+double PainelDiagrama::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
+
 QFileDialog* CriaSaveDialog(QWidget* pai)
 {
     auto* d = new QFileDialog(pai);
@@ -195,7 +241,7 @@ std::function<QString()> EscolheComDialogo(QFileDialog* dialogo)
     };
 }
 
-void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+void GravaExportacao(Contexto& contexto, const std::function<QString()>& escolhe,
                      const kodravin::TextoExportacao& texto)
 {
     QString nome = escolhe ? escolhe() : QString();
@@ -203,18 +249,18 @@ void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe
     if (QFileInfo(nome).suffix().isEmpty()) nome += ".txt";
     kodravin::GravaArquivoAtomico(nome.toStdString(), texto.texto);
     if (texto.omitidos > 0)
-        programa.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
+        contexto.Relatorio().Escreve("     Exportação: " + std::to_string(texto.omitidos) +
                                      " ponto(s) com valor não finito ficaram fora do arquivo.");
 }
 
-bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString& textoNormal,
                       const std::function<bool()>& calcula)
 {
-    const BloqueioExecucao bloqueio(programa);
-    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(programa.Relatorio(), nome);
-    kodravin::LinhaNormal(programa.Relatorio(), textoNormal.toStdString());
+    const BloqueioExecucao bloqueio(contexto.Execucao());
+    const kodravin::Cronometro cronometro = kodravin::InicioDiagrama(contexto.Relatorio(), nome);
+    kodravin::LinhaNormal(contexto.Relatorio(), textoNormal.toStdString());
     const bool desenhado = calcula();
-    kodravin::FimDiagrama(programa.Relatorio(), nome, cronometro);
+    kodravin::FimDiagrama(contexto.Relatorio(), nome, cronometro);
     return desenhado;
 }
 

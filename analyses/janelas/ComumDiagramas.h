@@ -13,10 +13,16 @@
 #include <string>
 #include <vector>
 
-class Programa;
+class Contexto;
 class QChart;
 class QChartView;
 class QColor;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QRect;
 class QFileDialog;
 class QFrame;
 class QLineSeries;
@@ -67,18 +73,44 @@ struct AbasArmaduras {
 };
 AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
 
+// The points of a result into a series, replacing what it showed.
+void DefinePontos(QLineSeries* serie, const std::vector<kodravin::PontoXY>& pontos);
+
+// The force entry, the variable list and the neutral-axis pair of a diagram
+// window, built alike; each window lays out the parts it has.
+struct PainelDiagrama {
+    QLineEdit* txtNormal = nullptr;
+    QPushButton* btNormal = nullptr;
+    QLabel* rotuloVariavel = nullptr;
+    QComboBox* cmbVariavel = nullptr;
+    QRadioButton* rbtPlanoFlexao = nullptr;
+    QRadioButton* rbtLinhaNeutra = nullptr;
+
+    // "Força Normal" and its ">>" button (named nomeBotao) on the row at y.
+    void CriaForca(QWidget* pai, const char* nomeBotao, int x, int y);
+    // "Variável:" and the editable list that takes no typed item.
+    void CriaVariavel(QWidget* pai, const char* nomeRotulo, const QRect& rotulo, const QRect& lista,
+                      const QStringList& itens);
+    // The pair at (x, y), one row apart, the fixed plane of bending checked.
+    void CriaLinhaNeutra(QWidget* pai, int x, int y);
+
+    // Every handler reads the force the same way; 0 is left to the library,
+    // which evaluates it at the tolerance of the preparation.
+    double LeNormal() const;
+};
+
 // The save dialog of the exports: text files, ".txt" added to a bare name.
 QFileDialog* CriaSaveDialog(QWidget* pai);
 std::function<QString()> EscolheComDialogo(QFileDialog* dialogo);
 
 // Asks for the file and writes the text whole or not at all; a cancelled
 // dialog writes nothing. Values that were not finite are named in the report.
-void GravaExportacao(Programa& programa, const std::function<QString()>& escolhe,
+void GravaExportacao(Contexto& contexto, const std::function<QString()>& escolhe,
                      const kodravin::TextoExportacao& texto);
 
 // Runs one diagram of a window with its opening, force and closing report
 // lines, every other input blocked meanwhile; returns what calcula returns.
-bool ProcessaDiagrama(Programa& programa, const std::string& nome, const QString& textoNormal,
+bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString& textoNormal,
                       const std::function<bool()>& calcula);
 
 } // namespace diagramas

@@ -1,8 +1,6 @@
 #include "Instabilidade.h"
 
 #include "analyses/modelo/ServicoMxMy.h"
-#include "app/Configuracoes.h"
-#include "app/Programa.h"
 
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
@@ -58,13 +56,14 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QRect r
 
 } // namespace
 
-TForm12::TForm12(Programa& p) : Janela(p, "Form12", "Estabilidade Local")
+TForm12::TForm12(Contexto& c)
+    : Janela("Form12", "Estabilidade Local"), contexto(c), estado(c.Estado())
 {
     DefineTamanho(1200, 744);
     // The interaction curve of the Mx-My computation, refined as the settings ask at the time of the run.
     servicoCurva = [this](const kodravin::EstadoAnalise& e, double N, kodravin::RelatorioProcessamento& relatorio) {
         kodravin::OpcoesMxMy opcoes;
-        opcoes.refinamento = programa.Form7->chkPMaxMC->isChecked();
+        opcoes.refinamento = contexto.Refinamento();
         return kodravin::ServicoMxMy(opcoes)(e, N, relatorio);
     };
     DialogoExportacao = [](QWidget* pai) {

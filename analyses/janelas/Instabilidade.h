@@ -3,6 +3,7 @@
 // the general method, the report table and the export.
 #pragma once
 
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 
 #include "analyses/modelo/Estabilidade.h"
@@ -29,7 +30,7 @@ class QTableWidget;
 class TForm12 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm12(Programa& programa);
+    explicit TForm12(Contexto& contexto);
 
     // The Mx-My curve that both methods use; the program sets it once the
     // curve computation is available.
@@ -149,4 +150,7 @@ private:
     // The last run of each method since the window was shown.
     std::optional<kodravin::ResultadoMetodoGeral> geral_;
     std::optional<kodravin::ResultadoPilarPadrao> padrao_;
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

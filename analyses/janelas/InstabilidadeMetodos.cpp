@@ -5,8 +5,6 @@
 #include "analyses/modelo/ExportacaoEstabilidade.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 #include "section/modelo/Arquivos.h"
@@ -118,12 +116,12 @@ void TForm12::btMetodoGeralClick()
 {
     const auto d = LeDados(true);
     if (!d) return;
-    programa.Form9->Mostra();
+    contexto.MostraRelatorio();
     // Nothing of an earlier column may stay on view while this one runs or after it fails.
     geral_.reset();
     MostraDiagrama();
     rbtXYChange();
-    geral_ = MetodoGeral(programa.estado, *d, programa.Relatorio(), Servico());
+    geral_ = MetodoGeral(estado, *d, contexto.Relatorio(), Servico());
     PreencheLista(cmbNo1, 0, geral_->NN - 1);
     PreencheLista(cmbNo2, 0, geral_->NN - 1);
     PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
@@ -136,10 +134,10 @@ void TForm12::btMetodoPilarPadraoClick()
 {
     const auto d = LeDados(false);
     if (!d) return;
-    programa.Form9->Mostra();
+    contexto.MostraRelatorio();
     padrao_.reset();
     MostraDiagrama();
-    padrao_ = MetodoPilarPadrao(programa.estado, *d, programa.Relatorio(), Servico());
+    padrao_ = MetodoPilarPadrao(estado, *d, contexto.Relatorio(), Servico());
     MostraDiagrama();
     MostraMensagens(padrao_->mensagens);
 }

@@ -6,11 +6,7 @@
 #include "app/comum/Execucao.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
 #include "ComumDiagramas.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
 #include "section/modelo/Biblioteca.h"
 #include "VistaSecao.h"
 
@@ -68,7 +64,8 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 
 } // namespace
 
-TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatura")
+TForm11::TForm11(Contexto& c)
+    : Janela("Form11", "Diagrama Momento x Curvatura"), contexto(c), estado(c.Estado())
 {
     DefineTamanho(1356, 880);
     GroupBox1 = new QGroupBox(this);
@@ -106,30 +103,20 @@ TForm11::TForm11(Programa& p) : Janela(p, "Form11", "Diagrama Momento x Curvatur
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
     Chart1->move(1002, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 1002, 392, 100, 150);
-    btNormal = new QPushButton(">>", GroupBox1);
-    btNormal->setObjectName("btNormal");
-    btNormal->setGeometry(1258, 392, 80, 26);
+    painel_.CriaForca(GroupBox1, "btNormal", 1002, 392);
+    txtNormal = painel_.txtNormal;
+    btNormal = painel_.btNormal;
     txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 1002, 428, 100, 150);
     btCurvatura = new QPushButton(">>", GroupBox1);
     btCurvatura->setObjectName("btCurvatura");
     btCurvatura->setGeometry(1258, 428, 80, 26);
-    Label1 = CriaRotulo(GroupBox1, "Label1", "Variável:", 1002, 462, 200, 20);
-    cmbVariavel = new QComboBox(GroupBox1);
-    cmbVariavel->setObjectName("cmbVariavel");
-    cmbVariavel->setEditable(true);
-    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
-    cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(programa.estado)));
-    cmbVariavel->setCurrentIndex(0);
-    cmbVariavel->setGeometry(1002, 482, 336, 26);
-    Label1->setBuddy(cmbVariavel);
-    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox1);
-    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
-    rbtPlanoFlexao->setGeometry(1002, 516, 336, 24);
-    rbtPlanoFlexao->setChecked(true);
-    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox1);
-    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
-    rbtLinhaNeutra->setGeometry(1002, 542, 336, 24);
+    painel_.CriaVariavel(GroupBox1, "Label1", QRect(1002, 462, 200, 20), QRect(1002, 482, 336, 26),
+                         Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
+    painel_.CriaLinhaNeutra(GroupBox1, 1002, 516);
+    Label1 = painel_.rotuloVariavel;
+    cmbVariavel = painel_.cmbVariavel;
+    rbtPlanoFlexao = painel_.rbtPlanoFlexao;
+    rbtLinhaNeutra = painel_.rbtLinhaNeutra;
 
     const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 1002, 574, 4, 5);
     PageControl1 = abas.PageControl1;
@@ -167,47 +154,45 @@ kodravin::OpcoesMomentoCurvatura TForm11::Opcoes() const
     return o;
 }
 
-// Every handler reads the force the same way; 0 is left to the library, which
-// evaluates it at the tolerance of the preparation.
-double TForm11::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
+double TForm11::LeNormal() const { return painel_.LeNormal(); }
 
 void TForm11::Inicio()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     bool desenhado = false;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
         {
             // The list is rebuilt for this state; its changes are no user's choice.
             const QSignalBlocker bloqueiaLista(cmbVariavel);
             cmbVariavel->clear();
-            cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(programa.estado)));
+            cmbVariavel->addItems(Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
             cmbVariavel->setCurrentIndex(0);
         }
         EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(0)));
         if (txtNormal->text().isEmpty())
-            txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+            txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
-            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA);
-        programa.Form9->Mostra();
+            kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA);
+        contexto.MostraRelatorio();
         desenhado = MomentoCurvatura();
-        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, cronometro);
+        kodravin::FimDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, cronometro);
         // Rounded down, so that the curvature shown never exceeds the ultimate one.
         if (desenhado)
             txtK->setText(QString::fromStdString(
-                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * 10000, 5))));
+                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * kodravin::POR_KM, 5))));
     }
     if (desenhado) txtKChange();
 }
 
 void TForm11::cmbVariavelChange()
 {
-    if (programa.emExecucao || cmbVariavel->currentIndex() < 0) return;
+    if (contexto.EmExecucao() || cmbVariavel->currentIndex() < 0) return;
     bool desenhado = false;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         EixoY->setTitleText(
             QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(cmbVariavel->currentIndex())));
         desenhado = MomentoCurvatura();
@@ -220,22 +205,23 @@ bool TForm11::MomentoCurvatura()
     const double N = LeNormal();
     kodravin::ResultadoMomentoCurvatura r;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         Serie1->clear();
         Serie2->clear();
         Serie3->clear();
-        r = kodravin::CurvaMomentoCurvatura(programa.estado, programa.Relatorio(), N, Opcoes());
+        curvaKx_.clear();
+        curvaKy_.clear();
+        r = kodravin::CurvaMomentoCurvatura(estado, contexto.Relatorio(), N, Opcoes());
         N_ = r.N;
         temDiagrama_ = r.sucesso;
         // A failed ultimate state is no reference for a curvature.
         ultimo_ = r.sucesso ? r.ultimo : kodravin::EstadoUltimo{};
-        QList<QPointF> kx, ky;
         for (const auto& p : r.pontos) {
-            kx.append(QPointF(p.kx, p.valor));
-            ky.append(QPointF(p.ky, p.valor));
+            curvaKx_.push_back({p.kx, p.valor});
+            curvaKy_.push_back({p.ky, p.valor});
         }
-        Serie1->replace(kx);
-        Serie2->replace(ky);
+        DefinePontos(Serie1, curvaKx_);
+        DefinePontos(Serie2, curvaKy_);
         DefineEixo(EixoX, r.extensao.xmin, r.extensao.xmax);
         DefineEixo(EixoY, r.extensao.ymin, r.extensao.ymax);
     }
@@ -248,26 +234,26 @@ bool TForm11::MomentoCurvatura()
 
 void TForm11::txtNormalChange()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
-    const bool desenhado = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
+    const bool desenhado = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
     // The curvature left in txtK is checked against the new ultimate one.
     if (desenhado) txtKChange();
 }
 
 void TForm11::txtKChange()
 {
-    if (programa.emExecucao) return;
-    const double K10000 = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
+    if (contexto.EmExecucao()) return;
+    const double Kkm = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
-        kodravin::ConfereCurvatura(K10000, ultimo_, programa.estado.parametros.NPONTOS, N_);
+        kodravin::ConfereCurvatura(Kkm, ultimo_, estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
     if (!c.avaliar) return;
-    if (c.K10000 != K10000) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.K10000)));
+    if (c.Kkm != Kkm) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.Kkm)));
 
-    const BloqueioExecucao bloqueio(programa);
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoCurvatura r =
-        kodravin::AvaliaCurvatura(programa.estado, programa.Relatorio(), N_, ultimo_, c.K10000, Opcoes());
+        kodravin::AvaliaCurvatura(estado, contexto.Relatorio(), N_, ultimo_, c.Kkm, Opcoes());
     if (!r.avaliado) return;
     if (!r.sucesso) {
         // What the displays held belongs to another curvature or force.
@@ -275,13 +261,13 @@ void TForm11::txtKChange()
         return;
     }
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel));
-    kodravin::EstadoAnalise avaliado = programa.estado;
+    kodravin::EstadoAnalise avaliado = estado;
     avaliado.deformacao = r.estado;
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs)));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp)));
-    Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
-    Chart1->DesenhoAPassiva(programa);
-    Chart1->DesenhoAAtiva(programa);
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, contexto.TextosBarras()));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, contexto.TextosCabos()));
+    Chart1->DesenhoSecao(contexto, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(contexto);
+    Chart1->DesenhoAAtiva(contexto);
 
     // Ends far beyond the extent: two vertical lines through the whole diagram.
     const double ymin = 105 * EixoY->min(), ymax = 105 * std::fabs(EixoY->max());
@@ -331,11 +317,8 @@ void TForm11::LimpaResultados()
 
 void TForm11::btExportarClick()
 {
-    if (programa.emExecucao) return;
-    std::vector<kodravin::PontoXY> kx, ky;
-    for (const QPointF& p : Serie1->points()) kx.push_back({p.x(), p.y()});
-    for (const QPointF& p : Serie2->points()) ky.push_back({p.x(), p.y()});
-    GravaExportacao(programa, EscolheArquivo,
+    if (contexto.EmExecucao()) return;
+    GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoMomentoCurvatura(EixoX->titleText().toStdString(),
-                                                         EixoY->titleText().toStdString(), kx, ky));
+                                                         EixoY->titleText().toStdString(), curvaKx_, curvaKy_));
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "analyses/modelo/Exportacao.h"
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
+#include "ComumDiagramas.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <functional>
@@ -34,7 +36,7 @@ struct OpcoesMomentoCurvatura;
 class TForm11 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm11(Programa& programa);
+    explicit TForm11(Contexto& contexto);
 
     QGroupBox* GroupBox1;
     QChartView* ChartMK;
@@ -88,6 +90,9 @@ protected:
 private:
     kodravin::OpcoesMomentoCurvatura Opcoes() const;
     double LeNormal() const;
+    diagramas::PainelDiagrama painel_;
+    // The two curves of the last run, as the export writes them.
+    std::vector<kodravin::PontoXY> curvaKx_, curvaKy_;
     void LimpaResultados();
     void DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* eixoY,
                        const std::vector<kodravin::PontoXY>& pontos, double AUXH, double ymin, double ymax);
@@ -97,4 +102,7 @@ private:
     double N_ = 0;
     kodravin::EstadoUltimo ultimo_{};
     bool temDiagrama_ = false;
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

@@ -9,11 +9,6 @@
 #include "app/comum/Execucao.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Configuracoes.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "VistaSecao.h"
@@ -40,7 +35,8 @@ using diagramas::Lista;
 using diagramas::NovaSerie;
 using diagramas::PassoRedondo;
 
-TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
+TForm8::TForm8(Contexto& c)
+    : Janela("Form8", "Diagrama Momento x Normal"), contexto(c), estado(c.Estado())
 {
     DefineTamanho(1020, 894);
     GroupBox7 = new QGroupBox(this);
@@ -71,25 +67,17 @@ TForm8::TForm8(Programa& p) : Janela(p, "Form8", "Diagrama Momento x Normal")
     Chart1 = new VistaSecao("Chart1", GroupBox7, 340);
     Chart1->move(662, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox7, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
-    btMomentoNormal = new QPushButton(">>", GroupBox7);
-    btMomentoNormal->setObjectName("btMomentoNormal");
-    btMomentoNormal->setGeometry(918, 392, 80, 26);
-    txtAngulo1 = CriaRotulo(GroupBox7, "txtAngulo1", "Variável:", 662, 428, 100, 26);
-    cmbVariavel = new QComboBox(GroupBox7);
-    cmbVariavel->setObjectName("cmbVariavel");
-    cmbVariavel->setEditable(true);
-    cmbVariavel->setInsertPolicy(QComboBox::NoInsert);
-    cmbVariavel->addItems(Lista(kodravin::ItensVariavelFixos));
-    cmbVariavel->setGeometry(762, 428, 236, 26);
-    txtAngulo1->setBuddy(cmbVariavel);
-    rbtPlanoFlexao = new QRadioButton("Plano de flexão fixo no eixo x", GroupBox7);
-    rbtPlanoFlexao->setObjectName("rbtPlanoFlexao");
-    rbtPlanoFlexao->setGeometry(662, 464, 336, 24);
-    rbtPlanoFlexao->setChecked(true);
-    rbtLinhaNeutra = new QRadioButton("Linha neutra fixa no eixo x", GroupBox7);
-    rbtLinhaNeutra->setObjectName("rbtLinhaNeutra");
-    rbtLinhaNeutra->setGeometry(662, 490, 336, 24);
+    diagramas::PainelDiagrama painel;
+    painel.CriaForca(GroupBox7, "btMomentoNormal", 662, 392);
+    painel.CriaVariavel(GroupBox7, "txtAngulo1", QRect(662, 428, 100, 26), QRect(762, 428, 236, 26),
+                        Lista(kodravin::ItensVariavelFixos));
+    painel.CriaLinhaNeutra(GroupBox7, 662, 464);
+    txtNormal = painel.txtNormal;
+    btMomentoNormal = painel.btNormal;
+    txtAngulo1 = painel.rotuloVariavel;
+    cmbVariavel = painel.cmbVariavel;
+    rbtPlanoFlexao = painel.rbtPlanoFlexao;
+    rbtLinhaNeutra = painel.rbtLinhaNeutra;
 
     const diagramas::AbasArmaduras abas = diagramas::CriaAbasArmaduras(GroupBox7, 662, 526, 4, 5, 352);
     PageControl1 = abas.PageControl1;
@@ -133,40 +121,39 @@ kodravin::OpcoesDiagrama TForm8::Opcoes() const
     kodravin::OpcoesDiagrama o;
     o.variavel = cmbVariavel->currentIndex();
     o.linhaNeutra = rbtLinhaNeutra->isChecked();
-    const QCheckBox* pmaxmc = programa.Form7->chkPMaxMC;
-    o.refinamento = [pmaxmc] { return pmaxmc->isChecked(); };
+    // Read at the time of the search, as the settings stand then.
+    o.refinamento = [this] { return contexto.Refinamento(); };
     return o;
 }
 
 void TForm8::Inicio()
 {
-    if (programa.emExecucao) return;
-    const BloqueioExecucao bloqueio(programa);
+    if (contexto.EmExecucao()) return;
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
     EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
     {
         // The list is rebuilt for this state; its changes are no user's choice.
         const QSignalBlocker bloqueiaLista(cmbVariavel);
         cmbVariavel->clear();
-        cmbVariavel->addItems(Lista(kodravin::ItensVariavel(programa.estado)));
+        cmbVariavel->addItems(Lista(kodravin::ItensVariavel(estado)));
         cmbVariavel->setCurrentIndex(0);
     }
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
-    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
-    const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(programa.estado, programa.Relatorio(), Opcoes(),
-                                                                       [this] { programa.Form9->Mostra(); });
+    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
+    const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(estado, contexto.Relatorio(), Opcoes(),
+                                                                       [this] { contexto.MostraRelatorio(); });
     Serie2->clear();
-    QList<QPointF> pontos;
-    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-    Serie1->replace(pontos);
+    curva_ = r.pontos;
+    diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
     txtNormalChange();
 }
 
 void TForm8::cmbVariavelChange()
 {
-    if (programa.emExecucao) return;
-    const BloqueioExecucao bloqueio(programa);
+    if (contexto.EmExecucao()) return;
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(cmbVariavel->currentIndex())));
     MomentoNormal();
     txtNormalChange();
@@ -174,13 +161,13 @@ void TForm8::cmbVariavelChange()
 
 void TForm8::MomentoNormal()
 {
-    const BloqueioExecucao bloqueio(programa);
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     Serie1->clear();
+    curva_.clear();
     Serie2->clear();
-    const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(programa.estado, programa.Relatorio(), Opcoes());
-    QList<QPointF> pontos;
-    for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-    Serie1->replace(pontos);
+    const kodravin::ResultadoDiagrama r = kodravin::MomentoNormal(estado, contexto.Relatorio(), Opcoes());
+    curva_ = r.pontos;
+    diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
 }
 
@@ -190,8 +177,8 @@ void TForm8::txtNormalChange()
     const double N = NumeroDoCampo(txtNormal, [](const std::string& t) { return kodravin::StrToFloat(t); });
     kodravin::ResultadoPontoMN r;
     {
-        const BloqueioExecucao bloqueio(programa);
-        r = kodravin::PontoMomentoNormal(programa.estado, programa.Relatorio(), N, Opcoes(),
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        r = kodravin::PontoMomentoNormal(estado, contexto.Relatorio(), N, Opcoes(),
                                          [this](const kodravin::ResultadoPontoMN& ponto) { MostraPonto(ponto); });
     }
     if (!r.sucesso) {
@@ -202,11 +189,11 @@ void TForm8::txtNormalChange()
 
 void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
 {
-    for (const auto& r : kodravin::PainelResultados(programa.estado, ponto.MXX, ponto.MYY))
+    for (const auto& r : kodravin::PainelResultados(estado, ponto.MXX, ponto.MYY))
         if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
             rotulo->setText(QString::fromStdString(r.texto));
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(programa.estado, TextosGrade(programa.Form3->GridAs)));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(programa.estado, TextosGrade(programa.Form4->GridAp)));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(estado, contexto.TextosBarras()));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(estado, contexto.TextosCabos()));
     DesenhoSecao();
     DesenhoAPassiva();
     DesenhoAAtiva();
@@ -226,9 +213,9 @@ void TForm8::LimpaResultados()
     Serie2->clear();
 }
 
-void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(programa); }
-void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(programa); }
-void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(programa); }
+void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(contexto); }
+void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(contexto); }
+void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(contexto); }
 
 void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
 {
@@ -238,10 +225,8 @@ void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, doubl
 
 void TForm8::btExportarClick()
 {
-    if (programa.emExecucao) return;
-    std::vector<kodravin::PontoXY> pontos;
-    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
+    if (contexto.EmExecucao()) return;
     diagramas::GravaExportacao(
-        programa, EscolheArquivo,
-        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), pontos));
+        contexto, EscolheArquivo,
+        kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), curva_));
 }

@@ -3,6 +3,8 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
+#include "analyses/modelo/Exportacao.h"
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
 
 #include <functional>
@@ -30,7 +32,7 @@ struct ResultadoPontoMN;
 class TForm8 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm8(Programa& programa);
+    explicit TForm8(Contexto& contexto);
 
     QGroupBox* GroupBox7;
     QChartView* ChartMN;
@@ -88,7 +90,12 @@ protected:
 
 private:
     kodravin::OpcoesDiagrama Opcoes() const;
+    // The curve of the last run, as the export writes it.
+    std::vector<kodravin::PontoXY> curva_;
     void MostraPonto(const kodravin::ResultadoPontoMN& ponto);
     void LimpaResultados();
     void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

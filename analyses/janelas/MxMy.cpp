@@ -6,12 +6,7 @@
 #include "app/comum/Execucao.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Configuracoes.h"
-#include "app/Programa.h"
-#include "app/Relatorio.h"
 #include "ComumDiagramas.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
 #include "section/modelo/Biblioteca.h"
 #include "VistaSecao.h"
 
@@ -30,7 +25,8 @@
 
 using namespace diagramas;
 
-TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx x My")
+TForm10::TForm10(Contexto& c)
+    : Janela("Form10", "Diagrama de Interação Mx x My"), contexto(c), estado(c.Estado())
 {
     DefineTamanho(1020, 894);
     GroupBox1 = new QGroupBox(this);
@@ -69,10 +65,9 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
     Chart1->move(662, 10);
 
-    txtNormal = CriaEditRotulado(GroupBox1, "txtNormal", "Força Normal", "0", 662, 392, 100, 150);
-    btMomentoNormal = new QPushButton(">>", GroupBox1);
-    btMomentoNormal->setObjectName("btMomentoNormal");
-    btMomentoNormal->setGeometry(918, 392, 80, 26);
+    painel_.CriaForca(GroupBox1, "btMomentoNormal", 662, 392);
+    txtNormal = painel_.txtNormal;
+    btMomentoNormal = painel_.btNormal;
     txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 662, 428, 100, 150);
     btMxMy = new QPushButton(">>", GroupBox1);
     btMxMy->setObjectName("btMxMy");
@@ -105,28 +100,26 @@ TForm10::TForm10(Programa& p) : Janela(p, "Form10", "Diagrama de Interação Mx 
 kodravin::OpcoesMxMy TForm10::Opcoes() const
 {
     kodravin::OpcoesMxMy o;
-    o.refinamento = programa.Form7->chkPMaxMC->isChecked();
+    o.refinamento = contexto.Refinamento();
     return o;
 }
 
-// Every handler reads the force the same way; 0 is left to the library, which
-// evaluates it at the tolerance of the preparation.
-double TForm10::LeNormal() const { return NumeroDoCampo(txtNormal, kodravin::VERIFICAFORMATO); }
+double TForm10::LeNormal() const { return painel_.LeNormal(); }
 
 void TForm10::Inicio()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     bool desenhada = false;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoPSemNome));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoASemNome));
-        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(programa.estado.parametros.TOLERANCIA)));
+        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
-            kodravin::InicioDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
-        programa.Form9->Mostra();
+            kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
+        contexto.MostraRelatorio();
         desenhada = MomentoXMomentoY();
-        kodravin::FimDiagrama(programa.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
+        kodravin::FimDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY, cronometro);
     }
     if (desenhada) txtAnguloChange();
 }
@@ -136,13 +129,13 @@ bool TForm10::MomentoXMomentoY()
     const double N = LeNormal();
     kodravin::ResultadoCurvaMxMy r;
     {
-        const BloqueioExecucao bloqueio(programa);
+        const BloqueioExecucao bloqueio(contexto.Execucao());
         Serie1->clear();
+        curva_.clear();
         Serie2->clear();
-        r = kodravin::CurvaMxMy(programa.estado, programa.Relatorio(), N, Opcoes());
-        QList<QPointF> pontos;
-        for (const auto& p : r.pontos) pontos.append(QPointF(p.x, p.y));
-        Serie1->replace(pontos);
+        r = kodravin::CurvaMxMy(estado, contexto.Relatorio(), N, Opcoes());
+        curva_ = r.pontos;
+        DefinePontos(Serie1, curva_);
         // The extent exactly as computed, the ticks at round steps through 0:
         // eleven fixed ticks over it would read 382.9, 310.9, …
         for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
@@ -160,9 +153,9 @@ bool TForm10::MomentoXMomentoY()
 
 void TForm10::txtNormalChange()
 {
-    if (programa.emExecucao) return;
+    if (contexto.EmExecucao()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
-    const bool desenhada = diagramas::ProcessaDiagrama(programa, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
+    const bool desenhada = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
     if (desenhada) txtAnguloChange();
 }
 
@@ -170,24 +163,24 @@ void TForm10::txtAnguloChange()
 {
     const double N = LeNormal();
     NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
-    const BloqueioExecucao bloqueio(programa);
+    const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoDirecaoMxMy r = kodravin::AvaliaDirecaoMxMy(
-        programa.estado, programa.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
+        estado, contexto.Relatorio(), N, txtAngulo->text().toStdString(), Opcoes());
     if (!r.sucesso) {
         // What the panel held belongs to another direction or force.
         LimpaResultados();
         return;
     }
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
-    kodravin::EstadoAnalise avaliado = programa.estado;
+    kodravin::EstadoAnalise avaliado = estado;
     avaliado.deformacao = r.estado;
-    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, TextosGrade(programa.Form3->GridAs));
-    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, TextosGrade(programa.Form4->GridAp));
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, contexto.TextosBarras());
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, contexto.TextosCabos());
     EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
     EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
-    Chart1->DesenhoSecao(programa, r.ANGATUAL, r.estado.XH);
-    Chart1->DesenhoAPassiva(programa);
-    Chart1->DesenhoAAtiva(programa);
+    Chart1->DesenhoSecao(contexto, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(contexto);
+    Chart1->DesenhoAAtiva(contexto);
     Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
 }
 
@@ -202,10 +195,8 @@ void TForm10::LimpaResultados()
 
 void TForm10::btExportarClick()
 {
-    if (programa.emExecucao) return;
-    std::vector<kodravin::PontoXY> pontos;
-    for (const QPointF& p : Serie1->points()) pontos.push_back({p.x(), p.y()});
-    GravaExportacao(programa, EscolheArquivo,
+    if (contexto.EmExecucao()) return;
+    GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(),
-                                                 pontos));
+                                                 curva_));
 }

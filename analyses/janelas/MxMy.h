@@ -3,7 +3,9 @@
 // evaluation of one direction with its panel, grids and section view.
 #pragma once
 
+#include "app/comum/Contexto.h"
 #include "app/comum/Janela.h"
+#include "ComumDiagramas.h"
 
 #include <functional>
 
@@ -27,7 +29,7 @@ struct OpcoesMxMy;
 class TForm10 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm10(Programa& programa);
+    explicit TForm10(Contexto& contexto);
 
     QGroupBox* GroupBox1;
     QChartView* ChartMM;
@@ -67,5 +69,11 @@ protected:
 private:
     kodravin::OpcoesMxMy Opcoes() const;
     double LeNormal() const;
+    diagramas::PainelDiagrama painel_;
+    // The curve of the last run, as the export writes it.
+    std::vector<kodravin::PontoXY> curva_;
     void LimpaResultados();
+
+    Contexto& contexto;
+    kodravin::EstadoAnalise& estado;
 };

@@ -1,11 +1,8 @@
 #include "VistaSecao.h"
 
 #include "analyses/modelo/PainelResultados.h"
+#include "app/comum/Contexto.h"
 #include "app/comum/GradeEntrada.h"
-#include "app/Programa.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
-#include "section/janelas/SecaoTransversal.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QChart>
@@ -44,33 +41,34 @@ VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSec
     g->legend()->setGeometry(QRectF(lado / 2.0 - 70, lado - 4, 140, 32));
 }
 
-void VistaSecao::DesenhoSecao(const Programa& programa)
+void VistaSecao::DesenhoSecao(Contexto& contexto)
 {
-    DesenhoSecao(programa, programa.estado.ANGATUAL, programa.estado.deformacao.XH);
+    const kodravin::EstadoAnalise& e = contexto.Estado();
+    DesenhoSecao(contexto, e.ANGATUAL, e.deformacao.XH);
 }
 
-void VistaSecao::DesenhoSecao(const Programa& programa, double ANGATUAL, double XH)
+void VistaSecao::DesenhoSecao(Contexto& contexto, double ANGATUAL, double XH)
 {
-    const QTableWidget* grade = programa.Form2->GridSecao;
+    const kodravin::GradeTextos grade = contexto.TextosSecao();
     std::vector<QPointF> pontos;
     std::vector<kodravin::PontoXY> vertices;
-    for (int i = 1; i <= NumeroItens(grade); ++i) {
-        const double x = kodravin::VERIFICAFORMATO(Celula(grade, i, 0).toStdString());
-        const double y = kodravin::VERIFICAFORMATO(Celula(grade, i, 1).toStdString());
+    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
+        const double x = kodravin::VERIFICAFORMATO(grade[i][0]);
+        const double y = kodravin::VERIFICAFORMATO(grade[i][1]);
         pontos.emplace_back(x, y);
         vertices.push_back({x, y});
     }
     DefinePoligono(pontos);
     kodravin::ExtensaoVista ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
-    const kodravin::EstadoAnalise& e = programa.estado;
+    const kodravin::EstadoAnalise& e = contexto.Estado();
     const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, ANGATUAL, XH, ext);
     DefineExtensao(ext.xmin, ext.xmax, ext.ymin, ext.ymax);
     linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
 }
 
-void VistaSecao::DesenhoAPassiva(const Programa& programa) { DefineBolhas(AsPassiva(), BolhasGrade(programa.Form3->GridAs)); }
+void VistaSecao::DesenhoAPassiva(Contexto& contexto) { DefineBolhas(AsPassiva(), BolhasGrade(contexto.TextosBarras())); }
 
-void VistaSecao::DesenhoAAtiva(const Programa& programa) { DefineBolhas(AsAtiva(), BolhasGrade(programa.Form4->GridAp)); }
+void VistaSecao::DesenhoAAtiva(Contexto& contexto) { DefineBolhas(AsAtiva(), BolhasGrade(contexto.TextosCabos())); }
 
 void VistaSecao::ApagaLinhaNeutra()
 {

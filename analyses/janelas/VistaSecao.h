@@ -4,7 +4,7 @@
 
 #include "app/comum/GraficoSecao.h"
 
-class Programa;
+class Contexto;
 class QTableWidget;
 
 class VistaSecao : public GraficoSecao {
@@ -16,11 +16,11 @@ public:
 
     // The polygon as the section grid holds it, in a square extent, and the
     // neutral line of the state (ANGATUAL, XH) across it.
-    void DesenhoSecao(const Programa& programa);
+    void DesenhoSecao(Contexto& contexto);
     // The same for a state kept by the window after the engine moved on.
-    void DesenhoSecao(const Programa& programa, double ANGATUAL, double XH);
-    void DesenhoAPassiva(const Programa& programa);
-    void DesenhoAAtiva(const Programa& programa);
+    void DesenhoSecao(Contexto& contexto, double ANGATUAL, double XH);
+    void DesenhoAPassiva(Contexto& contexto);
+    void DesenhoAAtiva(Contexto& contexto);
     // Removes the neutral line; the section stays drawn.
     void ApagaLinhaNeutra();
 

@@ -16,7 +16,7 @@ constexpr double GRAU = 0.017453292519943295;
 
 bool CurvaturaValida(double K) { return K > 0 && std::isfinite(K); }
 
-std::string TextoCurvatura(double K) { return FormatoGeral(Arredonda(K * 10000, 5)) + " 1/km   "; }
+std::string TextoCurvatura(double K) { return FormatoGeral(Arredonda(K * POR_KM, 5)) + " 1/km   "; }
 
 ModoLinhaNeutra Modo(const OpcoesMomentoCurvatura& opcoes)
 {
@@ -120,7 +120,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         d.K = K;
         if (!TESTE && temValor) {
             const double teta = ang * GRAU;
-            const PontoMomentoCurvatura p{-std::sin(teta) * K * 10000, std::cos(teta) * K * 10000, valor};
+            const PontoMomentoCurvatura p{-std::sin(teta) * K * POR_KM, std::cos(teta) * K * POR_KM, valor};
             if (r.pontos.empty()) VARMAX = VARMIN = valor;
             VARMAX = std::max(VARMAX, valor);
             VARMIN = std::min(VARMIN, valor);
@@ -150,7 +150,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     return r;
 }
 
-ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo, int NPONTOS, double N)
+ConferenciaCurvatura ConfereCurvatura(double Kkm, const EstadoUltimo& ultimo, int NPONTOS, double N)
 {
     ConferenciaCurvatura c;
     if (!CurvaturaValida(ultimo.KMAX)) {
@@ -159,29 +159,29 @@ ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo,
         return c;
     }
     c.avaliar = true;
-    c.K10000 = K10000;
-    const double maxima = ArredondaParaBaixo(ultimo.KMAX * 10000, 5);
-    if (!(K10000 > 0)) {
+    c.Kkm = Kkm;
+    const double maxima = ArredondaParaBaixo(ultimo.KMAX * POR_KM, 5);
+    if (!(Kkm > 0)) {
         c.mensagem = TEXTO_CURVATURA_NAO_POSITIVA;
-        c.K10000 = std::min(Arredonda(ultimo.KMAX / (std::max(NPONTOS, 0) + 1) * 10000, 5), maxima);
-    } else if (K10000 / 10000 > ultimo.KMAX) {
+        c.Kkm = std::min(Arredonda(ultimo.KMAX / (std::max(NPONTOS, 0) + 1) * POR_KM, 5), maxima);
+    } else if (Kkm / POR_KM > ultimo.KMAX) {
         c.mensagem = TEXTO_CURVATURA_ACIMA_MAXIMA;
-        c.K10000 = maxima;
+        c.Kkm = maxima;
     }
     return c;
 }
 
 ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                   const EstadoUltimo& ultimo, double K10000, const OpcoesMomentoCurvatura& opcoes)
+                                   const EstadoUltimo& ultimo, double Kkm, const OpcoesMomentoCurvatura& opcoes)
 {
     ResultadoCurvatura r;
-    const ConferenciaCurvatura c = ConfereCurvatura(K10000, ultimo, e.parametros.NPONTOS, N);
+    const ConferenciaCurvatura c = ConfereCurvatura(Kkm, ultimo, e.parametros.NPONTOS, N);
     r.mensagem = c.mensagem;
     if (!c.avaliar) return r;
     r.avaliado = true;
-    r.K10000 = c.K10000;
+    r.Kkm = c.Kkm;
     // The text of the edit turned back into a curvature may lie an ulp above.
-    const double K = std::min(c.K10000 / 10000, ultimo.KMAX);
+    const double K = std::min(c.Kkm / POR_KM, ultimo.KMAX);
 
     const Cronometro cronometro;
     relatorio.Escreve("     Início do Processamento da Curvatura: " + TextoCurvatura(K));
@@ -200,8 +200,8 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
         r.painel = Painel(e, MXX, MYY, std::hypot(MXX, MYY), ang);
         r.estado = d;
         const double teta = ang * GRAU;
-        r.marcadorKx = -std::sin(teta) * K * 10000;
-        r.marcadorKy = std::cos(teta) * K * 10000;
+        r.marcadorKx = -std::sin(teta) * K * POR_KM;
+        r.marcadorKy = std::cos(teta) * K * POR_KM;
         r.perfis = TensaoDeformacao(e);
     }
     relatorio.Escreve("     Fim do Processamento da Curvatura: " + TextoCurvatura(K) + "(" +

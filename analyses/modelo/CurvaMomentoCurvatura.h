@@ -35,7 +35,7 @@ struct OpcoesMomentoCurvatura {
 };
 
 struct PontoMomentoCurvatura {
-    double kx = 0, ky = 0; // curvature components ×10000 (1/km)
+    double kx = 0, ky = 0; // curvature components ×100000 (1/km)
     double valor = 0;      // the plotted variable
 };
 
@@ -62,27 +62,27 @@ inline const std::string TEXTO_CURVATURA_NAO_POSITIVA = "   A curvatura deve ser
 inline const std::string TEXTO_CURVATURA_ACIMA_MAXIMA =
     "   Curvatura maior que a curvatura máxima da seção!!!   ";
 
-// The curvature that will be evaluated for the one entered (both ×10000), with
+// The curvature that will be evaluated for the one entered (both ×100000), with
 // the message of a correction. KMAX not positive or not finite: nothing is
 // evaluated. Not above 0: KMAX/(NPONTOS + 1), to 5 decimals. Above KMAX: KMAX
 // rounded down to 5 decimals. No correction ever lies above KMAX.
 struct ConferenciaCurvatura {
     bool avaliar = false;
-    double K10000 = 0;
+    double Kkm = 0;
     std::string mensagem;
 };
-ConferenciaCurvatura ConfereCurvatura(double K10000, const EstadoUltimo& ultimo, int NPONTOS, double N);
+ConferenciaCurvatura ConfereCurvatura(double Kkm, const EstadoUltimo& ultimo, int NPONTOS, double N);
 
 struct ResultadoCurvatura {
     bool avaliado = false;   // the curvature passed its check (with or without correction)
     bool sucesso = false;    // the state of equilibrium was found
     std::string mensagem;    // the check's message, empty when none
-    double K10000 = 0;       // the curvature evaluated, as the curvature edit shows it
+    double Kkm = 0;          // the curvature evaluated, as the curvature edit shows it
     double MXX = 0, MYY = 0; // kNm
     double ANGATUAL = 0;     // degrees
     ValoresPainel painel;
     EstadoDeformacao estado; // the evaluated state: DEFS, DEFP, DEFPN of the grids
-    double marcadorKx = 0, marcadorKy = 0; // where the two marker lines stand, ×10000
+    double marcadorKx = 0, marcadorKy = 0; // where the two marker lines stand, ×100000
     PerfisTensaoDeformacao perfis;
 };
 
@@ -91,6 +91,6 @@ struct ResultadoCurvatura {
 // equilibrium with its neutral-axis angle, the displays' values, the closing
 // line, and Limites.
 ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                   const EstadoUltimo& ultimo, double K10000, const OpcoesMomentoCurvatura& opcoes);
+                                   const EstadoUltimo& ultimo, double Kkm, const OpcoesMomentoCurvatura& opcoes);
 
 } // namespace kodravin

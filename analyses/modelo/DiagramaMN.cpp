@@ -82,8 +82,8 @@ double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
     switch (indice) {
     case VAR_MX: return MXX;
     case VAR_MY: return MYY;
-    case VAR_KX: return -std::sin(theta) * kappa * 10000;
-    case VAR_KY: return std::cos(theta) * kappa * 10000;
+    case VAR_KX: return -std::sin(theta) * kappa * POR_KM;
+    case VAR_KY: return std::cos(theta) * kappa * POR_KM;
     case VAR_ANGULO: return e.ANGATUAL;
     case VAR_HLN: return d.XH;
     case VAR_RCC: return d.RCC;

@@ -15,8 +15,8 @@ ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, dou
     p.M = M;
     p.Mx = Mx;
     p.My = My;
-    p.kx = -std::sin(teta) * kappa * 10000;
-    p.ky = std::cos(teta) * kappa * 10000;
+    p.kx = -std::sin(teta) * kappa * POR_KM;
+    p.ky = std::cos(teta) * kappa * POR_KM;
     p.XGC = d.XGC;
     p.YGC = d.YGC;
     p.XGT = d.XGT;

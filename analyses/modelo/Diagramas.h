@@ -14,7 +14,7 @@ struct Extensao {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 
-// The result panel of one state, unrounded: moments kNm, curvatures ×10000
+// The result panel of one state, unrounded: moments kNm, curvatures ×100000
 // (1/km), points cm, resultants kN, DEFC as a plain strain, angle degrees.
 struct ValoresPainel {
     double M = 0, Mx = 0, My = 0;

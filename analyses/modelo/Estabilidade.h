@@ -56,8 +56,19 @@ inline const std::string TEXTO_ESBELTEZ_Y = "   Esbeltez em Y é maior que 90!!!
 inline const std::string TEXTO_SECAO_NAO_RETANGULAR = "   A Seção não é retangular!!!   ";
 inline const std::string TEXTO_SECAO_NAO_SIMETRICA = "   A Seção não é simétrica!!!   ";
 
-// The report table: 31 rows of label and value.
-constexpr int LINHAS_RELATORIO_ESTABILIDADE = 31;
+// The report table: 31 rows of label and value, in this order.
+struct LinhaRelatorio {
+    enum : int {
+        ESBELTEZ_X, ESBELTEZ_Y, NORMAL_MAXIMA, M1_MAX_X, M1_MAX_Y, M2_MAX_X, M2_MAX_X_PERCENTUAL,
+        M2_MAX_X_POSICAO, M2_MAX_X_POSICAO_RELATIVA, M2_MAX_Y, M2_MAX_Y_PERCENTUAL, M2_MAX_Y_POSICAO,
+        M2_MAX_Y_POSICAO_RELATIVA, MT_MAX_X, MT_MAX_X_POSICAO, MT_MAX_X_POSICAO_RELATIVA, MT_MAX_Y,
+        MT_MAX_Y_POSICAO, MT_MAX_Y_POSICAO_RELATIVA, DESLOCAMENTO_MAX_X, DESLOCAMENTO_MAX_Y,
+        ESBELTEZ_LIMITE_X_MINIMO, ESBELTEZ_LIMITE_Y_MINIMO, ESBELTEZ_LIMITE_X_SOLICITANTE,
+        ESBELTEZ_LIMITE_Y_SOLICITANTE, M1_MINIMO_X, M1_MINIMO_Y, M2_MINIMO_X, M2_MINIMO_Y, ALFAB_X, ALFAB_Y,
+        LINHAS
+    };
+};
+constexpr int LINHAS_RELATORIO_ESTABILIDADE = LinhaRelatorio::LINHAS;
 extern const std::array<std::string, LINHAS_RELATORIO_ESTABILIDADE> ROTULOS_RELATORIO_ESTABILIDADE;
 // Unrounded values; a row a run does not write stays empty.
 using ValoresRelatorio = std::array<std::optional<double>, LINHAS_RELATORIO_ESTABILIDADE>;

@@ -188,31 +188,31 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     const auto& g = e.brutas;
     const double L = r.L, passo = L / (NN - 1);
     auto& v = r.relatorio;
-    v[0] = r.LEQ * 100 / std::sqrt(g.IXB / g.AB);
-    v[1] = r.LEQ * 100 / std::sqrt(g.IYB / g.AB);
-    v[2] = r.NORMALMAX;
-    v[3] = M1MAXX;
-    v[4] = M1MAXY;
-    v[5] = M2MAXX;
-    v[6] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX], tol);
-    v[7] = NOM2MAXX * passo;
-    v[8] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
-    v[9] = M2MAXY;
-    v[10] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY], tol);
-    v[11] = NOM2MAXY * passo;
-    v[12] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
-    v[13] = MTMAXX;
-    v[14] = NOMTMAXX * passo;
-    v[15] = PosicaoRelativa(NOMTMAXX * passo, L, r.MOM1X);
-    v[16] = MTMAXY;
-    v[17] = NOMTMAXY * passo;
-    v[18] = PosicaoRelativa(NOMTMAXY * passo, L, r.MOM1Y);
+    v[LinhaRelatorio::ESBELTEZ_X] = r.LEQ * 100 / std::sqrt(g.IXB / g.AB);
+    v[LinhaRelatorio::ESBELTEZ_Y] = r.LEQ * 100 / std::sqrt(g.IYB / g.AB);
+    v[LinhaRelatorio::NORMAL_MAXIMA] = r.NORMALMAX;
+    v[LinhaRelatorio::M1_MAX_X] = M1MAXX;
+    v[LinhaRelatorio::M1_MAX_Y] = M1MAXY;
+    v[LinhaRelatorio::M2_MAX_X] = M2MAXX;
+    v[LinhaRelatorio::M2_MAX_X_PERCENTUAL] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX], tol);
+    v[LinhaRelatorio::M2_MAX_X_POSICAO] = NOM2MAXX * passo;
+    v[LinhaRelatorio::M2_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
+    v[LinhaRelatorio::M2_MAX_Y] = M2MAXY;
+    v[LinhaRelatorio::M2_MAX_Y_PERCENTUAL] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY], tol);
+    v[LinhaRelatorio::M2_MAX_Y_POSICAO] = NOM2MAXY * passo;
+    v[LinhaRelatorio::M2_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
+    v[LinhaRelatorio::MT_MAX_X] = MTMAXX;
+    v[LinhaRelatorio::MT_MAX_X_POSICAO] = NOMTMAXX * passo;
+    v[LinhaRelatorio::MT_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(NOMTMAXX * passo, L, r.MOM1X);
+    v[LinhaRelatorio::MT_MAX_Y] = MTMAXY;
+    v[LinhaRelatorio::MT_MAX_Y_POSICAO] = NOMTMAXY * passo;
+    v[LinhaRelatorio::MT_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(NOMTMAXY * passo, L, r.MOM1Y);
     // The largest displacement: where the second-order moment peaks for a
     // pinned column, at the free head for a cantilever.
     const auto& ultimoX = r.DESLX.back();
     const auto& ultimoY = r.DESLY.back();
-    v[19] = 1000 * (balanco ? ultimoX[NN - 1] : ultimoX[NOM2MAXY]);
-    v[20] = 1000 * (balanco ? ultimoY[NN - 1] : ultimoY[NOM2MAXX]);
+    v[LinhaRelatorio::DESLOCAMENTO_MAX_X] = 1000 * (balanco ? ultimoX[NN - 1] : ultimoX[NOM2MAXY]);
+    v[LinhaRelatorio::DESLOCAMENTO_MAX_Y] = 1000 * (balanco ? ultimoY[NN - 1] : ultimoY[NOM2MAXX]);
 
     const CurvaInteracao c = curva ? curva(e, r.FN, relatorio) : CurvaInteracao{};
     if (!c.obtida || c.pontos.empty()) {

@@ -62,7 +62,7 @@ std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX
     const double kappa = -d.DEFC / d.XH;
     const double valores[] = {
         d.RCC, d.RCT, d.XGC, d.XGT, std::sqrt(MXX * MXX + MYY * MYY), MXX, MYY,
-        -std::sin(theta) * kappa * 10000, std::cos(theta) * kappa * 10000, d.YGC, d.YGT, e.ANGATUAL, d.XH,
+        -std::sin(theta) * kappa * POR_KM, std::cos(theta) * kappa * POR_KM, d.YGC, d.YGT, e.ANGATUAL, d.XH,
         d.DEFC * 1000,
     };
     std::vector<RotuloResultado> r;

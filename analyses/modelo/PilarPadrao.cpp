@@ -171,10 +171,10 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
     r.MMINX = dx.MMIN;
     r.MMINY = dy.MMIN;
     auto& v = r.relatorio;
-    v[0] = r.LAMBDAX;
-    v[1] = r.LAMBDAY;
-    v[25] = dx.MMIN / 100;
-    v[26] = dy.MMIN / 100;
+    v[LinhaRelatorio::ESBELTEZ_X] = r.LAMBDAX;
+    v[LinhaRelatorio::ESBELTEZ_Y] = r.LAMBDAY;
+    v[LinhaRelatorio::M1_MINIMO_X] = dx.MMIN / 100;
+    v[LinhaRelatorio::M1_MINIMO_Y] = dy.MMIN / 100;
 
     auto elipse = [](double t) { return std::sqrt(std::fabs(1 - t * t)); };
     if (d.EnvMin1) {
@@ -220,10 +220,10 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
         };
         double l1x, l1y;
         const double mx = minimo2(dx, l1x), my = minimo2(dy, l1y);
-        v[27] = mx / 100;
-        v[28] = my / 100;
-        v[21] = l1x;
-        v[22] = l1y;
+        v[LinhaRelatorio::M2_MINIMO_X] = mx / 100;
+        v[LinhaRelatorio::M2_MINIMO_Y] = my / 100;
+        v[LinhaRelatorio::ESBELTEZ_LIMITE_X_MINIMO] = l1x;
+        v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_MINIMO] = l1y;
         r.envMom2 = paraProjeto(QuatroQuadrantes(mx / 100, my / 100, elipse, n));
     }
 
@@ -274,10 +274,10 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
         const double Mx = critica(MAX, ALFABX, l1x, dx);
         const double My = critica(MAY, ALFABY, l1y, dy);
         r.solic = paraProjeto({pe, {Mx / 100, My / 100}, pc});
-        v[23] = l1x;
-        v[24] = l1y;
-        v[29] = ALFABX;
-        v[30] = ALFABY;
+        v[LinhaRelatorio::ESBELTEZ_LIMITE_X_SOLICITANTE] = l1x;
+        v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_SOLICITANTE] = l1y;
+        v[LinhaRelatorio::ALFAB_X] = ALFABX;
+        v[LinhaRelatorio::ALFAB_Y] = ALFABY;
     }
     r.envMom1 = paraProjeto(r.envMom1);
     r.concluido = true;

@@ -1,20 +1,13 @@
 #include "Execucao.h"
 
-#include "app/Janelas.h"
-#include "app/Programa.h"
-
 #include <QEvent>
 
-BloqueioExecucao::BloqueioExecucao(Programa& programa) : programa_(programa)
+BloqueioExecucao::BloqueioExecucao(Ocupacao& ocupacao) : ocupacao_(ocupacao)
 {
-    if (programa_.emExecucao) return;
+    if (ocupacao_.emExecucao) return;
     ativo_ = true;
-    programa_.emExecucao = true;
-    const std::initializer_list<QWidget*> janelas{
-        programa_.Form1,  programa_.Form2,  programa_.Form3,  programa_.Form4,  programa_.Form5,
-        programa_.Form6,  programa_.Form7,  programa_.Form8,  programa_.Form10, programa_.Form11,
-        programa_.Form12, programa_.Form13};
-    for (QWidget* janela : janelas) {
+    ocupacao_.emExecucao = true;
+    for (QWidget* janela : ocupacao_.bloqueaveis) {
         if (!janela) continue;
         janelas_.push_back({janela, janela->isEnabled()});
         janela->setEnabled(false);
@@ -30,7 +23,7 @@ BloqueioExecucao::~BloqueioExecucao()
         b.janela->removeEventFilter(this);
         b.janela->setEnabled(b.habilitada);
     }
-    programa_.emExecucao = false;
+    ocupacao_.emExecucao = false;
 }
 
 bool BloqueioExecucao::eventFilter(QObject* objeto, QEvent* evento)

@@ -10,12 +10,18 @@
 
 #include <vector>
 
-class Programa;
+// The program's busy mark and the windows a running computation blocks.
+struct Ocupacao {
+    // A computation is running and letting events run (BloqueioExecucao):
+    // handlers that would start another one or change the state do nothing.
+    bool emExecucao = false;
+    std::vector<QPointer<QWidget>> bloqueaveis;
+};
 
 class BloqueioExecucao : public QObject {
 public:
     // Only the outermost block of nested ones blocks and releases.
-    explicit BloqueioExecucao(Programa& programa);
+    explicit BloqueioExecucao(Ocupacao& ocupacao);
     ~BloqueioExecucao() override;
     BloqueioExecucao(const BloqueioExecucao&) = delete;
     BloqueioExecucao& operator=(const BloqueioExecucao&) = delete;
@@ -24,7 +30,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    Programa& programa_;
+    Ocupacao& ocupacao_;
     bool ativo_ = false;
     struct Bloqueada {
         QPointer<QWidget> janela;

@@ -9,18 +9,19 @@
 #include <QPainter>
 #include <QPainterPath>
 
-std::vector<Bolha> BolhasGrade(const QTableWidget* grade)
+std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
-    const QString areaInformada = QString::fromStdString(kodravin::TEXTO_AREA_INFORMADA);
     std::vector<Bolha> bolhas;
-    for (int i = 1; i <= NumeroItens(grade); ++i) {
-        const QString diametro = Celula(grade, i, 0);
-        const double raio = diametro == areaInformada ? 0.5 : kodravin::VERIFICAFORMATO(diametro.toStdString()) / 20;
-        bolhas.push_back({kodravin::VERIFICAFORMATO(Celula(grade, i, 3).toStdString()),
-                          kodravin::VERIFICAFORMATO(Celula(grade, i, 4).toStdString()), raio});
+    // Row 0 holds the titles and the last row is the empty one.
+    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
+        const std::string& diametro = grade[i][0];
+        const double raio = diametro == kodravin::TEXTO_AREA_INFORMADA ? 0.5 : kodravin::VERIFICAFORMATO(diametro) / 20;
+        bolhas.push_back({kodravin::VERIFICAFORMATO(grade[i][3]), kodravin::VERIFICAFORMATO(grade[i][4]), raio});
     }
     return bolhas;
 }
+
+std::vector<Bolha> BolhasGrade(const QTableWidget* grade) { return BolhasGrade(TextosGrade(grade)); }
 
 void LocalizaGrafico(QChart* grafico)
 {

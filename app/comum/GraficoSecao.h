@@ -3,6 +3,8 @@
 // their real diameter, in data units, over a fixed extent.
 #pragma once
 
+#include "section/modelo/Armaduras.h"
+
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -23,6 +25,7 @@ void LocalizaGrafico(QChart* grafico);
 
 // The circles of a bar or tendon entry grid: columns 3 and 4 the centre, the
 // radius half the diameter of column 0 (mm), 0.5 cm for "A.Q.".
+std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade);
 std::vector<Bolha> BolhasGrade(const QTableWidget* grade);
 
 class GraficoSecao : public QChartView {

@@ -36,7 +36,7 @@ void CentraNaTela(QWidget* janela)
     janela->move(x, y);
 }
 
-Janela::Janela(Programa& p, const QString& nome, const QString& titulo) : QWidget(nullptr, Qt::Window), programa(p)
+Janela::Janela(const QString& nome, const QString& titulo) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(nome);
     setWindowTitle(titulo);

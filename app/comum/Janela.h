@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QWidget>
 
-class Programa;
 class QScrollArea;
 
 // Places a window's frame in the middle of the available area of its screen
@@ -15,7 +14,7 @@ void CentraNaTela(QWidget* janela);
 class Janela : public QWidget {
     Q_OBJECT
 public:
-    Janela(Programa& programa, const QString& nome, const QString& titulo);
+    Janela(const QString& nome, const QString& titulo);
 
     // A hidden window becomes visible and runs Inicio; a visible one comes to the front.
     void Mostra();
@@ -35,8 +34,6 @@ protected:
     // The show handler; windows that compute on show override it.
     virtual void Inicio() {}
     void showEvent(QShowEvent* evento) override;
-
-    Programa& programa;
 
 private:
     // At the first show: the controls go into the scrolling area, the window

@@ -14,6 +14,15 @@ namespace {
 // The force as the windows' edit reads it; 0 is the tolerance of the preparation.
 double Normal(const Argumentos& a) { return a.Real("normal", 0); }
 
+// 0 for a diagram with points; 1 with the analysis's message when it failed,
+// or with AVISO_SEM_PONTOS when it ended without a point.
+int Conclusao(Contexto& c, bool sucesso, bool vazio, const std::string& mensagem)
+{
+    if (sucesso && !vazio) return 0;
+    c.relatorio.EscreveAviso(!sucesso && !mensagem.empty() ? Apara(mensagem) : AVISO_SEM_PONTOS);
+    return 1;
+}
+
 int Imprime(Contexto& c, const TextoExportacao& t)
 {
     c.saida << t.texto;
@@ -35,9 +44,7 @@ int ComandoMxMy(Contexto& c)
     const ResultadoCurvaMxMy r = CurvaMxMy(c.estado, c.relatorio, N, opcoes);
     FimDiagrama(c.relatorio, NOME_DIAGRAMA_MXMY, cronometro);
     Imprime(c, ExportacaoDiagrama("Momento Fletor em X (kNm)", "Momento Fletor em Y (kNm)", r.pontos));
-    if (r.sucesso) return 0;
-    c.relatorio.EscreveAviso(Apara(r.mensagem));
-    return 1;
+    return Conclusao(c, r.sucesso, r.pontos.empty(), r.mensagem);
 }
 
 int ComandoMK(Contexto& c)
@@ -60,9 +67,7 @@ int ComandoMK(Contexto& c)
         ky.push_back({p.ky, p.valor});
     }
     Imprime(c, ExportacaoMomentoCurvatura(TITULO_CURVATURA, TituloVariavelMomentoCurvatura(opcoes.variavel), kx, ky));
-    if (r.sucesso) return 0;
-    c.relatorio.EscreveAviso(Apara(r.mensagem));
-    return 1;
+    return Conclusao(c, r.sucesso, r.pontos.empty(), r.mensagem);
 }
 
 } // namespace kodravin::lote

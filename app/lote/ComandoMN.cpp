@@ -29,7 +29,10 @@ int ComandoMN(Contexto& c)
     if (t.omitidos > 0)
         c.relatorio.Escreve("     Exportação: " + std::to_string(t.omitidos) +
                             " ponto(s) com valor não finito ficaram fora do arquivo.");
-    return 0;
+    // A diagram without a point is no result, whatever the single point gave.
+    if (!r.pontos.empty()) return 0;
+    c.relatorio.EscreveAviso(AVISO_SEM_PONTOS);
+    return 1;
 }
 
 } // namespace kodravin::lote

@@ -109,13 +109,17 @@ std::string Uso();
 // message on the error stream), 2 with a message for a bad argument.
 int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros);
 
-// The subcommand "mn": the moment-normal diagram.
+// The warning of a diagram of which no point was obtained.
+inline const std::string AVISO_SEM_PONTOS = "Nenhum ponto do diagrama foi obtido.";
+
+// The subcommand "mn": the moment-normal diagram; 1 when no point of it was
+// obtained (the header alone is printed).
 int ComandoMN(Contexto& contexto);
 // "mxmy": the Mx-My interaction curve; 1 when a direction failed (the points
-// found before it are printed).
+// found before it are printed) or no point was obtained.
 int ComandoMxMy(Contexto& contexto);
 // "mk": the moment-curvature diagram; 1 when the ultimate state of the force
-// is not found (the header alone is printed).
+// is not found or no point was obtained (the header alone is printed).
 int ComandoMK(Contexto& contexto);
 // "geral" and "pilarpadrao": the local stability of a column by the general
 // method or the standard-column method; 1 when the run did not reach its end.

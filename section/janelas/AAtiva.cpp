@@ -5,12 +5,9 @@
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/GraficoSecao.h"
 #include "app/comum/Simbolos.h"
-#include "app/Main.h"
-#include "app/Programa.h"
-#include "Concreto.h"
 #include "DesenhoLei.h"
-#include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -29,7 +26,8 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 
 } // namespace
 
-TForm4::TForm4(Programa& p) : Janela(p, "Form4", "Armaduras Ativas")
+TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
+    : Janela("Form4", "Armaduras Ativas"), estado(e), grafico_(grafico)
 {
     DefineTamanho(740, 500);
 
@@ -150,7 +148,7 @@ void TForm4::EstimaPinfinitoClick()
 
 void TForm4::btInserirArmaduraAClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     if (Preenchido(txtPontoXAp) && Preenchido(txtPontoYAp) && Preenchido(txtSAp) && Preenchido(txtNbAtiva) &&
         Preenchido(txtPinf)) {
         const int n = kodravin::StrToInt(txtNbAtiva->text().toStdString());
@@ -161,14 +159,15 @@ void TForm4::btInserirArmaduraAClick()
         const double pinf = Numero(txtPinf);
         std::string erro = kodravin::VerificaGrupo(n, area);
         if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, &pinf, erro);
         if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = programa.estado.brutas.YMAX;
             const QString tamanho = cmbDiametroAp->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAp, {tamanho, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y), TextoGeral(pinf / n)});
+            for (const auto& c : itens)
+                InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
+                                    TextoGeral(c[4])});
         }
     }
     DesenhoAAtiva();
@@ -176,7 +175,7 @@ void TForm4::btInserirArmaduraAClick()
 
 void TForm4::btRemoverArmaduraAClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     RemoveItem(GridAp);
     DesenhoAAtiva();
 }
@@ -186,10 +185,10 @@ bool TForm4::txtFpykEnter()
     // The warning box takes the focus from the edit, which would finish it a second time.
     if (derivando_) return false;
     const Guarda guarda(derivando_);
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     const std::optional<kodravin::EntradaAcoAtivo> e = kodravin::EntradaAcoAtivoDeTextos(Textos());
     if (!e) return false;
-    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoAtivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
@@ -197,8 +196,17 @@ bool TForm4::txtFpykEnter()
     txtFpyd->setText(TextoArredondado(m.FPYD * 10, 2));
     txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
-    EscreveRelacaoModular(programa, "lblAlfap", "alfap = ", m.EP);
+    emit AcoDerivado();
     return true;
+}
+
+MapaProjeto TForm4::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {&D::GridAp,
+            GridAp,
+            {{&D::txtFpyk, txtFpyk}, {&D::txtEp, txtEp}, {&D::txtFptk, txtFptk}, {&D::txtEpud, txtEpud},
+             {&D::txtGamasp, txtGamasp}}};
 }
 
 kodravin::TextosAcoAtivo TForm4::Textos() const
@@ -209,7 +217,7 @@ kodravin::TextosAcoAtivo TForm4::Textos() const
 
 void TForm4::DesenhoAAtiva()
 {
-    GraficoSecao* grafico = programa.Form1->Chart1;
+    GraficoSecao* grafico = &grafico_;
     grafico->DefineBolhas(grafico->AsAtiva(), BolhasGrade(GridAp));
 }
 

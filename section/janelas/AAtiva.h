@@ -4,7 +4,14 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
 
 class QComboBox;
 class QFrame;
@@ -17,7 +24,8 @@ class DesenhoLei;
 class TForm4 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm4(Programa& programa);
+    // The tendons are drawn in the main chart.
+    TForm4(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridAp;
     QLineEdit* txtNbAtiva;
@@ -53,14 +61,24 @@ public:
     bool txtFpykEnter();
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoAtivo Textos() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
     void DesenhoAAtiva();
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
+
+signals:
+    // The steel or the tendons changed: the homogenized section on view is no longer this one.
+    void MateriaisAlterados();
+    // New design values of the steel: its modular ratio follows.
+    void AcoDerivado();
 
 protected:
     void Inicio() override;
 
 private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
 };

@@ -5,12 +5,9 @@
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/GraficoSecao.h"
 #include "app/comum/Simbolos.h"
-#include "app/Main.h"
-#include "app/Programa.h"
-#include "Concreto.h"
 #include "DesenhoLei.h"
-#include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 
@@ -30,7 +27,8 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 
 } // namespace
 
-TForm3::TForm3(Programa& p) : Janela(p, "Form3", "Armaduras Passivas")
+TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
+    : Janela("Form3", "Armaduras Passivas"), estado(e), grafico_(grafico)
 {
     DefineTamanho(690, 470);
 
@@ -118,21 +116,22 @@ void TForm3::cmbDiametroAsChange()
 
 void TForm3::btInserirArmaduraClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
         const int n = kodravin::StrToInt(txtNbPassiva->text().toStdString());
         const double x0 = Numero(txtPontoXAs);
         const double y = Numero(txtPontoYAs);
         const double s = Numero(txtSAs);
         const double area = Numero(txtAs);
-        if (const std::string erro = kodravin::VerificaGrupo(n, area); !erro.empty()) {
+        std::string erro = kodravin::VerificaGrupo(n, area);
+        std::vector<std::vector<double>> itens;
+        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, nullptr, erro);
+        if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
-            const double ymax = programa.estado.brutas.YMAX;
             const QString diametro = cmbDiametroAs->currentText();
-            for (int j = 0; j < n; ++j)
-                InsereItem(GridAs, {diametro, TextoGeral(area / n), TextoGeral(ymax - y), TextoGeral(x0 + j * s),
-                                    TextoGeral(y)});
+            for (const auto& c : itens)
+                InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
         }
     }
     DesenhoAPassiva();
@@ -140,7 +139,7 @@ void TForm3::btInserirArmaduraClick()
 
 void TForm3::btRemoverArmaduraClick()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     RemoveItem(GridAs);
     DesenhoAPassiva();
 }
@@ -150,18 +149,24 @@ bool TForm3::txtFykEnter()
     // The warning box takes the focus from the edit, which would finish it a second time.
     if (derivando_) return false;
     const Guarda guarda(derivando_);
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     const std::optional<kodravin::EntradaAcoPassivo> e = kodravin::EntradaAcoPassivoDeTextos(Textos());
     if (!e) return false;
-    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
     }
     txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
     txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
-    EscreveRelacaoModular(programa, "lblAlfas", "alfas = ", m.ES);
+    emit AcoDerivado();
     return true;
+}
+
+MapaProjeto TForm3::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {&D::GridAs, GridAs, {{&D::txtFyk, txtFyk}, {&D::txtEs, txtEs}, {&D::txtGamas, txtGamas}}};
 }
 
 kodravin::TextosAcoPassivo TForm3::Textos() const
@@ -171,7 +176,7 @@ kodravin::TextosAcoPassivo TForm3::Textos() const
 
 void TForm3::DesenhoAPassiva()
 {
-    GraficoSecao* grafico = programa.Form1->Chart1;
+    GraficoSecao* grafico = &grafico_;
     grafico->DefineBolhas(grafico->AsPassiva(), BolhasGrade(GridAs));
 }
 

@@ -3,7 +3,14 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
 
 class QComboBox;
 class QFrame;
@@ -15,7 +22,8 @@ class DesenhoLei;
 class TForm3 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm3(Programa& programa);
+    // The bars are drawn in the main chart.
+    TForm3(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridAs;
     QLineEdit* txtNbPassiva;
@@ -43,14 +51,24 @@ public:
     bool txtFykEnter();
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoPassivo Textos() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
     void DesenhoAPassiva();
     // Brings the depth d of every bar to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
+
+signals:
+    // The steel or the bars changed: the homogenized section on view is no longer this one.
+    void MateriaisAlterados();
+    // New design values of the steel: its modular ratio follows.
+    void AcoDerivado();
 
 protected:
     void Inicio() override;
 
 private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
 };

@@ -4,9 +4,7 @@
 #include "app/comum/Controles.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/Simbolos.h"
-#include "app/Programa.h"
 #include "DesenhoLei.h"
-#include "SecaoHomogeneizada.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
@@ -35,16 +33,7 @@ void Habilita(QLineEdit* edit, bool habilita)
 
 } // namespace
 
-void EscreveRelacaoModular(Programa& programa, const char* rotulo, const QString& prefixo, double modulo)
-{
-    auto* label = programa.Form6->findChild<QLabel*>(rotulo);
-    if (!label) return;
-    const double ecs = programa.estado.materiais.ECS;
-    // Before the concrete has been derived there is no ratio to show.
-    label->setText(prefixo + (ecs > 0 ? TextoArredondado(modulo / ecs, 2) : QString("-")));
-}
-
-TForm5::TForm5(Programa& p) : Janela(p, "Form5", "Propriedades do Concreto")
+TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Concreto"), estado(e)
 {
     DefineTamanho(780, 490);
 
@@ -153,6 +142,15 @@ kodravin::Agregado TForm5::AgregadoEscolhido() const
 
 double TForm5::FatorAgregadoEscolhido() const { return kodravin::FatorAgregado(AgregadoEscolhido()); }
 
+MapaProjeto TForm5::Mapa() const
+{
+    using D = kodravin::DadosProjeto;
+    return {nullptr,
+            nullptr,
+            {{&D::txtFck, txtFck}, {&D::txtEmax, txtEmax}, {&D::txtEu, txtEu}, {&D::txtEut, txtEut},
+             {&D::txtGamac, txtGamac}, {&D::txtAlfa, txtAlfa}}};
+}
+
 kodravin::TextosConcreto TForm5::Textos() const
 {
     const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };
@@ -189,11 +187,11 @@ bool TForm5::txtFckEnter()
     // The warning box takes the focus from the edit, which would finish it a second time.
     if (derivando_) return false;
     const Guarda guarda(derivando_);
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     const std::optional<kodravin::EntradaConcreto> entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
     if (!entrada) return false;
     const kodravin::EntradaConcreto& e = *entrada;
-    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaConcreto(e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return false;
@@ -209,21 +207,20 @@ bool TForm5::txtFckEnter()
     txtFcd->setText(TextoArredondado(m.FCD * 10, 2));
     txtFctd->setText(TextoArredondado(m.FCTD * 10, 2));
     txtEyt->setText(TextoArredondado(m.EYT * 1000, 3));
-    EscreveRelacaoModular(programa, "lblAlfas", "alfas = ", m.ES);
-    EscreveRelacaoModular(programa, "lblAlfap", "alfap = ", m.EP);
+    emit ConcretoDerivado();
     return true;
 }
 
 void TForm5::rbtAgregado()
 {
-    programa.Form6->Fecha();
+    emit MateriaisAlterados();
     const double fck = Numero(txtFck);
     if (const std::string erro = kodravin::VerificaFck(fck); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return;
     }
     const kodravin::ModulosConcreto modulos = kodravin::ModulosNBR(fck, FatorAgregadoEscolhido());
-    kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    kodravin::PropriedadesMateriais& m = estado.materiais;
     m.ECI = modulos.ECI;
     m.ECS = modulos.ECS;
     txtEci->setText(TextoArredondado(m.ECI * 10, 2));
@@ -244,7 +241,7 @@ void TForm5::rbtCompClick()
 {
     using kodravin::LeiCompressao;
     const LeiCompressao lei = Opcoes().compressao;
-    programa.estado.leis.compressao = lei;
+    estado.leis.compressao = lei;
     ImgParabola->setVisible(lei == LeiCompressao::ParabolaUnica);
     ImgParabolaD->setVisible(lei == LeiCompressao::ParabolaDupla);
     ImgParabolaRetangulo->setVisible(lei == LeiCompressao::ParabolaRetangulo);
@@ -262,7 +259,7 @@ void TForm5::rbtTrClick()
     const LeiTracao lei = rbtExp->isChecked()         ? LeiTracao::Potencial
                           : rbtEPlastico->isChecked() ? LeiTracao::ElastoPlastico
                                                       : LeiTracao::Linear;
-    programa.estado.leis.tracao = lei;
+    estado.leis.tracao = lei;
     ImgTrLinear->setVisible(lei == LeiTracao::Linear);
     ImgTrExp->setVisible(lei == LeiTracao::Potencial);
     ImgTrEPlastico->setVisible(lei == LeiTracao::ElastoPlastico);

@@ -3,7 +3,12 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+
+namespace kodravin {
+struct EstadoAnalise;
+}
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +19,7 @@ class DesenhoLei;
 class TForm5 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm5(Programa& programa);
+    explicit TForm5(kodravin::EstadoAnalise& estado);
 
     QCheckBox* chkNBR6118;
     QLineEdit* txtFck;
@@ -64,13 +69,18 @@ public:
     // What the derivation reads: the edits as typed and the window's choices.
     kodravin::TextosConcreto Textos() const;
     kodravin::OpcoesConcreto Opcoes() const;
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
+
+signals:
+    // The concrete changed: the homogenized section on view is no longer this one.
+    void MateriaisAlterados();
+    // New design values of the concrete: both modular ratios follow.
+    void ConcretoDerivado();
 
 private:
     kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
+    kodravin::EstadoAnalise& estado;
     bool derivando_ = false;
 };
-
-// Writes prefixo + modulo/ECS, rounded to 2 decimals, into the named ratio
-// label of the homogenized-section window, when that window has it.
-void EscreveRelacaoModular(Programa& programa, const char* rotulo, const QString& prefixo, double modulo);

@@ -2,7 +2,7 @@
 
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
-#include "app/Programa.h"
+#include "app/comum/GradeEntrada.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QFontMetrics>
@@ -57,7 +57,7 @@ void Escreve(QLineEdit* edit, double valor)
 
 } // namespace
 
-TForm6::TForm6(Programa& p) : Janela(p, "Form6", "Propriedades da Seção Homogeneizada")
+TForm6::TForm6(kodravin::EstadoAnalise& e) : Janela("Form6", "Propriedades da Seção Homogeneizada"), estado(e)
 {
     const int largura = LARGURA_ROTULO + LARGURA_EDIT + 24;
     DefineTamanho(2 * largura + 36, 440);
@@ -152,8 +152,8 @@ void TForm6::rbtAlfaChange()
 
 void TForm6::EstadioI()
 {
-    kodravin::EstadioI(programa.estado, Relacao());
-    const kodravin::PropriedadesEstadioI& e = programa.estado.estadioI;
+    kodravin::EstadioI(estado, Relacao());
+    const kodravin::PropriedadesEstadioI& e = estado.estadioI;
     Escreve(txtAhI, e.AHI);
     Escreve(txtXcgI, e.XCGI);
     Escreve(txtYcgI, e.YCGI);
@@ -166,8 +166,8 @@ void TForm6::EstadioI()
 
 void TForm6::EstadioII()
 {
-    const kodravin::ResultadoEstadioII r = kodravin::EstadioII(programa.estado, Relacao());
-    const kodravin::PropriedadesEstadioII& e = programa.estado.estadioII;
+    const kodravin::ResultadoEstadioII r = kodravin::EstadioII(estado, Relacao());
+    const kodravin::PropriedadesEstadioII& e = estado.estadioII;
     Escreve(txtAhII, e.AHII);
     Escreve(txtXcgII, e.XCGII);
     Escreve(txtYcgII, e.YCGII);
@@ -178,6 +178,17 @@ void TForm6::EstadioII()
     Escreve(txtAnguloLNII, e.ANGLNII);
     // The values of the last step stay shown behind the warning.
     if (!r.equilibrio) Mensagens::MostraAviso(QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem));
+}
+
+void TForm6::EscreveRelacaoPassiva() { EscreveRelacaoModular(lblAlfas, "alfas = ", estado.materiais.ES); }
+
+void TForm6::EscreveRelacaoAtiva() { EscreveRelacaoModular(lblAlfap, "alfap = ", estado.materiais.EP); }
+
+void TForm6::EscreveRelacaoModular(QLabel* rotulo, const QString& prefixo, double modulo)
+{
+    const double ecs = estado.materiais.ECS;
+    // Before the concrete has been derived there is no ratio to show.
+    rotulo->setText(prefixo + (ecs > 0 ? TextoArredondado(modulo / ecs, 2) : QString("-")));
 }
 
 void TForm6::LimpaResultados()

@@ -14,7 +14,7 @@ class QRadioButton;
 class TForm6 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm6(Programa& programa);
+    explicit TForm6(kodravin::EstadoAnalise& estado);
 
     // Compute and show one stage with the chosen ratio. The engine runs
     // EstadioI too, after every turn of the model.
@@ -26,6 +26,11 @@ public:
 
     // Empties the sixteen result edits (a new project).
     void LimpaResultados();
+
+    // The modular ratios of the steels over the concrete's secant modulus, as
+    // the materials are derived; "-" before the concrete is.
+    void EscreveRelacaoPassiva();
+    void EscreveRelacaoAtiva();
 
     QGroupBox* GroupBox2;
     QLabel* lblAlfas;
@@ -59,4 +64,7 @@ protected:
 
 private:
     void rbtAlfaChange();
+    void EscreveRelacaoModular(QLabel* rotulo, const QString& prefixo, double modulo);
+
+    kodravin::EstadoAnalise& estado;
 };

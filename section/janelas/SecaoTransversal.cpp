@@ -1,14 +1,10 @@
 #include "SecaoTransversal.h"
 
-#include "AAtiva.h"
-#include "APassiva.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
 #include "app/comum/GradeEntrada.h"
 #include "app/comum/GraficoSecao.h"
 #include "app/comum/Simbolos.h"
-#include "app/Main.h"
-#include "app/Programa.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/GeometriaBruta.h"
@@ -28,7 +24,8 @@ const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
 
 } // namespace
 
-TForm2::TForm2(Programa& p) : Janela(p, "Form2", "Seção Transversal")
+TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
+    : Janela("Form2", "Seção Transversal"), estado(e), grafico_(grafico)
 {
     DefineTamanho(620, 400);
 
@@ -97,6 +94,8 @@ TForm2::TForm2(Programa& p) : Janela(p, "Form2", "Seção Transversal")
     connect(btCalcularSecao, &QPushButton::clicked, this, Protegido([this] { btCalcularSecaoClick(); }));
 }
 
+MapaProjeto TForm2::Mapa() const { return {&kodravin::DadosProjeto::GridSecao, GridSecao, {}}; }
+
 void TForm2::Inicio() { EscreveTitulos(GridSecao, TITULOS); }
 
 void TForm2::btInserirClick()
@@ -124,15 +123,13 @@ void TForm2::VerificaSecao()
                          Celula(GridSecao, 1, 1) == Celula(GridSecao, ultimo, 1);
     const bool habilita = GridSecao->rowCount() > (fechada ? 5 : 4);
     btCalcularSecao->setEnabled(habilita);
-    programa.Form1->HabilitaAnalise(habilita);
+    emit SecaoEditada(habilita);
 }
 
 void TForm2::btCalcularSecaoClick()
 {
     if (!LeituraSecao()) return;
-    programa.Form1->MenuPassiva->setEnabled(true);
-    programa.Form1->MenuAtiva->setEnabled(true);
-    programa.Form1->btCalcularSecaoH->setEnabled(true);
+    emit SecaoCalculada();
     GeometriaBrutaClick();
 }
 
@@ -150,14 +147,14 @@ bool TForm2::LeituraSecao()
         DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
         DesenhoSecao();
     }
-    programa.estado.modelo.SECAOT = std::move(leitura.SECAOT);
-    programa.estado.modelo.NSEC = leitura.NSEC;
+    estado.modelo.SECAOT = std::move(leitura.SECAOT);
+    estado.modelo.NSEC = leitura.NSEC;
     return true;
 }
 
 void TForm2::GeometriaBrutaClick()
 {
-    kodravin::EstadoAnalise& e = programa.estado;
+    kodravin::EstadoAnalise& e = estado;
     if (kodravin::GeometriaBruta(e) != kodravin::ResultadoGeometria::Valida) {
         Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
         return;
@@ -171,13 +168,12 @@ void TForm2::GeometriaBrutaClick()
     txtYcgb->setText(TextoArredondado(b.YCGB, 2));
     txtAngulob->setText(TextoArredondado(b.ANGB, 2));
     txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
-    programa.Form3->AtualizaProfundidades(b.YMAX);
-    programa.Form4->AtualizaProfundidades(b.YMAX);
+    emit SecaoAlterada();
 }
 
 void TForm2::DesenhoSecao()
 {
-    GraficoSecao* grafico = programa.Form1->Chart1;
+    GraficoSecao* grafico = &grafico_;
     const int itens = NumeroItens(GridSecao);
     std::vector<QPointF> pontos;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;

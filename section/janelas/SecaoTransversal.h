@@ -3,6 +3,13 @@
 #pragma once
 
 #include "app/comum/Janela.h"
+#include "app/comum/MapaProjeto.h"
+
+namespace kodravin {
+struct EstadoAnalise;
+}
+
+class GraficoSecao;
 
 class QGroupBox;
 class QLineEdit;
@@ -13,7 +20,8 @@ class QTableWidget;
 class TForm2 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm2(Programa& programa);
+    // The polygon is drawn in the main chart.
+    TForm2(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
 
     QTableWidget* GridSecao;
     QLineEdit* txtPontoX;
@@ -33,7 +41,7 @@ public:
 
     void btInserirClick();
     void btRemoverClick();
-    // Switches the main window's section-dependent controls by the vertex count.
+    // Tells, by the vertex count, whether the section-dependent controls go on.
     void VerificaSecao();
     void btCalcularSecaoClick();
     // Closes the polygon in the grid and builds SECAOT/NSEC; refuses, with a
@@ -44,7 +52,21 @@ public:
     // bars and tendons in their grids brought to the new top fibre.
     void GeometriaBrutaClick();
     void DesenhoSecao();
+    // Which grid and edits of this window hold which texts of the project.
+    MapaProjeto Mapa() const;
+
+signals:
+    // The vertex list changed; completa when it holds enough vertices for a section.
+    void SecaoEditada(bool completa);
+    // "Calcular Seção" accepted the polygon: the reinforcement can be entered.
+    void SecaoCalculada();
+    // New gross properties: the depths of the bars and tendons follow the top fibre.
+    void SecaoAlterada();
 
 protected:
     void Inicio() override;
+
+private:
+    kodravin::EstadoAnalise& estado;
+    GraficoSecao& grafico_;
 };

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kodravin {
 
@@ -43,13 +44,73 @@ struct Busca {
         my = MomentoGlobalY(f.MU, f.MV, ang);
         return std::isfinite(mx) && std::isfinite(my);
     }
+
+    // Marches ang by passo until the ultimate curvature reaches the imposed
+    // one, or the march is back at parada; the sampled orientations repeat
+    // after a turn, so nitmax steps bound it (false beyond).
+    bool MarchaCurvatura(double& ang, double passo, int nitmax, std::optional<double> parada = std::nullopt)
+    {
+        double kult = CurvaturaUltima(ang);
+        for (int CONT = 0; AUXK > kult && (!parada || ang != *parada); ++CONT) {
+            if (CONT > nitmax) return false;
+            ang += passo;
+            kult = CurvaturaUltima(ang);
+        }
+        return true;
+    }
+
+    // Moves the second end until the global-y moments of both ends change
+    // sign, away from the larger one; a march that ends without a sign change
+    // is no failure, the refinement still follows.
+    bool MarchaSinal(double MYYN0, double& ANG1, double& MXX1, double& MYYN1, double passo, int nitmax)
+    {
+        const double direcao = (std::fabs(MYYN0) > std::fabs(MYYN1) || MYYN0 * MYYN1 < 0) ? 1.0 : -1.0;
+        for (int CONT = 0; MYYN0 * MYYN1 > 0 && CONT <= nitmax; ++CONT) {
+            ANG1 += direcao * passo;
+            if (!Servico(ANG1, MXX1, MYYN1)) return false;
+        }
+        return true;
+    }
+
+    // Regula falsi between the two ends until the global-y moment is within
+    // tol; r holds the last trial. False when it fails or does not converge.
+    bool Refina(double ANG0, double MYYN0, double ANG1, double MYYN1, double tol, int nitmax, ResultadoAngulo& r)
+    {
+        for (int CONT = 0;; ++CONT) {
+            if (CONT > nitmax || ANG1 == ANG0) return false;
+            const double inclinacao = (MYYN1 - MYYN0) / (ANG1 - ANG0);
+            const double ang = -(MYYN0 - inclinacao * ANG0) / inclinacao;
+            double mx, my;
+            if (!std::isfinite(ang) || !Servico(ang, mx, my)) return false;
+            r.ANGATUAL = ang;
+            if (MYYN1 * my > 0) {
+                ANG1 = ang;
+                MYYN1 = my;
+            } else {
+                ANG0 = ang;
+                MYYN0 = my;
+            }
+            r.MYY = my;
+            r.MXX = mx;
+            if (std::fabs(my) <= tol) return true;
+        }
+    }
 };
+
+// The first orientation tried: the ultimate state's, scaled to the imposed
+// curvature when that is not the ultimate one.
+double AnguloInicial(const EstadoUltimo& u, double K)
+{
+    if (K != u.KMAX && u.KMAX != 0 && std::isfinite(u.KMAX)) return K * u.ANGMAX / (2 * u.KMAX);
+    return u.ANGMAX;
+}
 
 } // namespace
 
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        ModoLinhaNeutra modo)
 {
+    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K));
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
@@ -58,14 +119,6 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     TESTE = false;
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
-    if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, K);
-        MXX = f.MU / 100;
-        MYY = f.MV / 100;
-        TESTE = f.TESTE;
-        if (!TESTE) PontosGlobais(e, 0);
-        return r;
-    }
 
     const double AUXK = K;
     const auto& u = e.ultimo;
@@ -76,78 +129,24 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
         // The step takes the sign of ANGMAX; an ultimate state at 0 degrees
         // marches counter-clockwise.
         const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / p.NPONTOSAUX;
-        double ANG0 = u.ANGMAX;
-        if (AUXK != u.KMAX && u.KMAX != 0 && std::isfinite(u.KMAX)) ANG0 = AUXK * u.ANGMAX / (2 * u.KMAX);
+        double ANG0 = AnguloInicial(u, AUXK);
 
-        // Curvature marches: the first orientations whose ultimate curvature
-        // reaches the imposed one; the sampled orientations repeat after a turn,
-        // so NITMAX steps bound them.
+        // The two ends: the first orientations whose ultimate curvature reaches the imposed one.
         double MXX0 = 0, MYYN0 = 0, MXX1 = 0, MYYN1 = 0, ANG1 = 0;
-        if (!falha) {
-            double kult = busca.CurvaturaUltima(ANG0);
-            for (int CONT = 0; AUXK > kult && ANG0 != u.ANGMAX; ++CONT) {
-                if (CONT > p.NITMAX) {
-                    falha = true;
-                    break;
-                }
-                ANG0 += s;
-                kult = busca.CurvaturaUltima(ANG0);
-            }
-        }
+        if (!falha) falha = !busca.MarchaCurvatura(ANG0, s, p.NITMAX, u.ANGMAX);
         falha = falha || !busca.Servico(ANG0, MXX0, MYYN0);
         if (!falha) {
             ANG1 = ANG0 + s;
-            double kult = busca.CurvaturaUltima(ANG1);
-            for (int CONT = 0; AUXK > kult; ++CONT) {
-                if (CONT > p.NITMAX) {
-                    falha = true;
-                    break;
-                }
-                ANG1 += s;
-                kult = busca.CurvaturaUltima(ANG1);
-            }
+            falha = !busca.MarchaCurvatura(ANG1, s, p.NITMAX);
         }
         falha = falha || !busca.Servico(ANG1, MXX1, MYYN1);
+        if (!falha) falha = !busca.MarchaSinal(MYYN0, ANG1, MXX1, MYYN1, s, p.NITMAX);
 
-        // Bracket march of the second end; a march that ends without a sign
-        // change still goes on into the refinement.
-        if (!falha) {
-            const double direcao = (std::fabs(MYYN0) > std::fabs(MYYN1) || MYYN0 * MYYN1 < 0) ? 1.0 : -1.0;
-            for (int CONT = 0; MYYN0 * MYYN1 > 0 && CONT <= p.NITMAX && !falha; ++CONT) {
-                ANG1 += direcao * s;
-                falha = !busca.Servico(ANG1, MXX1, MYYN1);
-            }
-        }
         ANGATUAL = ANG1;
         MXX = MXX1;
         MYY = MYYN1;
-        if (!falha && !(std::fabs(MYYN0) <= tol && std::fabs(MYYN1) <= tol)) {
-            bool convergiu = false;
-            for (int CONT = 0; !falha && !convergiu; ++CONT) {
-                if (CONT > p.NITMAX || ANG1 == ANG0) {
-                    falha = true;
-                    break;
-                }
-                const double inclinacao = (MYYN1 - MYYN0) / (ANG1 - ANG0);
-                const double ang = -(MYYN0 - inclinacao * ANG0) / inclinacao;
-                double mx, my;
-                if (!std::isfinite(ang) || !busca.Servico(ang, mx, my)) {
-                    falha = true;
-                    break;
-                }
-                ANGATUAL = ang;
-                if (MYYN1 * my > 0) {
-                    ANG1 = ang;
-                    MYYN1 = my;
-                } else {
-                    ANG0 = ang;
-                    MYYN0 = my;
-                }
-                MYY = my;
-                MXX = mx;
-                convergiu = std::fabs(my) <= tol;
-            }
-        }
+        if (!falha && !(std::fabs(MYYN0) <= tol && std::fabs(MYYN1) <= tol))
+            falha = !busca.Refina(ANG0, MYYN0, ANG1, MYYN1, tol, p.NITMAX, r);
         if (!falha) PontosGlobais(e, ANGATUAL);
     }
     // The ultimate trials of the marches leave their own curvature.

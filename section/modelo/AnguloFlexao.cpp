@@ -14,6 +14,13 @@ bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
     return modo == ModoLinhaNeutra::FixaEmX || std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA;
 }
 
+ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f)
+{
+    ResultadoAngulo r{0, f.MU / 100, f.MV / 100, f.TESTE};
+    if (!r.TESTE) PontosGlobais(e, 0);
+    return r;
+}
+
 double MomentoGlobalX(double MU, double MV, double a)
 {
     return (MU * std::cos(a * RADIANOS) + MV * std::sin(a * RADIANOS)) / 100;
@@ -60,20 +67,13 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
 ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    ModoLinhaNeutra modo)
 {
+    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Flexao(e, relatorio, N));
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
     double& MYY = r.MYY;
     bool& TESTE = r.TESTE;
     const double tol = e.parametros.TOLERANCIA;
-    if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = Flexao(e, relatorio, N);
-        MXX = f.MU / 100;
-        MYY = f.MV / 100;
-        TESTE = f.TESTE;
-        if (!TESTE) PontosGlobais(e, 0);
-        return r;
-    }
 
     const int n = e.parametros.NPONTOSAUX;
     const auto& M = e.MATMXMY;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Plano.h"
 #include "RelatorioProcessamento.h"
 
 namespace kodravin {
@@ -24,6 +25,10 @@ struct ResultadoAngulo {
 
 // True when the search keeps the neutral axis parallel to x.
 bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo);
+
+// The result of a plane of the untouched orientation (angle 0), moments in
+// kNm, with the resultant points made global.
+ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f);
 
 // Moments about the global axes, kNm, from the moments MU, MV (kN·cm) of the
 // model turned by a degrees.

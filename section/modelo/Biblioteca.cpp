@@ -49,6 +49,15 @@ double Cruzado(const TMatriz& A, int i, int j)
     return A[0][i] * A[1][j] - A[0][j] * A[1][i];
 }
 
+// The cross product of an edge with the coordinates taken from the first
+// vertex: far from the origin the products of raw coordinates (1e12 at 1e6
+// cm) would leave nothing of an area of 1e3 cm² but rounding.
+double CruzadoLocal(const TMatriz& A, int i, int j)
+{
+    const double x0 = A[0][0], y0 = A[1][0];
+    return (A[0][i] - x0) * (A[1][j] - y0) - (A[0][j] - x0) * (A[1][i] - y0);
+}
+
 int Vertices(const TMatriz& A, int TAM) { return ColunasValidas(A, TAM); }
 
 // Sum over the edges i → i+1 of the closed list, the last vertex joined to the first.
@@ -186,7 +195,7 @@ double Arredonda(double valor, int casas)
 
 double AREA(const TMatriz& A, int TAM)
 {
-    return 0.5 * SomaArestas(A, TAM, [&](int i, int j) { return Cruzado(A, i, j); });
+    return 0.5 * SomaArestas(A, TAM, [&](int i, int j) { return CruzadoLocal(A, i, j); });
 }
 
 bool PoligonoDegenerado(const TMatriz& A, int TAM)
@@ -198,16 +207,50 @@ double CGX(const TMatriz& A, int TAM)
 {
     const double area = AREA(A, TAM);
     if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 0);
-    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] + A[0][j]) * Cruzado(A, i, j); });
-    return s / (6.0 * area);
+    const double x0 = A[0][0];
+    const double s =
+        SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] - x0 + A[0][j] - x0) * CruzadoLocal(A, i, j); });
+    return x0 + s / (6.0 * area);
 }
 
 double CGY(const TMatriz& A, int TAM)
 {
     const double area = AREA(A, TAM);
     if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 1);
-    const double s = SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] + A[1][j]) * Cruzado(A, i, j); });
-    return s / (6.0 * area);
+    const double y0 = A[1][0];
+    const double s =
+        SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] - y0 + A[1][j] - y0) * CruzadoLocal(A, i, j); });
+    return y0 + s / (6.0 * area);
+}
+
+MomentosCentroide MomentosCentroidais(const TMatriz& A, int TAM)
+{
+    MomentosCentroide m;
+    if (Vertices(A, TAM) < 3) return m;
+    // Every integral about the first vertex, then carried to the centroid:
+    // small coordinates, so the parallel-axis step cancels nothing large.
+    const double x0 = A[0][0], y0 = A[1][0];
+    double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, ixy = 0;
+    SomaArestas(A, TAM, [&](int i, int j) {
+        const double xi = A[0][i] - x0, yi = A[1][i] - y0, xj = A[0][j] - x0, yj = A[1][j] - y0;
+        const double c = xi * yj - xj * yi;
+        a += c;
+        sx += (xi + xj) * c;
+        sy += (yi + yj) * c;
+        ixx += c * (yi * yi + yi * yj + yj * yj);
+        iyy += c * (xi * xi + xi * xj + xj * xj);
+        ixy += c * (xi * yj + 2 * xi * yi + 2 * xj * yj + xj * yi);
+        return 0.0;
+    });
+    if (a == 0) return m;
+    m.area = 0.5 * a;
+    const double gx = sx / (3 * a), gy = sy / (3 * a);
+    m.cgx = x0 + gx;
+    m.cgy = y0 + gy;
+    m.ix = ixx / 12 - m.area * gy * gy;
+    m.iy = iyy / 12 - m.area * gx * gx;
+    m.ixy = ixy / 24 - m.area * gx * gy;
+    return m;
 }
 
 double INERCIAX(const TMatriz& A, int TAM)

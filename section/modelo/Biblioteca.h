@@ -59,6 +59,15 @@ double CGY(const TMatriz& A, int TAM);
 double INERCIAX(const TMatriz& A, int TAM);        // ∫∫ y² dA ≥ 0
 double INERCIAY(const TMatriz& A, int TAM);        // ∫∫ x² dA ≥ 0
 double PRODUTOINERCIA(const TMatriz& A, int TAM);  // ∫∫ x·y dA counter-clockwise, its negative clockwise
+// Signed area (+ counter-clockwise), centroid and the second moments and
+// product about the centroidal axes, computed from coordinates taken from the
+// first vertex so that they do not depend on where the origin lies. The
+// moments carry the sign of the area (a clockwise list gives their negatives).
+// Fewer than three vertices or no area: all 0.
+struct MomentosCentroide {
+    double area = 0, cgx = 0, cgy = 0, ix = 0, iy = 0, ixy = 0;
+};
+MomentosCentroide MomentosCentroidais(const TMatriz& A, int TAM);
 // True when the polygon encloses nothing (fewer than three vertices or zero
 // area); CGX and CGY then return the mean of its vertices.
 bool PoligonoDegenerado(const TMatriz& A, int TAM);

@@ -1,6 +1,7 @@
 #include "EntradaTextos.h"
 
 #include "Biblioteca.h"
+#include "Consistencia.h"
 #include "GeometriaBruta.h"
 
 #include <algorithm>
@@ -27,9 +28,9 @@ std::optional<EntradaConcreto> EntradaConcretoDeTextos(const TextosConcreto& t, 
     e.fck = VERIFICAFORMATO(t.fck);
     e.gamac = VERIFICAFORMATO(t.gamac);
     e.alfa = VERIFICAFORMATO(t.alfa);
-    // β belongs to the double parabola (and is fixed for Eurocode 2); elsewhere it is not read.
-    if (o.compressao == LeiCompressao::ParabolaDupla || o.compressao == LeiCompressao::Eurocodigo2)
-        e.beta = VERIFICAFORMATO(t.beta);
+    // β is read whether its edit shows or not: choosing a law takes effect at
+    // once, before the next derivation.
+    e.beta = VERIFICAFORMATO(t.beta);
     e.eut = VERIFICAFORMATO(t.eut);
     e.tracao = o.tracao;
     e.nbr = o.nbr;
@@ -79,6 +80,7 @@ LeituraPoligono LeituraSecao(const GradeTextos& grid)
         r.erro = "   A seção deve ter pelo menos três pontos!   ";
         return r;
     }
+    if (r.erro = VerificaPoligono(secao, nsec); !r.erro.empty()) return r;
     // The engine cuts the polygon assuming counter-clockwise order; a list
     // typed the other way round is taken backwards (the grid stays as typed).
     if (AREA(secao, nsec) < 0) {

@@ -29,7 +29,7 @@ struct OpcoesConcreto {
 };
 
 // Nothing while fck or γc is empty (the derivation waits); otherwise the
-// converted entry. β is read only for the laws that have one. A text that is
+// converted entry, β included whatever the law. A text that is
 // no number raises ErroConversao.
 std::optional<EntradaConcreto> EntradaConcretoDeTextos(const TextosConcreto& t, const OpcoesConcreto& o);
 
@@ -55,7 +55,8 @@ struct LeituraPoligono {
 };
 // Converts every vertex (either decimal mark; ErroConversao otherwise), closes
 // the list, takes a clockwise list backwards and refuses fewer than three
-// vertices or a polygon without area.
+// vertices, crossing or overlapping edges (VerificaPoligono) or a polygon
+// without area.
 LeituraPoligono LeituraSecao(const GradeTextos& grid);
 
 } // namespace kodravin

@@ -14,6 +14,9 @@ namespace kodravin {
 // Degrees to radians and back, the factors every stored angle goes through.
 constexpr double RADIANOS = 0.017453292519943295;
 constexpr double GRAUS = 57.29577951308232;
+// A curvature in 1/cm times this is the curvature in 1/km that the windows,
+// the exports and the report show and that the curvature edit takes.
+constexpr double POR_KM = 100000;
 
 // One property per row, one item per column, indexed [row][column] from 0.
 using TMatriz = std::vector<std::vector<double>>;

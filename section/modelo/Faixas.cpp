@@ -10,19 +10,23 @@ namespace {
 
 constexpr int NFAIXAS = 20;
 
-// Area and first moments (area × centroid) of a cumulative part. Working with
-// first moments lets a strip be the difference of two parts without dividing
-// by its own area, which may be zero.
+// Area and first moments (area × centroid) of a cumulative part, the centroid
+// taken from the reference point (x of the first vertex, the top fibre):
+// strips far from the origin would otherwise be differences of moments of
+// 1e9. Working with first moments lets a strip be the difference of two parts
+// without dividing by its own area, which may be zero.
 struct Parte {
     double area = 0, sx = 0, sy = 0;
 };
+
+double ReferenciaX(const EstadoAnalise& e) { return e.modelo.SECAOT[0][0]; }
 
 Parte Inteira(const EstadoAnalise& e, bool comCentroide)
 {
     const auto& s = e.modelo;
     const double a = e.brutas.AB;
     if (!comCentroide) return {a, 0, 0};
-    return {a, a * CGX(s.SECAOT, s.NSEC), a * CGY(s.SECAOT, s.NSEC)};
+    return {a, a * (CGX(s.SECAOT, s.NSEC) - ReferenciaX(e)), a * (CGY(s.SECAOT, s.NSEC) - e.brutas.YMAX)};
 }
 
 // +1 for a counter-clockwise polygon, −1 for a clockwise one: the cut parts
@@ -36,7 +40,7 @@ Parte Acima(const EstadoAnalise& e, double z, double sentido, bool comCentroide)
     if (!comCentroide) return {sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, z)};
     const auto p = PropriedadesParte(Lado::ACIMA, e.modelo.SECAOT, e.modelo.NSEC, z);
     const double a = sentido * p.area;
-    return {a, a * p.cgx, a * p.cgy};
+    return {a, a * (p.cgx - ReferenciaX(e)), a * (p.cgy - e.brutas.YMAX)};
 }
 
 // The part within height h of the bottom fibre.
@@ -48,8 +52,8 @@ Parte Abaixo(const EstadoAnalise& e, double h, double sentido, bool comCentroide
     r.area = e.brutas.AB - sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, H - h);
     if (comCentroide) {
         const auto p = PropriedadesParte(Lado::ABAIXO, e.modelo.SECAOT, e.modelo.NSEC, H - h);
-        r.sx = r.area * p.cgx;
-        r.sy = r.area * p.cgy;
+        r.sx = r.area * (p.cgx - ReferenciaX(e));
+        r.sy = r.area * (p.cgy - e.brutas.YMAX);
     }
     return r;
 }
@@ -75,13 +79,15 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
         if (dA != 0) {
             C += dA * media;
             if (comMomentos) {
-                // F·(XH − (YMAX − ȳ)) and F·x̄ of the strip, ȳ and x̄ its centroid.
-                MU += media * ((d.XH - e.brutas.YMAX) * dA + (atual.sy - anterior.sy));
+                // F·(XH − (YMAX − ȳ)) and F·x̄ of the strip, ȳ and x̄ its centroid
+                // from the reference point.
+                MU += media * (d.XH * dA + (atual.sy - anterior.sy));
                 MV += media * (atual.sx - anterior.sx);
             }
         }
         anterior = atual;
     }
+    if (comMomentos) MV += ReferenciaX(e) * C;
 }
 
 // Stretched zone: strips from the bottom up to the neutral axis or the top.
@@ -107,12 +113,13 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
             T += dA * media;
             if (comMomentos) {
                 // F·((YMAX − XH) − ȳ) and −F·x̄ of the strip.
-                MU += media * ((e.brutas.YMAX - d.XH) * dA - (atual.sy - anterior.sy));
+                MU += media * (-d.XH * dA - (atual.sy - anterior.sy));
                 MV -= media * (atual.sx - anterior.sx);
             }
         }
         anterior = atual;
     }
+    if (comMomentos) MV -= ReferenciaX(e) * T;
 }
 
 } // namespace

@@ -62,11 +62,12 @@ ResultadoGeometria GeometriaBruta(EstadoAnalise& estado)
     b.YMIN = ymin;
     b.H = ymax - ymin;
     b.AB = sentido * area;
-    b.XCGB = CGX(s, n);
-    b.YCGB = CGY(s, n);
-    b.IXB = INERCIAX(s, n) - b.YCGB * b.YCGB * b.AB;
-    b.IYB = INERCIAY(s, n) - b.XCGB * b.XCGB * b.AB;
-    b.IXYB = sentido * PRODUTOINERCIA(s, n) - b.AB * b.XCGB * b.YCGB;
+    const MomentosCentroide m = MomentosCentroidais(s, n);
+    b.XCGB = m.cgx;
+    b.YCGB = m.cgy;
+    b.IXB = sentido * m.ix;
+    b.IYB = sentido * m.iy;
+    b.IXYB = sentido * m.ixy;
     b.ANGB = AnguloPrincipal(b.IXB, b.IYB, b.IXYB);
     b.ANGLNB = AnguloLinhaNeutra(b.ANGB, b.IXB, b.IYB, b.IXYB);
     estado.brutas = b;

@@ -24,10 +24,10 @@ int Itens(const TMatriz& m, int n)
                      static_cast<int>(m[ARM_Y].size())});
 }
 
-void Soma(SomasAco& s, const TMatriz& m, int n, double alfa)
+void Soma(SomasAco& s, const TMatriz& m, int n, double alfa, double xr, double yr)
 {
     for (int i = 0; i < Itens(m, n); ++i) {
-        const double a = alfa * m[ARM_AREA][i], x = m[ARM_X][i], y = m[ARM_Y][i];
+        const double a = alfa * m[ARM_AREA][i], x = m[ARM_X][i] - xr, y = m[ARM_Y][i] - yr;
         s.AAS += a;
         s.AASX += a * x;
         s.AASY += a * y;
@@ -37,10 +37,10 @@ void Soma(SomasAco& s, const TMatriz& m, int n, double alfa)
     }
 }
 
-void Gira(const TMatriz& origem, TMatriz& destino, int n, double c, double s)
+void Gira(const TMatriz& origem, TMatriz& destino, int n, double c, double s, double xr, double yr)
 {
     for (int i = 0; i < Itens(origem, n) && i < Itens(destino, n); ++i) {
-        const double x = origem[ARM_X][i], y = origem[ARM_Y][i];
+        const double x = origem[ARM_X][i] - xr, y = origem[ARM_Y][i] - yr;
         destino[ARM_X][i] = x * c + y * s;
         destino[ARM_Y][i] = -x * s + y * c;
     }
@@ -132,11 +132,12 @@ void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao)
     }
 }
 
-SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa)
+SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa, double xr,
+                        double yr)
 {
     SomasAco s;
-    Soma(s, passiva, estado.modelo.NPASSIVA, estado.estadioI.ALFAS);
-    Soma(s, ativa, estado.modelo.NATIVA, estado.estadioI.ALFAP);
+    Soma(s, passiva, estado.modelo.NPASSIVA, estado.estadioI.ALFAS, xr, yr);
+    Soma(s, ativa, estado.modelo.NATIVA, estado.estadioI.ALFAP, xr, yr);
     return s;
 }
 
@@ -148,16 +149,19 @@ void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao)
 
 void EstadioIAtual(EstadoAnalise& estado)
 {
-    const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA);
     const PropriedadesBrutas& b = estado.brutas;
+    // The steel from the gross centroid: far from the origin sums about it
+    // would cancel in the parallel-axis steps.
+    const SomasAco s = HOMOGENEIZACAO(estado, estado.modelo.PASSIVA, estado.modelo.ATIVA, b.XCGB, b.YCGB);
     PropriedadesEstadioI& e = estado.estadioI;
     e.AHI = b.AB + s.AAS;
-    e.XCGI = (b.AB * b.XCGB + s.AASX) / e.AHI;
-    e.YCGI = (b.AB * b.YCGB + s.AASY) / e.AHI;
-    const double dy = b.YCGB - e.YCGI, dx = b.XCGB - e.XCGI;
-    e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * e.YCGI + s.AAS * e.YCGI * e.YCGI;
-    e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * e.XCGI + s.AAS * e.XCGI * e.XCGI;
-    e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * e.XCGI * e.YCGI - s.AASY * e.XCGI - s.AASX * e.YCGI + s.AASXY;
+    const double xI = s.AASX / e.AHI, yI = s.AASY / e.AHI; // the centroid from the gross one
+    e.XCGI = b.XCGB + xI;
+    e.YCGI = b.YCGB + yI;
+    const double dy = -yI, dx = -xI;
+    e.IXI = dy * dy * b.AB + b.IXB + s.AASY2 - 2 * s.AASY * yI + s.AAS * yI * yI;
+    e.IYI = dx * dx * b.AB + b.IYB + s.AASX2 - 2 * s.AASX * xI + s.AAS * xI * xI;
+    e.IXYI = dy * b.AB * dx + b.IXYB + s.AAS * xI * yI - s.AASY * xI - s.AASX * yI + s.AASXY;
     e.ANGI = AnguloPrincipal(e.IXI, e.IYI, e.IXYI);
     e.ANGLNI = AnguloLinhaNeutra(e.ANGI, e.IXI, e.IYI, e.IXYI);
 }
@@ -168,6 +172,8 @@ CopiasEstadioII CopiasModelo(const EstadoAnalise& estado)
     const ModeloSecao& m = estado.modelo;
     c.NSEC = Colunas(m.SECAOT, m.NSEC);
     c.inverte = AREA(m.SECAOT, c.NSEC) < 0;
+    c.xr = estado.brutas.XCGB;
+    c.yr = estado.brutas.YCGB;
     c.SECAOTAUX = NovaMatriz(2, c.NSEC);
     c.PASSIVAAUX = m.PASSIVA;
     c.ATIVAAUX = m.ATIVA;
@@ -182,13 +188,13 @@ void GIRO(EstadoAnalise& estado, CopiasEstadioII& copias, double ANG)
     double topo = estado.brutas.YMAX;
     for (int i = 0; i < n; ++i) {
         const int k = copias.inverte ? n - 1 - i : i;
-        const double x = secao[0][k], y = secao[1][k];
+        const double x = secao[0][k] - copias.xr, y = secao[1][k] - copias.yr;
         copias.SECAOTAUX[0][i] = x * c + y * s;
         copias.SECAOTAUX[1][i] = -x * s + y * c;
         if (i == 0 || copias.SECAOTAUX[1][i] > topo) topo = copias.SECAOTAUX[1][i];
     }
-    Gira(estado.modelo.PASSIVA, copias.PASSIVAAUX, estado.modelo.NPASSIVA, c, s);
-    Gira(estado.modelo.ATIVA, copias.ATIVAAUX, estado.modelo.NATIVA, c, s);
+    Gira(estado.modelo.PASSIVA, copias.PASSIVAAUX, estado.modelo.NPASSIVA, c, s, copias.xr, copias.yr);
+    Gira(estado.modelo.ATIVA, copias.ATIVAAUX, estado.modelo.NATIVA, c, s, copias.xr, copias.yr);
     estado.brutas.YMAX = topo;
 }
 
@@ -330,6 +336,9 @@ ResultadoEstadioII EstadioII(EstadoAnalise& estado, RelacaoModulos relacao)
         e.XCGII = x * std::cos(-a) + y * std::sin(-a);
         e.YCGII = -x * std::sin(-a) + y * std::cos(-a);
     }
+    // The centroid back in the user's coordinates.
+    e.XCGII += copias.xr;
+    e.YCGII += copias.yr;
     e.ANGLNII = AnguloLinhaNeutra(e.ANGII, e.IXII, e.IYII, e.IXYII);
 
     ResultadoEstadioII r;

@@ -19,12 +19,13 @@ enum class RelacaoModulos {
 void RelacoesModulares(EstadoAnalise& estado, RelacaoModulos relacao);
 
 // The weighted steel sums Σ α·A, Σ α·A·x, Σ α·A·y, Σ α·A·x², Σ α·A·y², Σ α·A·x·y
-// of the bars (ALFAS) and tendons (ALFAP). The whole α·A is added: the concrete
-// a bar displaces is not deducted.
+// of the bars (ALFAS) and tendons (ALFAP), with x and y taken from the point
+// (xr, yr). The whole α·A is added: the concrete a bar displaces is not deducted.
 struct SomasAco {
     double AAS = 0, AASX = 0, AASY = 0, AASX2 = 0, AASY2 = 0, AASXY = 0;
 };
-SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa);
+SomasAco HOMOGENEIZACAO(const EstadoAnalise& estado, const TMatriz& passiva, const TMatriz& ativa, double xr = 0,
+                        double yr = 0);
 
 // Stage I: PropriedadesEstadioI from the gross properties and the steel sums.
 void EstadioI(EstadoAnalise& estado, RelacaoModulos relacao);
@@ -39,12 +40,15 @@ struct CopiasEstadioII {
     TMatriz SECAOTAUX, PASSIVAAUX, ATIVAAUX;
     int NSEC = 0;
     bool inverte = false; // SECAOT is clockwise: the copy takes it backwards
+    // The copies hold coordinates from this point (the gross centroid), so
+    // that a section far from the origin keeps its precision.
+    double xr = 0, yr = 0;
 };
 CopiasEstadioII CopiasModelo(const EstadoAnalise& estado);
 
-// Writes into the copies the model turned by ANG degrees (always from the
-// untouched SECAOT, PASSIVA and ATIVA) and sets YMAX to the top of the turned
-// polygon. Depths are left alone.
+// Writes into the copies the model turned by ANG degrees about the copies'
+// reference point (always from the untouched SECAOT, PASSIVA and ATIVA) and
+// sets YMAX to the top of the turned polygon. Depths are left alone.
 void GIRO(EstadoAnalise& estado, CopiasEstadioII& copias, double ANG);
 
 // Finds the depth below YMAX at which the first moment of the concrete above

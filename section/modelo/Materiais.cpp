@@ -12,6 +12,22 @@ namespace {
 
 std::string Aviso(const std::string& texto) { return "   " + texto + "   "; }
 
+// An empty text when valor lies in the range (NaN never does).
+std::string VerificaFaixa(double valor, Faixa f, const std::string& nome, const std::string& unidade = "")
+{
+    if (valor >= f.minimo && valor <= f.maximo) return {};
+    const std::string u = unidade.empty() ? "" : " " + unidade;
+    return Aviso(nome + " deve estar entre " + FormatoGeral(f.minimo) + " e " + FormatoGeral(f.maximo) + u + "!");
+}
+
+// The first message of a list of checks, or an empty text.
+std::string Primeiro(std::initializer_list<std::string> erros)
+{
+    for (const std::string& e : erros)
+        if (!e.empty()) return e;
+    return {};
+}
+
 } // namespace
 
 double FatorAgregado(Agregado agregado)
@@ -51,12 +67,17 @@ std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
     } else if (!(e.fck > 0)) {
         return Aviso("O fck deve ser maior que 0!");
     }
-    if (!(e.gamac > 0)) return Aviso("O coeficiente γc deve ser maior que 0!");
-    if (!(e.alfa > 0)) return Aviso("O coeficiente α deve ser maior que 0!");
-    if (e.beta && !(*e.beta >= 0)) return Aviso("O coeficiente β não pode ser negativo!");
-    if (!(e.eut > 0)) return Aviso("A deformação εut deve ser maior que 0!");
+    if (auto erro = Primeiro({VerificaFaixa(e.gamac, FAIXA_GAMA, "O coeficiente γc"),
+                              VerificaFaixa(e.alfa, FAIXA_ALFA, "O coeficiente α"),
+                              VerificaFaixa(e.beta, FAIXA_BETA, "O coeficiente β"),
+                              VerificaFaixa(e.eut, FAIXA_EUT, "A deformação εut", "‰")});
+        !erro.empty())
+        return erro;
     if (!e.nbr) {
-        if (!(e.eci > 0 && e.ecs > 0)) return Aviso("Os módulos Eci e Ecs devem ser maiores que 0!");
+        if (auto erro = Primeiro({VerificaFaixa(e.eci, FAIXA_MODULO_CONCRETO, "O módulo Eci", "MPa"),
+                                  VerificaFaixa(e.ecs, FAIXA_MODULO_CONCRETO, "O módulo Ecs", "MPa")});
+            !erro.empty())
+            return erro;
         if (!(e.emax > 0 && e.emax < e.eu)) return Aviso("As deformações devem satisfazer 0 < εc2 < εcu!");
         if (!(e.fctm > 0)) return Aviso("A resistência fctm deve ser maior que 0!");
     }
@@ -89,7 +110,7 @@ std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
     r.FCTKINF = 0.7 * r.FCTM;
     r.FCTD = e.tracao ? r.FCTKINF / r.GAMAC : 0.0;
     r.ALFA = e.alfa;
-    if (e.beta) r.BETA = *e.beta;
+    r.BETA = e.beta;
     r.EYT = r.ALFA * r.FCTD / r.ECI;
     r.EUT = e.eut / 1000;
     m = r;
@@ -98,9 +119,11 @@ std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
 
 std::string DerivaAcoPassivo(const EntradaAcoPassivo& e, PropriedadesMateriais& m)
 {
-    if (!(e.fyk > 0)) return Aviso("A resistência fyk deve ser maior que 0!");
-    if (!(e.es > 0)) return Aviso("O módulo Es deve ser maior que 0!");
-    if (!(e.gamas > 0)) return Aviso("O coeficiente γs deve ser maior que 0!");
+    if (auto erro = Primeiro({VerificaFaixa(e.fyk, FAIXA_FYK, "A resistência fyk", "MPa"),
+                              VerificaFaixa(e.es, FAIXA_MODULO_ACO, "O módulo Es", "MPa"),
+                              VerificaFaixa(e.gamas, FAIXA_GAMA, "O coeficiente γs")});
+        !erro.empty())
+        return erro;
     m.ES = e.es / 10;
     m.GAMAS = e.gamas;
     m.FYD = e.fyk / m.GAMAS / 10;
@@ -110,11 +133,21 @@ std::string DerivaAcoPassivo(const EntradaAcoPassivo& e, PropriedadesMateriais& 
 
 std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
 {
-    if (!(e.fpyk > 0 && e.fptk > 0)) return Aviso("As resistências fpyk e fptk devem ser maiores que 0!");
-    if (!(e.ep > 0)) return Aviso("O módulo Ep deve ser maior que 0!");
-    if (!(e.gamasp > 0)) return Aviso("O coeficiente γs deve ser maior que 0!");
-    if (!(e.epud > 0)) return Aviso("A deformação εpud deve ser maior que 0!");
-    if (!(e.gamapf > 0 && e.gamapd > 0)) return Aviso("Os coeficientes γp devem ser maiores que 0!");
+    if (auto erro = Primeiro({VerificaFaixa(e.fpyk, FAIXA_FPK, "A resistência fpyk", "MPa"),
+                              VerificaFaixa(e.fptk, FAIXA_FPK, "A resistência fptk", "MPa"),
+                              VerificaFaixa(e.ep, FAIXA_MODULO_ACO, "O módulo Ep", "MPa"),
+                              VerificaFaixa(e.gamasp, FAIXA_GAMA, "O coeficiente γs da armadura ativa"),
+                              VerificaFaixa(e.gamapf, FAIXA_GAMA_PROTENSAO, "O coeficiente γp fav."),
+                              VerificaFaixa(e.gamapd, FAIXA_GAMA_PROTENSAO, "O coeficiente γp desfav.")});
+        !erro.empty())
+        return erro;
+    // The tendon law rises from fpyd at εpyd to fptd at εpud: a step back in
+    // either would give it an infinite or a falling slope.
+    if (!(e.fptk >= e.fpyk)) return Aviso("A resistência fptk não pode ser menor que fpyk!");
+    const double epyd = e.fpyk / e.gamasp / e.ep * 1000;
+    if (!(e.epud > epyd))
+        return Aviso("A deformação εpud deve ser maior que εpyd = fpyd/Ep = " + FormatoGeral(Arredonda(epyd, 2)) +
+                     " ‰!");
     m.EP = e.ep / 10;
     m.GAMASP = e.gamasp;
     m.GAMAPF = e.gamapf;

@@ -29,8 +29,8 @@ struct EntradaConcreto {
     double fck = 0;   // MPa
     double gamac = 0;
     double alfa = 0;
-    // Only the double parabola and Eurocode 2 show β; absent, BETA keeps its value.
-    std::optional<double> beta;
+    // Read whatever law is chosen: the law switches at once, without a derivation.
+    double beta = 0;
     double eut = 0;   // ‰
     bool tracao = true;
     bool nbr = true;  // moduli, εc2, εcu and fctm from the standard
@@ -40,6 +40,22 @@ struct EntradaConcreto {
     double emax = 0, eu = 0; // ‰, as shortenings (positive)
     double fctm = 0;         // MPa
 };
+
+// The plausible range of a material constant, as typed (MPa, ‰ or plain):
+// wide enough for every real concrete and steel, narrow enough that a slip of
+// the keyboard (γc 1e-300, Es 2.1e11) is caught before it reaches the engine.
+struct Faixa {
+    double minimo, maximo;
+};
+inline constexpr Faixa FAIXA_GAMA{1, 3};            // γc, γs and γs of the prestressing steel
+inline constexpr Faixa FAIXA_GAMA_PROTENSAO{0.5, 2}; // the favourable and unfavourable prestress factors
+inline constexpr Faixa FAIXA_ALFA{0.5, 1};
+inline constexpr Faixa FAIXA_BETA{0, 1};
+inline constexpr Faixa FAIXA_EUT{0.001, 10};      // ‰
+inline constexpr Faixa FAIXA_FYK{150, 1500};      // MPa
+inline constexpr Faixa FAIXA_FPK{400, 3000};      // MPa, fpyk and fptk
+inline constexpr Faixa FAIXA_MODULO_ACO{1e4, 1e6}; // MPa, Es and Ep
+inline constexpr Faixa FAIXA_MODULO_CONCRETO{1e3, 1e5}; // MPa, the user's Eci and Ecs
 
 // Checks the entries; when they are sound writes every concrete value of m and
 // returns an empty text, otherwise returns the message and leaves m alone.

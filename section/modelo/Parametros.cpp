@@ -11,8 +11,9 @@ bool CopiaParametros(const TextosParametros& textos, ParametrosCalculo& parametr
 {
     ParametrosCalculo novo = parametros;
     novo.TOLERANCIA = VERIFICAFORMATO(textos.tolerancia);
-    if (!(novo.TOLERANCIA > 0 && novo.TOLERANCIA < 1)) {
-        aviso = "   A tolerância para os cálculos deve ser maior que 0 e menor que 1.   ";
+    if (!(novo.TOLERANCIA > 0 && novo.TOLERANCIA <= MAX_TOLERANCIA)) {
+        aviso = "   A tolerância para os cálculos deve ser maior que 0 e no máximo " + FormatoGeral(MAX_TOLERANCIA) +
+                ".   ";
         return false;
     }
     if (!soTolerancia) {

@@ -12,6 +12,10 @@ struct TextosParametros {
     std::string tolerancia, npontos, npontosaux, nitmax;
 };
 
+// Largest tolerance accepted: a looser one lets the iterations stop on planes
+// that are far from equilibrium (the default is 1e-5).
+constexpr double MAX_TOLERANCIA = 0.01;
+
 // Largest counts accepted: beyond them a run would not end in any useful time.
 constexpr int MAX_NPONTOS = 10000;
 constexpr int MAX_NPONTOSAUX = 10000;

@@ -2,6 +2,7 @@
 
 #include "Armaduras.h"
 #include "Biblioteca.h"
+#include "Consistencia.h"
 #include "GeometriaBruta.h"
 #include "Limites.h"
 #include "PreAlongamento.h"
@@ -63,12 +64,31 @@ std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasPro
     e.modelo.SECAOT = std::move(leitura.SECAOT);
     e.modelo.NSEC = leitura.NSEC;
     GeometriaBruta(e);
+    {
+        EstadoAnalise ensaio;
+        ensaio.brutas = e.brutas;
+        LeituraArmaduras(ensaio, dados.GridAs, dados.GridAp);
+        if (auto erro = VerificaArmaduras(ensaio.modelo); !erro.empty()) return erro;
+    }
     const double ymax = e.brutas.YMAX;
     for (GradeTextos* g : {&dados.GridAs, &dados.GridAp})
         for (std::size_t r = 1; r + 1 < g->size(); ++r) {
             auto& linha = (*g)[r];
             if (linha.size() > ARM_Y) linha[ARM_D] = FormatoGeral(ymax - VERIFICAFORMATO(linha[ARM_Y]));
         }
+    return {};
+}
+
+std::string LeituraArmadurasVerificada(EstadoAnalise& e, const GradeTextos& gridAs, const GradeTextos& gridAp)
+{
+    EstadoAnalise ensaio;
+    ensaio.modelo = e.modelo;
+    ensaio.brutas = e.brutas;
+    LeituraArmaduras(ensaio, gridAs, gridAp);
+    const ModeloSecao& m = ensaio.modelo;
+    for (const std::string& erro : {VerificaPoligono(m.SECAOT, m.NSEC), VerificaArmaduras(m), VerificaArmadurasNaSecao(m)})
+        if (!erro.empty()) return erro;
+    e.modelo = std::move(ensaio.modelo);
     return {};
 }
 
@@ -93,7 +113,7 @@ std::string PreparaAnalise(EstadoAnalise& e, const DadosProjeto& dados, const Es
     std::string aviso;
     if (!CopiaParametros(parametros, e.parametros, aviso)) return aviso;
     if (auto erro = DerivaMateriais(e, dados, escolhas); !erro.empty()) return erro;
-    LeituraArmaduras(e, dados.GridAs, dados.GridAp);
+    if (auto erro = LeituraArmadurasVerificada(e, dados.GridAs, dados.GridAp); !erro.empty()) return erro;
     return EtapasAnalise(e, escolhas.relacao);
 }
 

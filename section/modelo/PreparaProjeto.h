@@ -43,10 +43,17 @@ std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const E
 
 // What opening the project leaves: the laws, the design values, the polygon
 // closed (its grid gets the closing row) with its gross properties, and the
-// depths of the bars and tendons in their grids measured from its top.
-// Returns the first warning, or an empty text; ErroConversao for a cell that
-// is no number.
+// depths of the bars and tendons in their grids measured from its top. The
+// entry windows' checks are made on every value (materials, polygon, areas,
+// P∞). Returns the first warning, or an empty text; ErroConversao for a cell
+// that is no number.
 std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasProjeto& escolhas);
+
+// The bar and tendon tables read from their grids (LeituraArmaduras) and
+// checked together with the polygon they lie in (VerificaPoligono,
+// VerificaArmaduras, VerificaArmadurasNaSecao). The model changes only when
+// every check passes; otherwise returns the warning.
+std::string LeituraArmadurasVerificada(EstadoAnalise& e, const GradeTextos& gridAs, const GradeTextos& gridAp);
 
 // The last stages of an analysis button: stage I, the tendon prestrains and
 // the domain limits. Returns the warning that stops the analysis, or an empty text.

@@ -20,22 +20,30 @@ struct Momentos {
     double ixx = 0, iyy = 0, ixy = 0, area = 0;
 };
 
+// The integrals are taken about the part's reference point and carried to
+// the global axes at the end.
 Momentos MomentosParte(const PoligonoRecortado& p)
 {
     Momentos m;
     if (p.VALORES <= 3) return m;
+    const double x0 = p.x0, y0 = p.y0;
+    double sx = 0, sy = 0;
     for (int i = 0; i + 1 < p.VALORES; ++i) {
         const double xi = p.x[i], yi = p.y[i], xj = p.x[i + 1], yj = p.y[i + 1];
         const double c = xi * yj - xj * yi;
         m.area += c;
+        sx += (xi + xj) * c;
+        sy += (yi + yj) * c;
         m.ixx += c * (yi * yi + yi * yj + yj * yj);
         m.iyy += c * (xi * xi + xi * xj + xj * xj);
         m.ixy += c * (xi * yj + 2 * xi * yi + 2 * xj * yj + xj * yi);
     }
     m.area *= 0.5;
-    m.ixx = std::fabs(m.ixx / 12);
-    m.iyy = std::fabs(m.iyy / 12);
-    m.ixy /= 24;
+    sx /= 6; // ∫x dA about the first vertex, with the sign of the area
+    sy /= 6;
+    m.ixx = std::fabs(m.ixx / 12 + 2 * y0 * sy + y0 * y0 * m.area);
+    m.iyy = std::fabs(m.iyy / 12 + 2 * x0 * sx + x0 * x0 * m.area);
+    m.ixy = m.ixy / 24 + x0 * sy + y0 * sx + x0 * y0 * m.area;
     return m;
 }
 
@@ -43,6 +51,7 @@ AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
 {
     AreaCentroide r;
     if (p.VALORES <= 3) return r;
+    const double x0 = p.x0, y0 = p.y0;
     double a = 0, sx = 0, sy = 0;
     for (int i = 0; i + 1 < p.VALORES; ++i) {
         const double xi = p.x[i], yi = p.y[i], xj = p.x[i + 1], yj = p.y[i + 1];
@@ -53,8 +62,8 @@ AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
     }
     r.area = 0.5 * a;
     if (r.area != 0 && std::isfinite(r.area)) {
-        r.cgx = sx / (3 * a);
-        r.cgy = sy / (3 * a);
+        r.cgx = x0 + sx / (3 * a);
+        r.cgy = y0 + sy / (3 * a);
     }
     return r;
 }
@@ -73,10 +82,15 @@ void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoR
     double auxmax = Y[0];
     for (int i = 1; i < n; ++i)
         if (Y[i] > auxmax) auxmax = Y[i];
-    const double yl = auxmax - XLN;
-    auto dentro = [&](int i) { return lado == Lado::ACIMA ? Y[i] >= yl : Y[i] <= yl; };
+    // Coordinates from the first x and the top, where the line lies at −XLN.
+    parte.x0 = X[0];
+    parte.y0 = auxmax;
+    const double yl = -XLN;
+    auto xr = [&](int i) { return X[i] - parte.x0; };
+    auto yr = [&](int i) { return Y[i] - auxmax; };
+    auto dentro = [&](int i) { return lado == Lado::ACIMA ? yr(i) >= yl : yr(i) <= yl; };
     auto cruzamento = [&](int i) {
-        const double x0 = X[i - 1], y0 = Y[i - 1], x1 = X[i], y1 = Y[i];
+        const double x0 = xr(i - 1), y0 = yr(i - 1), x1 = xr(i), y1 = yr(i);
         const double x = (x0 == x1) ? x1 : x0 + (yl - y0) * (x1 - x0) / (y1 - y0);
         parte.x.push_back(x);
         parte.y.push_back(yl);
@@ -85,8 +99,8 @@ void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoR
     for (int i = 0; i < n; ++i) {
         if (dentro(i)) {
             if (i > 0 && foraAnterior) cruzamento(i);
-            parte.x.push_back(X[i]);
-            parte.y.push_back(Y[i]);
+            parte.x.push_back(xr(i));
+            parte.y.push_back(yr(i));
             foraAnterior = false;
         } else if (!foraAnterior) {
             cruzamento(i);

@@ -10,10 +10,14 @@ namespace kodravin {
 
 enum class Lado { ACIMA, ABAIXO };
 
-// A clipped polygon, closed like its source. Its buffers are reused from one
-// cut to the next, so cutting in a loop allocates nothing once they have grown.
+// A clipped polygon, closed like its source, its vertices (x0 + x, y0 + y):
+// taken from the source's first x and its highest y, so that a section far
+// from the origin is cut and integrated with its own precision. Its buffers
+// are reused from one cut to the next, so cutting in a loop allocates nothing
+// once they have grown.
 struct PoligonoRecortado {
     std::vector<double> x, y;
+    double x0 = 0, y0 = 0;
     int VALORES = 0;
 };
 

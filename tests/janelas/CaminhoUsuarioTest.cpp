@@ -173,8 +173,8 @@ protected:
         EXPECT_NEAR(Rotulo(&f, "txtHLN", "HLN (cm): "), u180.x, 0.01 * u180.x);
         EXPECT_EQ(Rotulo(&f, "txtDefc", "  cc (‰): "), -3.5);
         EXPECT_EQ(std::fabs(Rotulo(&f, "txtAnguloLN", "Ângulo (º): ")), 180);
-        // κ = 3.5 ‰ / x about x, none about y.
-        EXPECT_NEAR(std::fabs(Rotulo(&f, "txtky", "ky (1/km): ")), 35 / u180.x, 0.01 * 35 / u180.x);
+        // κ = 3.5 ‰ / x 1/cm about x (100000 times that in 1/km), none about y.
+        EXPECT_NEAR(std::fabs(Rotulo(&f, "txtky", "ky (1/km): ")), 350 / u180.x, 0.01 * 350 / u180.x);
         EXPECT_NEAR(Rotulo(&f, "txtkx", "kx (1/km): "), 0, 0.006);
         // The bars by plane sections from the bottom: ε = 3.5 ‰ · (x − depth) / x, shortening negative.
         ASSERT_EQ(f.GridDefAcoP->rowCount(), 8);
@@ -219,7 +219,7 @@ protected:
 
         // At 800 kN the ultimate state is domain 3: KMAX = 3.5 ‰ / x, smaller
         // than the curvature left in the edit, which is corrected with a message.
-        const double kmax = 35 / u1.x; // 1/km
+        const double kmax = 350 / u1.x; // 1/km: 0.0035 / x 1/cm × 100000
         ASSERT_GT(kSemNormal, kmax);
         Digita(f.txtNormal, "800");
         Clica(f.btNormal);
@@ -243,25 +243,25 @@ protected:
         }
         // Its last moment is that of the hand state at 0.99 · KMAX, within 2 % of the ultimate one.
         const QPointF ultimo = f.Serie2->at(19);
-        const manual::Ultimo quase = manual::Curvatura(25, 60, 60, 30, aco, 800, ultimo.x() / 10000);
+        const manual::Ultimo quase = manual::Curvatura(25, 60, 60, 30, aco, 800, ultimo.x() / 100000);
         EXPECT_NEAR(ultimo.y(), quase.momento, 0.003 * quase.momento);
         EXPECT_NEAR(ultimo.y(), u1.momento, 0.02 * u1.momento);
         EXPECT_LE(ultimo.x(), Valor(f.txtK));
         EXPECT_LE(f.EixoX->max(), 1.05 * kmax);
 
-        // A curvature of 1 1/km typed by the user: K = 0.0001 1/cm, so a
+        // A curvature of 10 1/km typed by the user: K = 0.0001 1/cm, so a
         // strain of K · (depth − x) reads 0.1 · (depth − x) ‰.
-        ASSERT_LT(1, kmax);
+        ASSERT_LT(10, kmax);
         const manual::Ultimo e1 = manual::Curvatura(25, 60, 60, 30, aco, 800, 0.0001);
-        Digita(f.txtK, "1");
+        Digita(f.txtK, "10");
         Clica(f.btCurvatura);
         EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
-        EXPECT_EQ(f.txtK->text(), "1");
+        EXPECT_EQ(f.txtK->text(), "10");
         EXPECT_NEAR(Rotulo(&f, "txtMx", "Mx (kNm): "), e1.momento, 0.003 * e1.momento);
         EXPECT_NEAR(Rotulo(&f, "txtM", "M (kNm): "), e1.momento, 0.003 * e1.momento);
         EXPECT_EQ(Rotulo(&f, "txtMy", "My (kNm): "), 0);
         EXPECT_NEAR(Rotulo(&f, "txtHLN", "HLN (cm): "), e1.x, 0.01 * e1.x);
-        EXPECT_NEAR(Rotulo(&f, "txtky", "ky (1/km): "), 1, 0.006);
+        EXPECT_NEAR(Rotulo(&f, "txtky", "ky (1/km): "), 10, 0.006);
         EXPECT_EQ(Rotulo(&f, "txtkx", "kx (1/km): "), 0);
         EXPECT_EQ(Rotulo(&f, "txtAngulo", "Ângulo LN (º): "), 0);
         EXPECT_NEAR(Rotulo(&f, "txtDefc", "  cc (‰): "), -0.1 * e1.x, 0.006);
@@ -273,10 +273,10 @@ protected:
         ASSERT_EQ(f.GridDefAcoA->rowCount(), 4);
         EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 2, 2)), 0.1 * (40 - e1.x), 0.006);
         EXPECT_NEAR(NumeroDe(Celula(f.GridDefAcoA, 2, 3)), aco[7].prealongamento * 1000, 0.006);
-        // The marker stands at kx = 0 and ky = 1.
+        // The marker stands at kx = 0 and ky = 10.
         ASSERT_EQ(f.Serie3->count(), 4);
         EXPECT_EQ(f.Serie3->at(0).x(), 0);
-        EXPECT_NEAR(f.Serie3->at(2).x(), 1, 1e-9);
+        EXPECT_NEAR(f.Serie3->at(2).x(), 10, 1e-9);
 
         // The profiles over the 60 cm height, 21 levels 3 cm apart between the zero-line ends.
         const QList<QPointF> d = f.GrafDeformacao->upperSeries()->points();

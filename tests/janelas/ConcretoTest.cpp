@@ -112,7 +112,7 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
     EXPECT_EQ(programa.estado.materiais.FCTM, antes.FCTM);
 }
 
-TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadOnlyWhenUsed)
+TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
 {
     using kodravin::LeiCompressao;
     using kodravin::LeiTracao;
@@ -134,13 +134,16 @@ TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadOnlyWhenUsed)
     Clica(f->rbtPD);
     EXPECT_EQ(f->txtBeta->text(), "0.4");
 
-    // A β left invalid and then hidden does not stop the next derivation.
+    // β is read whether its edit shows or not, since a law chosen later takes
+    // effect at once: a β left invalid and then hidden stops the derivation.
     Digita(f->txtBeta, "abc");
     Clica(f->rbtPR);
     EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaRetangulo);
     EXPECT_FALSE(f->txtBeta->isVisible());
+    EXPECT_THROW(f->txtFckEnter(), kodravin::ErroConversao);
+    f->txtBeta->setText("0.3");
     EXPECT_TRUE(f->txtFckEnter());
-    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_DOUBLE_EQ(programa.estado.materiais.BETA, 0.3);
     Clica(f->rbtP);
     EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaUnica);
 

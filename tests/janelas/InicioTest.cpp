@@ -21,7 +21,7 @@ namespace {
 // A window whose show handler counts its runs.
 class JanelaContada : public Janela {
 public:
-    explicit JanelaContada(Programa& p) : Janela(p, "Contada", "Contada") {}
+    JanelaContada() : Janela("Contada", "Contada") {}
     int inicios = 0;
 
 protected:
@@ -82,7 +82,7 @@ TEST(Inicio, MenuShowsAWindowAndASecondChoiceOnlyBringsItToTheFront)
 {
     Programa programa;
     programa.CriaJanelas();
-    JanelaContada janela(programa);
+    JanelaContada janela;
     janela.Mostra();
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.inicios, 1);

@@ -46,8 +46,9 @@ TEST_F(MomentoCurvaturaJanela, TheDiagramEndsAtTheUltimateStateOfTheForce)
     ASSERT_EQ(f.Serie2->count(), 20);
 
     // Domain 3 at 500 kN: εcu = 3.5 ‰ at the top, x from the rectangular block,
-    // so KMAX = 3.5 ‰ / x; the edit shows it rounded down to 5 decimals.
-    const double x = ProfundidadeUltima(500), kmax = 35 / x;
+    // so KMAX = 3.5 ‰ / x 1/cm, 100000 times that in 1/km; the edit shows it
+    // rounded down to 5 decimals.
+    const double x = ProfundidadeUltima(500), kmax = 0.0035 / x * 100000;
     EXPECT_NEAR(K(), kmax, 0.01 * kmax);
     // Bending about x: kx is 0 and ky carries the curvature, up to 0.99·KMAX.
     EXPECT_NEAR(f.Serie2->at(19).x(), 0.99 * K(), 1e-4 * kmax);
@@ -80,7 +81,7 @@ TEST_F(MomentoCurvaturaJanela, ACurvatureShowsLinearStrainsAndTheLawsStresses)
     Curvatura(QString::fromStdString(kodravin::FormatoGeral(kodravin::Arredonda(k, 5))));
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
     const double XH = ValorRotulo(&f, "txtHLN", "HLN (cm): ");
-    const double kappa = K() / 10000; // 1/cm
+    const double kappa = K() / 100000; // 1/cm
 
     const QList<QPointF> d = f.GrafDeformacao->upperSeries()->points();
     const QList<QPointF> t = f.GrafTensao->upperSeries()->points();

@@ -36,24 +36,11 @@ protected:
     // The texts into the grids and edits, then the handlers that "Abrir" runs.
     void Carrega(const kodravin::DadosProjeto& d)
     {
-        const auto grade = [](QTableWidget* g, const kodravin::GradeTextos& t) {
-            g->setRowCount(static_cast<int>(t.size()));
-            for (std::size_t r = 1; r < t.size(); ++r)
-                for (std::size_t c = 0; c < t[r].size(); ++c)
-                    DefineCelula(g, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(t[r][c]));
-        };
-        grade(programa.Form2->GridSecao, d.GridSecao);
-        grade(programa.Form3->GridAs, d.GridAs);
-        grade(programa.Form4->GridAp, d.GridAp);
-        const std::pair<QLineEdit*, std::string> edits[] = {
-            {programa.Form5->txtFck, d.txtFck},   {programa.Form5->txtEmax, d.txtEmax}, {programa.Form5->txtEu, d.txtEu},
-            {programa.Form5->txtEut, d.txtEut},   {programa.Form5->txtGamac, d.txtGamac},
-            {programa.Form5->txtAlfa, d.txtAlfa}, {programa.Form3->txtFyk, d.txtFyk},  {programa.Form3->txtEs, d.txtEs},
-            {programa.Form3->txtGamas, d.txtGamas}, {programa.Form4->txtFpyk, d.txtFpyk},
-            {programa.Form4->txtEp, d.txtEp},     {programa.Form4->txtFptk, d.txtFptk},
-            {programa.Form4->txtEpud, d.txtEpud}, {programa.Form4->txtGamasp, d.txtGamasp},
-        };
-        for (const auto& [edit, texto] : edits) edit->setText(QString::fromStdString(texto));
+        for (const MapaProjeto& mapa :
+             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
+            PreencheGrade(mapa, d);
+            EscreveCampos(mapa, d);
+        }
         ASSERT_TRUE(programa.Form5->txtFckEnter());
         ASSERT_TRUE(programa.Form3->txtFykEnter());
         ASSERT_TRUE(programa.Form4->txtFpykEnter());
@@ -214,6 +201,33 @@ TEST_F(MomentoNormalJanela, BadSettingsStopTheButtonBeforeAnyWindow)
     EXPECT_FALSE(programa.Form8->isVisible());
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0], "   O nº de divisões auxiliares deve ser um inteiro de 1 a 10000.   ");
+}
+
+} // namespace
+
+namespace {
+
+// The double parabola chosen after the diagram, when its β edit first shows:
+// the next ">>" must use that β (0.37), as a diagram prepared with the law
+// chosen beforehand does, and not a β that no derivation has read.
+TEST_F(MomentoNormalJanela, BetaOfALawChosenAfterTheDerivationIsUsed)
+{
+    Pressiona();
+    TForm8& f = *programa.Form8;
+    const auto mx = [&](const char* normal) {
+        Digita(f.txtNormal, normal);
+        QTest::mouseClick(f.btMomentoNormal, Qt::LeftButton);
+        return Texto("txtMx").mid(QString("Mx (kNm): ").size()).toDouble();
+    };
+    Clica(programa.Form5->rbtPD);
+    ASSERT_EQ(programa.Form5->txtBeta->text(), "0.37");
+    const double depois = mx("1000");
+    f.Fecha();
+    Pressiona();
+    const double antes = mx("1000");
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_NEAR(depois, antes, 1e-9 * antes);
+    EXPECT_GT(antes, 0);
 }
 
 } // namespace

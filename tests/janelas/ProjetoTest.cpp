@@ -218,7 +218,8 @@ TEST_F(Projeto, MutatedFilesNeverHalfOpen)
         }
         erros.clear();
         Abre(Grava("mutado.KODR", bytes));
-        if (erros.isEmpty()) {
+        // A file refused by the checks of the entry windows says so in a warning box.
+        if (erros.isEmpty() && avisos.isEmpty()) {
             EXPECT_EQ(Titulo(), Caminho("mutado.KODR"));
             Abre(bom);
             ASSERT_TRUE(erros.isEmpty());

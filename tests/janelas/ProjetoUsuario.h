@@ -116,13 +116,9 @@ protected:
 
     QStringList Materiais() const
     {
-        const TForm5& c = *programa.Form5;
-        const TForm3& p = *programa.Form3;
-        const TForm4& a = *programa.Form4;
         QStringList l;
-        for (const QLineEdit* e : {c.txtFck, c.txtEmax, c.txtEu, c.txtEut, c.txtGamac, c.txtAlfa, p.txtFyk, p.txtEs,
-                                   p.txtGamas, a.txtFpyk, a.txtEp, a.txtFptk, a.txtEpud, a.txtGamasp})
-            l << e->text();
+        for (const MapaProjeto& mapa : {programa.Form5->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa()})
+            for (const CampoProjeto& c : mapa.campos) l << c.edit->text();
         return l;
     }
 

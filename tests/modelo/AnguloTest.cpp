@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kodravin;
@@ -41,6 +42,22 @@ EstadoAnalise SecaoL()
     GeometriaBruta(e);
     for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
         teste::Barra(e, 2.0, x, y);
+    return Prepara(e);
+}
+
+// The same L mirrored in the y axis (x → −x), its vertices again counter-clockwise.
+EstadoAnalise SecaoLEspelhada()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    e.modelo.SECAOT = {{0, -50, -50, -15, -15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    std::reverse(e.modelo.SECAOT[0].begin(), e.modelo.SECAOT[0].end());
+    std::reverse(e.modelo.SECAOT[1].begin(), e.modelo.SECAOT[1].end());
+    e.modelo.NSEC = 7;
+    GeometriaBruta(e);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
+        teste::Barra(e, 2.0, -x, y);
     return Prepara(e);
 }
 
@@ -138,6 +155,16 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     ASSERT_FALSE(f.TESTE);
     EXPECT_NEAR(MomentoGlobalY(f.MU, f.MV, ang), 0, 1e-4);
     EXPECT_NEAR(MomentoGlobalX(f.MU, f.MV, ang), mx, 1e-4);
+
+    // An independent value: mirrored in the y axis the section keeps its top
+    // and Mx and changes the sign of My, so its search must find the opposite
+    // angle and the same moment.
+    EstadoAnalise m = SecaoLEspelhada();
+    MatrizMxMyFlex(m, rel, 300);
+    const ResultadoAngulo um = AvaliaAnguloFlexao(m, rel, 300);
+    ASSERT_FALSE(um.TESTE);
+    EXPECT_NEAR(std::remainder(um.ANGATUAL + ang, 360.0), 0, 0.01);
+    EXPECT_NEAR(um.MXX, mx, 1e-3 * mx);
 
     // The service state of a third of that curvature: the same search for a
     // given curvature, the imposed curvature kept on return.

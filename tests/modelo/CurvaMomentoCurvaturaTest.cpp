@@ -44,7 +44,7 @@ TEST(MomentoCurvatura, UncrackedSlopeAndUltimateEnd)
     const double K1 = 0.99 * r.ultimo.KMAX / 20;
     const auto& p1 = r.pontos[0];
     EXPECT_NEAR(p1.kx, 0, 1e-12);
-    EXPECT_NEAR(p1.ky, K1 * 10000, 1e-12);
+    EXPECT_NEAR(p1.ky, K1 * 100000, 1e-12);
     EXPECT_NEAR(p1.valor * 100 / K1, EI, 0.01 * EI);
 
     // The engine's ultimate plane at the same force.
@@ -55,7 +55,7 @@ TEST(MomentoCurvatura, UncrackedSlopeAndUltimateEnd)
     EXPECT_NEAR(r.MXXUltimo, MU / 100, 1e-9 * MU);
     EXPECT_DOUBLE_EQ(r.ultimo.KMAX, f.deformacao.K);
     const auto& ultimo = r.pontos.back();
-    EXPECT_NEAR(ultimo.ky, 0.99 * r.ultimo.KMAX * 10000, 1e-9);
+    EXPECT_NEAR(ultimo.ky, 0.99 * r.ultimo.KMAX * 100000, 1e-9);
     EXPECT_NEAR(ultimo.valor, MU / 100, 0.02 * MU / 100);
     // The single parabola softens beyond εc2: the peak lies before the end.
     double maior = 0;
@@ -66,8 +66,8 @@ TEST(MomentoCurvatura, UncrackedSlopeAndUltimateEnd)
     EXPECT_NEAR(r.extensao.ymin, -0.05 * maior, 1e-9);
     EXPECT_NEAR(r.extensao.ymax, 1.05 * maior, 1e-9);
 
-    const double kmax = ArredondaParaBaixo(r.ultimo.KMAX * 10000, 5);
-    EXPECT_LE(kmax / 10000, r.ultimo.KMAX);
+    const double kmax = ArredondaParaBaixo(r.ultimo.KMAX * 100000, 5);
+    EXPECT_LE(kmax / 100000, r.ultimo.KMAX);
     const auto c = AvaliaCurvatura(e, rel, r.N, r.ultimo, kmax, {});
     ASSERT_TRUE(c.sucesso);
     EXPECT_TRUE(c.mensagem.empty());
@@ -89,13 +89,13 @@ TEST(MomentoCurvatura, PointAndProfilesAtAChosenCurvature)
     ASSERT_TRUE(r.sucesso);
     const double K = r.ultimo.KMAX / 2;
     RelatorioMemoria rp;
-    const auto c = AvaliaCurvatura(e, rp, r.N, r.ultimo, K * 10000, {});
+    const auto c = AvaliaCurvatura(e, rp, r.N, r.ultimo, K * 100000, {});
     ASSERT_TRUE(c.avaliado);
     ASSERT_TRUE(c.sucesso);
     teste::MesmoModelo(antes, e);
-    EXPECT_NEAR(c.marcadorKy, K * 10000, 1e-9);
+    EXPECT_NEAR(c.marcadorKy, K * 100000, 1e-9);
     EXPECT_NEAR(c.marcadorKx, 0, 1e-12);
-    EXPECT_NEAR(c.painel.ky, K * 10000, 1e-6 * K * 10000);
+    EXPECT_NEAR(c.painel.ky, K * 100000, 1e-6 * K * 100000);
 
     const auto& p = c.perfis;
     ASSERT_TRUE(p.valido);
@@ -124,7 +124,7 @@ TEST(MomentoCurvatura, PointAndProfilesAtAChosenCurvature)
     EXPECT_NEAR(c.estado.DEFS[4], K * (46 - XH), 1e-12);
 
     ASSERT_EQ(rp.linhas.size(), 2u);
-    const std::string k = FormatoGeral(Arredonda(K * 10000, 5));
+    const std::string k = FormatoGeral(Arredonda(K * 100000, 5));
     EXPECT_EQ(rp.linhas[0], "0     Início do Processamento da Curvatura: " + k + " 1/km   ");
     EXPECT_TRUE(std::regex_match(rp.linhas[1],
                                  std::regex("1     Fim do Processamento da Curvatura: " + k + " 1/km   \\(\\d+ ms\\)")))
@@ -139,7 +139,7 @@ TEST(MomentoCurvatura, PointUsesTheWindowsOwnReference)
     RelatorioMemoria rel;
     const auto r = CurvaMomentoCurvatura(e, rel, 500, {});
     ASSERT_TRUE(r.sucesso);
-    const double k = r.ultimo.KMAX * 10000 / 3;
+    const double k = r.ultimo.KMAX * 100000 / 3;
     const auto a = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
     e.ultimo = {1e-3, 45, -0.0001};
     const auto b = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
@@ -151,9 +151,10 @@ TEST(MomentoCurvatura, PointUsesTheWindowsOwnReference)
 
 TEST(MomentoCurvatura, CurvatureChecks)
 {
-    const EstadoUltimo u{1.234567e-4, 0, -0.0035};
+    // KMAX 1.2345678e-4 1/cm is 12.345678 1/km (1/cm × 100000).
+    const EstadoUltimo u{1.2345678e-4, 0, -0.0035};
     struct Caso {
-        double K10000;
+        double Kkm;
         EstadoUltimo ultimo;
         int NPONTOS;
         bool avaliar;
@@ -163,25 +164,25 @@ TEST(MomentoCurvatura, CurvatureChecks)
     const std::string semMaxima = "   Não há curvatura máxima válida da seção para a força normal de 250 kN!!!   ";
     const Caso casos[] = {
         {1.0, u, 20, true, 1.0, ""},
-        {1.234567, u, 20, true, 1.234567, ""},
-        // Nearest would give 1.23457, above KMAX: rounded down instead.
-        {1.3, u, 20, true, 1.23456, TEXTO_CURVATURA_ACIMA_MAXIMA},
-        {0, u, 20, true, 0.05879, TEXTO_CURVATURA_NAO_POSITIVA},  // 1.234567 / 21
-        {-3, u, 20, true, 0.05879, TEXTO_CURVATURA_NAO_POSITIVA},
-        {0, u, 0, true, 1.23456, TEXTO_CURVATURA_NAO_POSITIVA},
+        {12.34567, u, 20, true, 12.34567, ""},
+        // Nearest would give 12.34568, above KMAX: rounded down instead.
+        {13, u, 20, true, 12.34567, TEXTO_CURVATURA_ACIMA_MAXIMA},
+        {0, u, 20, true, 0.58789, TEXTO_CURVATURA_NAO_POSITIVA}, // 12.345678 / 21 = 0.5878894
+        {-3, u, 20, true, 0.58789, TEXTO_CURVATURA_NAO_POSITIVA},
+        {0, u, 0, true, 12.34567, TEXTO_CURVATURA_NAO_POSITIVA},
         {1.0, {0, 0, 0}, 20, false, 0, semMaxima},
         {1.0, {-1e-4, 0, 0}, 20, false, 0, semMaxima},
         {1.0, {double(NAN), 0, 0}, 20, false, 0, semMaxima},
         {1.0, {double(INFINITY), 0, 0}, 20, false, 0, semMaxima},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.K10000);
+        SCOPED_TRACE(c.Kkm);
         SCOPED_TRACE(c.ultimo.KMAX);
-        const auto r = ConfereCurvatura(c.K10000, c.ultimo, c.NPONTOS, 250);
+        const auto r = ConfereCurvatura(c.Kkm, c.ultimo, c.NPONTOS, 250);
         EXPECT_EQ(r.avaliar, c.avaliar);
         EXPECT_EQ(r.mensagem, c.mensagem);
         if (c.avaliar) {
-            EXPECT_NEAR(r.K10000, c.esperado, 1e-12);
+            EXPECT_NEAR(r.Kkm, c.esperado, 1e-12);
         }
     }
 
@@ -239,7 +240,7 @@ TEST(MomentoCurvatura, ReportLinesZeroForceAndFixedNeutralAxis)
     for (int j = 0; j < 2; ++j) {
         const double K = (j + 1) * 0.99 * r.ultimo.KMAX / 2;
         EXPECT_EQ(rel.linhas[2 * j], std::to_string(2 * j) + "     " + std::to_string(j + 1) + ") Curvatura: " +
-                                         FormatoGeral(Arredonda(K * 10000, 5)) + " 1/km   ");
+                                         FormatoGeral(Arredonda(K * 100000, 5)) + " 1/km   ");
         EXPECT_TRUE(std::regex_match(rel.linhas[2 * j + 1], separadora)) << rel.linhas[2 * j + 1];
     }
 }

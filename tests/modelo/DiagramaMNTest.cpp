@@ -215,11 +215,11 @@ TEST(DiagramaMN, VariableListTitlesAndValues)
 
     e.ANGATUAL = 30;
     e.deformacao.DEFC = -0.0035;
-    e.deformacao.XH = 17.5; // κ = 2e-4 1/cm
+    e.deformacao.XH = 17.5; // κ = 2e-4 1/cm = 20 1/km
     e.deformacao.DEFS = {0.001, 0.002, 0.003};
     e.deformacao.DEFP = {-0.0005, 0.0004};
-    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0), -0.5 * 2, 1e-12);
-    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0), std::sqrt(3.0) / 2 * 2, 1e-12);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0), -0.5 * 20, 1e-12);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0), std::sqrt(3.0) / 2 * 20, 1e-12);
     EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_DEFC, 0, 0), -3.5);
     EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 2, 0, 0), 3);
     EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 4, 0, 0), 0.4);

@@ -156,7 +156,7 @@ EstadoAnalise Pilar20x50Fi16()
 
 TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStrain)
 {
-    const double N = -600, K = 0.1008 / 10000; // 0.1008 as the curvature edit shows K·10000
+    const double N = -600, K = 0.1008 / 10000; // 1.008 1/km (K·100000), once shown as 0.1008 (K·10000)
     const EstadoAnalise base = Pilar20x50Fi16();
     const PlanoCamadas ref = EquilibrioPorCamadas(base, N, K);
     // The values the issue quotes: εc ≈ +1.46 ‰, Mx ≈ 13.75 kNm.

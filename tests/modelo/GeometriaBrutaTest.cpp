@@ -187,13 +187,13 @@ TEST(GeometriaBruta, RoundedValuesOfTheWorkedExamples)
 
 // A square has the same second moment in every direction: no axis is
 // preferred, whatever the tolerance of the settings (0 before any analysis
-// has copied it). A rectangle 1 % off square
+// has copied it) and wherever the square lies. A rectangle 1 % off square
 // keeps its own axis: the 30° of the turn (closed form: the principal axes
 // of a rectangle are its sides).
 TEST(GeometriaBruta, IsotropicSectionKeepsTheXAxis)
 {
     for (double tolerancia : {0.0, 1e-5, 0.01})
-        for (double x0 : {0.0}) {
+        for (double x0 : {0.0, 1e4, 1e6}) {
             SCOPED_TRACE(testing::Message() << tolerancia << " " << x0);
             EstadoAnalise e;
             e.parametros.TOLERANCIA = tolerancia;

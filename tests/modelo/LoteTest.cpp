@@ -190,3 +190,54 @@ TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
     const std::string uso = lote::Uso();
     for (const char* t : {"  mxmy  ", "  mk  ", "      normal=  "}) EXPECT_NE(uso.find(t), std::string::npos) << t;
 }
+
+namespace {
+
+// Curvatures are exported in 1/km, 100000 times their value in 1/cm. At 500 kN
+// with the parabola-rectangle law and no stretched concrete both layers yield
+// (2.67 ‰ and 5.99 ‰ > 2.07 ‰), so x = N / (0.809524 · 0.85 · fcd · b) = 16.955 cm,
+// KMAX = 3.5 ‰ / x = 2.0643e-4 1/cm = 20.643 1/km, and the diagram ends at 0.99 · KMAX.
+TEST_F(Lote, CurvaturesAreExportedInOnePerKilometre)
+{
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=500", "compressao=PR", "tracionado=0"}), 0) << erros.str();
+    std::istringstream linhas(saida.str());
+    std::string linha, ultima;
+    while (std::getline(linhas, linha)) ultima = linha;
+    std::istringstream campos(ultima);
+    std::string asterisco;
+    double kx = 0, ky = 0;
+    campos >> asterisco >> kx >> asterisco >> ky;
+    const double x = 500 / (0.809524 * 0.85 * 3.0 / 1.4 * 20);
+    const double kmax = 0.0035 / x * 100000;
+    EXPECT_EQ(kx, 0);
+    EXPECT_NEAR(ky, 0.99 * kmax, 0.002 * kmax);
+    EXPECT_NE(erros.str().find("Curvatura: "), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// No result is status 1 in every analysis: one iteration allowed finds no
+// ultimate state at any force of the sweep, so the diagrams have no point.
+TEST_F(Lote, NoResultIsStatusOneInEveryAnalysis)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"mn", "nitmax=1", "npontos=1"}, "Nenhum ponto do diagrama foi obtido."},
+        {{"mk", "nitmax=1"}, "Não foi possível obter o estado último da seção"},
+        {{"mxmy", "nitmax=1"}, "Não foi possível calcular o diagrama de interação Mx x My"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{projeto.Caminho()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Executa(args), 1) << c.args[0];
+        const std::string texto = saida.str();
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1) << texto; // the header alone
+        EXPECT_NE(erros.str().find(c.mensagem), std::string::npos) << erros.str();
+    }
+}
+
+} // namespace

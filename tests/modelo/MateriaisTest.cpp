@@ -119,16 +119,6 @@ TEST(Concreto, ManualValuesAreTakenAsTyped)
     EXPECT_NEAR(m.EYT * 1000, 0.04896, 1e-12);
 }
 
-TEST(Concreto, BetaIsKeptWhenTheChosenLawDoesNotUseIt)
-{
-    PropriedadesMateriais m;
-    m.BETA = 0.5;
-    EntradaConcreto e = ConcretoPadrao(30, 1.0);
-    e.beta.reset();
-    ASSERT_EQ(DerivaConcreto(e, m), "");
-    EXPECT_EQ(m.BETA, 0.5);
-}
-
 TEST(Concreto, RefusedEntriesLeaveEveryValueAsItWas)
 {
     struct Caso {

@@ -34,7 +34,7 @@ TEST(PainelResultados, LabelsCarryTheirCaptionAndTheValueRoundedToTwoDecimals)
     };
     EXPECT_EQ(texto("txtRcc"), "Rcc (kN): 123.46");
     EXPECT_EQ(texto("txtM"), "M (kNm): 50"); // √(30² + 40²)
-    EXPECT_EQ(texto("txtky"), "ky (1/km): 2"); // 0.0035 / 17.5 · 10000
+    EXPECT_EQ(texto("txtky"), "ky (1/km): 20"); // 0.0035 / 17.5 = 2e-4 1/cm = 20 1/km
     EXPECT_EQ(texto("txtDefc"), "  cc (‰): -3.5");
     EXPECT_EQ(texto("txtAngulo"), "Ângulo LN (º): 0");
     for (const auto& l : LegendasPainel()) EXPECT_EQ(l.texto.back(), ':') << l.nome;

@@ -47,7 +47,7 @@ TEST(PreparaProjeto, APreparationThatCannotGoOnSaysWhy)
         {"no points", [](DadosProjeto&, TextosParametros& p) { p.npontos = "0"; },
          "   O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000.   "},
         {"no tolerance", [](DadosProjeto&, TextosParametros& p) { p.tolerancia = "0"; },
-         "   A tolerância para os cálculos deve ser maior que 0 e menor que 1.   "},
+         "   A tolerância para os cálculos deve ser maior que 0 e no máximo " + FormatoGeral(0.01) + ".   "},
         {"empty fck", [](DadosProjeto& d, TextosParametros&) { d.txtFck.clear(); }, AVISO_FALTA_CONCRETO},
         {"empty fyk", [](DadosProjeto& d, TextosParametros&) { d.txtFyk.clear(); }, AVISO_FALTA_ACO_PASSIVO},
         {"empty Ep", [](DadosProjeto& d, TextosParametros&) { d.txtEp.clear(); }, AVISO_FALTA_ACO_ATIVO},
@@ -55,8 +55,8 @@ TEST(PreparaProjeto, APreparationThatCannotGoOnSaysWhy)
          [](DadosProjeto& d, TextosParametros&) {
              d.GridAp.insert(d.GridAp.end() - 1, {"A.Q.", "0", "45", "10", "5", "100"});
          },
-         "   Não foi possível calcular o pré-alongamento das armaduras ativas (cabo sem área ou seção sem rigidez): "
-         "a análise não foi iniciada.   "},
+         // Refused with the window's own check before the prestrain is tried.
+         "   A área da armadura ativa 1 deve ser maior que 0!   "},
     };
     for (const auto& c : casos) {
         DadosProjeto d = teste::ProjetoPilar20x50();
@@ -86,13 +86,18 @@ TEST(PreparaProjeto, PolygonReadingClosesReversesAndRefuses)
     EXPECT_THROW(LeituraSecao(texto), ErroConversao);
 }
 
-TEST(PreparaProjeto, EurocodeTakesItsOwnBetaAndOnlyBetaLawsReadIt)
+TEST(PreparaProjeto, EurocodeTakesItsOwnBetaAndEveryLawReadsIt)
 {
     DadosProjeto d = teste::ProjetoPilar20x50();
     EscolhasProjeto esc;
     esc.beta = "não é número";
     EXPECT_EQ(TextosConcretoProjeto(d, esc).beta, "não é número");
-    EXPECT_TRUE(EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto)); // P reads no β
+    // The law can be switched after the derivation, so even the single parabola reads β.
+    EXPECT_THROW(EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto), ErroConversao);
+    esc.beta = "0,3";
+    const auto p = EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->beta, 0.3);
     esc.concreto.compressao = LeiCompressao::Eurocodigo2;
     const auto e = EntradaConcretoDeTextos(TextosConcretoProjeto(d, esc), esc.concreto);
     ASSERT_TRUE(e);

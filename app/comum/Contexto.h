@@ -1,0 +1,28 @@
+// What the program hands the windows that compute, instead of itself: the
+// analysis state, the processing report, the busy guard, the refinement
+// setting and the entry texts an analysis draws from.
+#pragma once
+
+#include "Execucao.h"
+#include "section/modelo/Armaduras.h"
+#include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/RelatorioProcessamento.h"
+
+class Contexto {
+public:
+    virtual ~Contexto() = default;
+
+    virtual kodravin::EstadoAnalise& Estado() = 0;
+    // The processing log of the report window, and the window itself brought up.
+    virtual kodravin::RelatorioProcessamento& Relatorio() = 0;
+    virtual void MostraRelatorio() = 0;
+    // The mark of a computation that lets events run, and the windows it blocks.
+    virtual Ocupacao& Execucao() = 0;
+    bool EmExecucao() { return Execucao().emExecucao; }
+    // The settings' choice of the refined search for the largest moment.
+    virtual bool Refinamento() const = 0;
+    // The cells of the section, bar and tendon entry grids, as the grids hold them.
+    virtual kodravin::GradeTextos TextosSecao() const = 0;
+    virtual kodravin::GradeTextos TextosBarras() const = 0;
+    virtual kodravin::GradeTextos TextosCabos() const = 0;
+};

@@ -1,0 +1,185 @@
+// The bad entries of a project refused in the windows, as the user meets them:
+// opening a file that holds one, or typing one. Each refusal is a warning box
+// and leaves the screen and the analysis state as they were.
+#include "ProjetoUsuario.h"
+
+#include "EntradasRuins.h"
+#include "ProjetoTeste.h"
+#include "app/Configuracoes.h"
+#include "section/janelas/AAtiva.h"
+#include "section/janelas/APassiva.h"
+#include "section/janelas/Concreto.h"
+#include "section/janelas/SecaoTransversal.h"
+
+#include <QRadioButton>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+using kodravin::teste::Etapa;
+
+bool Iguais(const kodravin::PropriedadesMateriais& a, const kodravin::PropriedadesMateriais& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0; // doubles only
+}
+
+class EntradasRecusadas : public ProjetoTest {
+public:
+    // For the cases of the tables, which act through a reference to the fixture.
+    using ProgramaTest::Clica;
+    using ProgramaTest::ClicaLinha;
+    using ProgramaTest::Digita;
+    using ProgramaTest::DigitaESai;
+    using ProgramaTest::programa;
+    using ProjetoTest::Outro;
+    using ProjetoTest::Sep;
+
+    // Nº 2 from X 1e308 every 1e308 cm at Y 5, inserted.
+    void Grupo(std::array<QLineEdit*, 4> edits, QPushButton* inserir)
+    {
+        const char* textos[] = {"2", "1e308", "1e308", "5"};
+        for (std::size_t i = 0; i < edits.size(); ++i) Digita(edits[i], textos[i]);
+        Clica(inserir);
+    }
+
+protected:
+    void AbreBom()
+    {
+        Abre(Grava("bom.KODR", kodravin::EscreveProjeto(kodravin::teste::ProjetoPilar20x50())));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    }
+};
+
+TEST_F(EntradasRecusadas, AFileWithABadEntryIsNotOpenedOrNotAnalysed)
+{
+    for (const kodravin::teste::EntradaRuim& c : kodravin::teste::EntradasRuins()) {
+        SCOPED_TRACE(c.caso);
+        AbreBom();
+        const Tela antes = Agora();
+        const kodravin::EstadoAnalise estado = programa.estado;
+        kodravin::DadosProjeto d = kodravin::teste::ProjetoPilar20x50();
+        c.muda(d);
+        const QString ruim = Grava("ruim.KODR", kodravin::EscreveProjeto(d));
+        Abre(ruim);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        if (c.etapa == Etapa::Abertura) {
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_TRUE(avisos[0].contains(QString::fromStdString(c.mensagem))) << avisos[0].toStdString();
+            EXPECT_TRUE(avisos[0].contains(ruim)) << avisos[0].toStdString();
+            EXPECT_TRUE(Agora() == antes);
+            EXPECT_EQ(programa.estado.modelo.SECAOT, estado.modelo.SECAOT);
+            EXPECT_TRUE(Iguais(programa.estado.materiais, estado.materiais));
+        } else {
+            ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+            const kodravin::ModeloSecao modelo = programa.estado.modelo;
+            for (QPushButton* b : {programa.Form1->btMomentoNormal, programa.Form1->btCalcularSecaoH}) {
+                avisos.clear();
+                Clica(b);
+                ASSERT_EQ(avisos.size(), 1);
+                EXPECT_TRUE(avisos[0].contains(QString::fromStdString(c.mensagem))) << avisos[0].toStdString();
+                EXPECT_FALSE(programa.Form8->isVisible());
+                EXPECT_FALSE(programa.Form6->isVisible());
+                EXPECT_EQ(programa.estado.modelo.PASSIVA, modelo.PASSIVA);
+                EXPECT_EQ(programa.estado.modelo.ATIVA, modelo.ATIVA);
+            }
+        }
+        avisos.clear();
+    }
+}
+
+// Typed entries: each is refused with its warning and changes neither the
+// design values, nor the model, nor the grids.
+TEST_F(EntradasRecusadas, TypedEntriesAreRefusedAndChangeNothing)
+{
+    const struct {
+        const char* caso;
+        void (*digita)(EntradasRecusadas&);
+        QString mensagem;
+    } casos[] = {
+        // γc has no exit handler: the next derivation, an analysis button's, reads it.
+        {"γc 1e-300",
+         [](EntradasRecusadas& t) {
+             t.Digita(t.programa.Form5->txtGamac, "1e-300");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         "O coeficiente γc deve estar entre 1 e 3!"},
+        {"Es 2.1e11 MPa", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form3->txtEs, "2.1e11"); },
+         "O módulo Es deve estar entre 10000 e 1000000 MPa!"},
+        {"fptk below fpyk", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form4->txtFptk, "1500"); },
+         "A resistência fptk não pode ser menor que fpyk!"},
+        // εpyd = 1710/1.15/200000 = 7.43 ‰
+        {"εpud below εpyd", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form4->txtEpud, "7"); },
+         "A deformação εpud deve ser maior que εpyd = fpyd/Ep = " + D("7.43") + " ‰!"},
+        {"β 1.5 of the double parabola",
+         [](EntradasRecusadas& t) {
+             t.Clica(t.programa.Form5->rbtPD);
+             t.Digita(t.programa.Form5->txtBeta, "1" + t.Outro() + "5");
+             t.DigitaESai(t.programa.Form5->txtFck, "30");
+         },
+         "O coeficiente β deve estar entre 0 e 1!"},
+        // Nº 2, X 1e308, s 1e308: the second bar, or tendon, would stand at +Inf.
+        {"a group reaching infinity",
+         [](EntradasRecusadas& t) {
+             TForm3* p = t.programa.Form3;
+             t.Grupo({p->txtNbPassiva, p->txtPontoXAs, p->txtSAs, p->txtPontoYAs}, p->btInserirArmadura);
+         },
+         "não seria um número finito"},
+        {"tendons reaching infinity",
+         [](EntradasRecusadas& t) {
+             TForm4* a = t.programa.Form4;
+             t.Digita(a->txtPinf, "100");
+             t.Grupo({a->txtNbAtiva, a->txtPontoXAp, a->txtSAp, a->txtPontoYAp}, a->btInserirArmaduraA);
+         },
+         "não seria um número finito"},
+        // (0,25) typed before the third vertex of the closed 20 × 50 rectangle: it lies on the
+        // left edge, so the edges (20,0)–(0,25) and (0,50)–(0,0) touch there.
+        {"a vertex on another edge",
+         [](EntradasRecusadas& t) {
+             TForm2* s = t.programa.Form2;
+             s->Mostra();
+             t.ClicaLinha(s->GridSecao, 3);
+             t.Digita(s->txtPontoX, "0");
+             t.Digita(s->txtPontoY, "25");
+             t.Clica(s->btInserir);
+             t.Clica(s->btCalcularSecao);
+         },
+         "As arestas do ponto 2 ao ponto 3 e do ponto 5 ao ponto 1 da seção se cruzam"},
+        {"tolerance 0.5",
+         [](EntradasRecusadas& t) {
+             t.Digita(t.programa.Form7->txtTolerancia, "0" + t.Sep() + "5");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         "A tolerância para os cálculos deve ser maior que 0 e no máximo " + D("0.01") + "."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        AbreBom();
+        const kodravin::EstadoAnalise estado = programa.estado;
+        const QList<QStringList> barras = Linhas(programa.Form3->GridAs), cabos = Linhas(programa.Form4->GridAp);
+        c.digita(*this);
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_TRUE(avisos[0].contains(c.mensagem)) << avisos[0].toStdString();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_TRUE(Iguais(programa.estado.materiais, estado.materiais));
+        EXPECT_EQ(programa.estado.modelo.SECAOT, estado.modelo.SECAOT);
+        EXPECT_NE(programa.estado.parametros.TOLERANCIA, 0.5);
+        EXPECT_EQ(programa.Form2->txtAb->text(), "1000");
+        EXPECT_EQ(Linhas(programa.Form3->GridAs), barras);
+        EXPECT_EQ(Linhas(programa.Form4->GridAp), cabos);
+        EXPECT_FALSE(programa.Form8->isVisible());
+        // Back to sound values for the next case.
+        programa.Form5->txtGamac->setText("1.4");
+        programa.Form3->txtEs->setText("210000");
+        programa.Form4->txtFptk->setText("1900");
+        programa.Form4->txtEpud->setText("35");
+        programa.Form5->txtBeta->setText("0.37");
+        programa.Form7->txtTolerancia->setText("0.00001");
+        Clica(programa.Form5->rbtP);
+        avisos.clear();
+    }
+}
+
+} // namespace
