@@ -22,11 +22,8 @@ DadosPilar Pilar()
     return d;
 }
 
-void BM_MetodoGeral(benchmark::State& s)
+void MedeMetodoGeral(benchmark::State& s, const EstadoAnalise& e, const DadosPilar& d)
 {
-    EstadoAnalise e = teste::Pilar20x50();
-    bench::Prepara(e);
-    const DadosPilar d = Pilar();
     const ServicoCurvaInteracao curva = ServicoMxMy({});
     for (auto _ : s) {
         bench::RelatorioNulo relatorio;
@@ -34,6 +31,13 @@ void BM_MetodoGeral(benchmark::State& s)
         if (!r.concluido) s.SkipWithError("o método geral não concluiu");
         benchmark::DoNotOptimize(r.relatorio.data());
     }
+}
+
+void BM_MetodoGeral(benchmark::State& s)
+{
+    EstadoAnalise e = teste::Pilar20x50();
+    bench::Prepara(e);
+    MedeMetodoGeral(s, e, Pilar());
 }
 BENCHMARK(BM_MetodoGeral)->Unit(benchmark::kMillisecond);
 
@@ -55,13 +59,7 @@ void BM_MetodoGeralSecaoL(benchmark::State& s)
     d.Mnx = -20;
     d.M0y = 15;
     d.Mny = 25;
-    const ServicoCurvaInteracao curva = ServicoMxMy({});
-    for (auto _ : s) {
-        bench::RelatorioNulo relatorio;
-        const ResultadoMetodoGeral r = MetodoGeral(e, d, relatorio, curva);
-        if (!r.concluido) s.SkipWithError("o método geral não concluiu");
-        benchmark::DoNotOptimize(r.relatorio.data());
-    }
+    MedeMetodoGeral(s, e, d);
 }
 BENCHMARK(BM_MetodoGeralSecaoL)->Unit(benchmark::kMillisecond);
 

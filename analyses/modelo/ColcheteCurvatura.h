@@ -147,20 +147,17 @@ bool ColchetePredito(const ParametrosCalculo& p, const PontoMK& ult, double MRES
     };
     c = Colchete{};
     c.sup = ult;
-    if (metades <= 0 && passo >= primeiro && passo <= p.NPONTOSAUX && p.NITMAX > 0) {
-        // The march from its predicted step, KULT/NPONTOS read only when the
-        // bracket reaches down to it.
-        int j = passo;
+    // The march from step j: down while the step below is still above MRES,
+    // up while it is not; at its first step the bracket's lower end is the one
+    // base() gives.
+    auto marcha = [&](int j, auto&& base) {
         PontoMK q;
         bool okq;
         if (acima(j, q, okq)) {
             c.sup = q;
             for (;;) {
                 if (j == primeiro) {
-                    PontoMK pt;
-                    bool ok;
-                    if (continua(0, pt, ok) || !ok || !(pt.m - MRES <= tol)) return false;
-                    c.inf = pt;
+                    if (!base()) return false;
                     break;
                 }
                 PontoMK r;
@@ -193,6 +190,16 @@ bool ColchetePredito(const ParametrosCalculo& p, const PontoMK& ult, double MRES
             }
             if (!okq) return false;
         }
+    };
+    if (metades <= 0 && passo >= primeiro && passo <= p.NPONTOSAUX && p.NITMAX > 0) {
+        // KULT/NPONTOS is read only when the bracket reaches down to it.
+        return marcha(passo, [&] {
+            PontoMK pt;
+            bool ok;
+            if (continua(0, pt, ok) || !ok || !(pt.m - MRES <= tol)) return false;
+            c.inf = pt;
+            return true;
+        });
     }
     PontoMK pt, anterior;
     bool ok;
@@ -228,38 +235,7 @@ bool ColchetePredito(const ParametrosCalculo& p, const PontoMK& ult, double MRES
     if (!c.temInf || p.NPONTOSAUX < 2) return false;
     // The march: the first step whose moment exceeds MRES.
     if (primeiro > p.NPONTOSAUX) return true;
-    int j = std::clamp(passo, primeiro, static_cast<int>(p.NPONTOSAUX));
-    PontoMK q;
-    bool okq;
-    if (acima(j, q, okq)) {
-        PontoMK sup = q;
-        while (j > primeiro) {
-            PontoMK r;
-            bool okr;
-            if (!acima(j - 1, r, okr)) {
-                if (!okr) return false;
-                c.inf = r;
-                break;
-            }
-            sup = r;
-            --j;
-        }
-        c.sup = sup;
-        c.passo = j;
-        return true;
-    }
-    if (!okq) return false;
-    for (;;) {
-        c.inf = q;
-        c.passo = j;
-        if (++j > p.NPONTOSAUX) return true;
-        if (acima(j, q, okq)) {
-            c.sup = q;
-            c.passo = j;
-            return true;
-        }
-        if (!okq) return false;
-    }
+    return marcha(std::clamp(passo, primeiro, static_cast<int>(p.NPONTOSAUX)), [] { return true; });
 }
 
 } // namespace kodravin::curvatura

@@ -41,6 +41,20 @@ double Reduz(double a)
     return a;
 }
 
+// The last two points a search evaluated: the one it ended at and the slope
+// there (NaN before two distinct points).
+struct Ultimos {
+    double x0 = NAN, f0 = NAN, x1 = NAN, f1 = NAN;
+    void Anota(double x, double f)
+    {
+        x0 = x1;
+        f0 = f1;
+        x1 = x;
+        f1 = f;
+    }
+    double Inclinacao() const { return x1 != x0 ? (f1 - f0) / (x1 - x0) : NAN; }
+};
+
 // A root of f (|f| ≤ tol) from x0: a first step along the known slope
 // (dx when none is known), secant steps, each at most passoMax long, until the
 // sign changes, then regula falsi with the Illinois halving. f(x, fx) returns
@@ -133,8 +147,7 @@ public:
     bool UltimoPartida(double ang0, double inclinacao, PontoMK& u, double& DEFCU, double& inclinacaoFinal)
     {
         double mx = 0, defc = 0, xh = 0, e0 = 0;
-        double ultimoAng = 0, ultimoMy = 0, penultimoAng = 0, penultimoMy = 0;
-        int avaliacoes = 0;
+        Ultimos ultimos;
         auto f = [&](double ang, double& my) {
             bool falha;
             guardado_.Orienta(TETA_ + ang, falha);
@@ -146,22 +159,16 @@ public:
             defc = e_.deformacao.DEFC;
             xh = e_.deformacao.XH;
             e0 = DeformacaoCentro(e_, -defc / xh);
-            penultimoAng = ultimoAng;
-            penultimoMy = ultimoMy;
-            ultimoAng = ang;
-            ultimoMy = my;
-            ++avaliacoes;
+            ultimos.Anota(ang, my);
             return std::isfinite(my) && std::isfinite(mx);
         };
         double ang, my;
         if (!Raiz(f, ang0, 0.01, inclinacao, 5, tol_, nmax_, ang, my)) return false;
         // The state must be the last one evaluated.
-        if (ang != ultimoAng || !(mx > 0) || std::fabs(ang - ang0) > 9) return false;
+        if (ang != ultimos.x1 || !(mx > 0) || std::fabs(ang - ang0) > 9) return false;
         u = {-defc / xh, mx, ang, e0};
         DEFCU = defc;
-        inclinacaoFinal = avaliacoes >= 2 && ultimoAng != penultimoAng
-                              ? (ultimoMy - penultimoMy) / (ultimoAng - penultimoAng)
-                              : inclinacao;
+        inclinacaoFinal = std::isfinite(ultimos.Inclinacao()) ? ultimos.Inclinacao() : inclinacao;
         return std::isfinite(u.k) && u.k > 0;
     }
 
@@ -184,8 +191,8 @@ public:
     // The same state searched from a nearby point p (angle and centroid strain).
     bool ServicoPartida(double k, const PontoMK& p, PontoMK& pt)
     {
-        double mx = 0, e0 = p.e0, ultimoAng = 0, ultimoMy = 0, penultimoAng = 0, penultimoMy = 0;
-        int avaliacoes = 0;
+        double mx = 0, e0 = p.e0;
+        Ultimos ultimos;
         auto f = [&](double ang, double& my) {
             if (!OrientaPlano(TETA_ + ang)) return false;
             double MU, MV;
@@ -193,18 +200,13 @@ public:
             my = MomentoGlobalY(MU, MV, ang);
             mx = MomentoGlobalX(MU, MV, ang);
             e0 = DeformacaoCentro(e_, k);
-            penultimoAng = ultimoAng;
-            penultimoMy = ultimoMy;
-            ultimoAng = ang;
-            ultimoMy = my;
-            ++avaliacoes;
+            ultimos.Anota(ang, my);
             return std::isfinite(my) && std::isfinite(mx);
         };
         double ang, my;
         if (!Raiz(f, p.ang, 0.01, inclinacaoServico_, 5, tol_, nmax_, ang, my)) return false;
-        if (ang != ultimoAng || !(mx > 0) || std::fabs(ang - p.ang) > 9) return false;
-        if (avaliacoes >= 2 && ultimoAng != penultimoAng)
-            inclinacaoServico_ = (ultimoMy - penultimoMy) / (ultimoAng - penultimoAng);
+        if (ang != ultimos.x1 || !(mx > 0) || std::fabs(ang - p.ang) > 9) return false;
+        if (std::isfinite(ultimos.Inclinacao())) inclinacaoServico_ = ultimos.Inclinacao();
         pt = {k, mx, ang, e0};
         return true;
     }
@@ -244,7 +246,8 @@ private:
         auto& d = e_.deformacao;
         const auto& s = e_.modelo;
         if (!ConfereEstado(e_)) return false;
-        double Nint = 0, defcAnterior = NAN, resAnterior = NAN, defcUltima = NAN, resUltima = NAN;
+        double Nint = 0;
+        Ultimos ultimos;
         auto r = [&](double defc, double& res) {
             d.K = k;
             d.DEFC = defc;
@@ -253,17 +256,14 @@ private:
             for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = defc + k * s.ATIVA[ARM_D][j];
             Nint = ForcaInterna(e_);
             res = Nint - N_;
-            defcAnterior = defcUltima;
-            resAnterior = resUltima;
-            defcUltima = defc;
-            resUltima = res;
+            ultimos.Anota(defc, res);
             return std::isfinite(res);
         };
         const double defc0 = e0 - k * (e_.brutas.YMAX - e_.brutas.YCGB);
         double defc, res;
         if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return false;
-        const double inclinacao = (resUltima - resAnterior) / (defcUltima - defcAnterior);
-        if (defc != defcUltima || inclinacao >= 0) return false;
+        const double inclinacao = ultimos.Inclinacao();
+        if (defc != ultimos.x1 || inclinacao >= 0) return false;
         if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
         return MomentosPlano(e_, Nint, MU, MV);
     }
