@@ -125,14 +125,12 @@ public:
     double InclinacaoServico() const { return inclinacaoServico_; }
 
     // The ultimate state of N turned by TETA: neutral-axis angle, moment about the
-    // turned x axis, curvature and top strain, as MatrizMxMyFlex and
-    // AvaliaAnguloFlexao give them.
+    // turned x axis, curvature and top strain, as AvaliaAnguloFlexao gives them.
     bool UltimoMotor(PontoMK& u, double& DEFCU)
     {
         bool falha;
         guardado_.Orienta(TETA_, falha);
         if (falha) return false;
-        if (!LinhaNeutraParalela(e_, ModoLinhaNeutra::Inclinada)) MatrizMxMyFlex(e_, relatorio_, N_);
         const ResultadoAngulo a = AvaliaAnguloFlexao(e_, relatorio_, N_);
         u.ang = a.ANGATUAL;
         u.m = a.MXX;
