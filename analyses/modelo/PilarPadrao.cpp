@@ -107,6 +107,24 @@ double AlfaB(double M0, double Mn, CondicaoContorno contorno, double& MA)
     return Limita(MA != 0 ? 0.6 + 0.4 * MB / MA : 1.0, 0.4, 1.0);
 }
 
+// The resistant moment along one axis: on each side of the origin the curve
+// point nearest to that axis, and the smaller of the two magnitudes. The
+// envelope is the same in all four quadrants, so its semi-axis is a magnitude,
+// and the weaker side keeps it inside an unsymmetric curve; taking the nearest
+// point of the whole curve let rounding pick the side.
+double MomentoResistente(const std::vector<PontoXY>& curva, double PontoXY::* ao, double PontoXY::* fora)
+{
+    double menor[2] = {INFINITY, INFINITY}, M[2] = {NAN, NAN};
+    for (const auto& q : curva) {
+        const int lado = q.*ao < 0;
+        if (std::fabs(q.*fora) < menor[lado]) {
+            menor[lado] = std::fabs(q.*fora);
+            M[lado] = std::fabs(q.*ao);
+        }
+    }
+    return std::fmin(M[0], M[1]);
+}
+
 } // namespace
 
 ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
@@ -229,18 +247,10 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
 
     if (d.EnvoltoriaRes) {
         // The resistant moments where the curve crosses the axes of the rectangle.
-        double MRESX = 0, MRESY = 0, menorX = INFINITY, menorY = INFINITY;
-        for (const auto& q0 : r.curva) {
-            const PontoXY q = paraAlinhado(q0);
-            if (std::fabs(q.x) < menorX) {
-                menorX = std::fabs(q.x);
-                MRESY = q.y;
-            }
-            if (std::fabs(q.y) < menorY) {
-                menorY = std::fabs(q.y);
-                MRESX = q.x;
-            }
-        }
+        std::vector<PontoXY> alinhada;
+        for (const auto& q : r.curva) alinhada.push_back(paraAlinhado(q));
+        const double MRESX = MomentoResistente(alinhada, &PontoXY::x, &PontoXY::y);
+        const double MRESY = MomentoResistente(alinhada, &PontoXY::y, &PontoXY::x);
         const double alfa = d.alfa;
         r.envRes = paraProjeto(QuatroQuadrantes(
             MRESX, MRESY, [alfa](double t) { return std::pow(std::fabs(1 - std::pow(t, alfa)), 1 / alfa); }, n));
