@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 
-Programa::Programa() = default;
+Programa::Programa() : Contexto(static_cast<Ocupacao&>(*this)) {}
 
 Programa::~Programa()
 {

@@ -23,7 +23,7 @@ class TForm11;
 class TForm12;
 class TForm13;
 
-class Programa : public Contexto, public Ocupacao {
+class Programa : public Ocupacao, public Contexto {
 public:
     Programa();
     ~Programa();
@@ -53,7 +53,6 @@ public:
     // The processing log of the report window.
     kodravin::RelatorioProcessamento& Relatorio() override;
     void MostraRelatorio() override;
-    Ocupacao& Execucao() override { return *this; }
     bool Refinamento() const override;
     kodravin::GradeTextos TextosSecao() const override;
     kodravin::GradeTextos TextosBarras() const override;

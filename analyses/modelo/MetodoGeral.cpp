@@ -51,8 +51,6 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
         double ANGU = 0, MU = 0;
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
-            // Symmetric models keep the neutral axis parallel to x without it.
-            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio, N);
             const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
             ANGU = u.ANGATUAL;
             MU = u.MXX;
