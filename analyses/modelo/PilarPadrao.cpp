@@ -192,15 +192,20 @@ void EnvoltoriaMinima2(ResultadoPilarPadrao& r, const Aproximado& metodo, const 
 // point nearest to that axis, and the smaller of the two magnitudes. The
 // envelope is the same in all four quadrants, so its semi-axis is a magnitude,
 // and the weaker side keeps it inside an unsymmetric curve; taking the nearest
-// point of the whole curve let rounding pick the side.
+// point of the whole curve let rounding pick the side. Points equally near
+// within rounding give the smaller magnitude, whatever their order.
 double MomentoResistente(const std::vector<PontoXY>& curva, double PontoXY::* ao, double PontoXY::* fora)
 {
     double menor[2] = {INFINITY, INFINITY}, M[2] = {NAN, NAN};
     for (const auto& q : curva) {
         const int lado = q.*ao < 0;
-        if (std::fabs(q.*fora) < menor[lado]) {
-            menor[lado] = std::fabs(q.*fora);
+        const double distancia = std::fabs(q.*fora), ruido = 1e-9 * std::hypot(q.x, q.y);
+        if (distancia < menor[lado] - ruido) {
+            menor[lado] = distancia;
             M[lado] = std::fabs(q.*ao);
+        } else if (distancia <= menor[lado] + ruido) {
+            menor[lado] = std::fmin(menor[lado], distancia);
+            M[lado] = std::fmin(M[lado], std::fabs(q.*ao));
         }
     }
     return std::fmin(M[0], M[1]);

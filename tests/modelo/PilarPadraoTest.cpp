@@ -483,25 +483,50 @@ INSTANTIATE_TEST_SUITE_P(Secoes, EnvoltoriaResistente,
                                            CasoEnvoltoria{"espelhada em x", 1, -1, 0, 0},
                                            CasoEnvoltoria{"girada 180°", -1, -1, 0, 0}));
 
-// An unsymmetric curve: the envelope, the same in all four quadrants, takes the
-// weaker crossing of each axis, whichever side rounding puts nearer to the axis.
-TEST(PilarPadrao, ResistantEnvelopeTakesTheWeakerCrossingOfEachAxis)
+// Synthetic curves: the envelope, the same in all four quadrants, takes the
+// weaker crossing of each axis, whichever side rounding puts nearer to the
+// axis, and of two points equally near an axis the smaller moment.
+struct CasoCruzamentos {
+    const char* nome;
+    std::vector<PontoXY> curva;
+    double MRX, MRY; // kNm, read off the points
+    friend void PrintTo(const CasoCruzamentos& c, std::ostream* os) { *os << c.nome; }
+};
+
+class EnvoltoriaCruzamentos : public ::testing::TestWithParam<CasoCruzamentos> {};
+
+TEST_P(EnvoltoriaCruzamentos, SemiAxesAreTheWeakerCrossings)
 {
-    // Crossings at Mx = +300 / −250 and My = +400 / −500, with the crossing
-    // points off the axes by rounding of either sign.
-    const ServicoCurvaInteracao curva = [](const EstadoAnalise&, double, RelatorioProcessamento&) {
+    const auto& caso = GetParam();
+    const ServicoCurvaInteracao curva = [&](const EstadoAnalise&, double, RelatorioProcessamento&) {
         CurvaInteracao c;
         c.obtida = true;
-        c.pontos = {{300, 1e-13}, {200, 300}, {-2e-14, 400}, {-200, 300}, {-250, -1e-14}, {-200, -300},
-                    {1e-14, -500}, {200, -300}, {300, 1e-13}};
+        c.pontos = caso.curva;
         return c;
     };
     RelatorioMemoria rel;
     const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel, curva);
     const int n = 20;
     ASSERT_EQ(r.envRes.size(), 4u * n + 1);
-    EXPECT_DOUBLE_EQ(r.envRes.front().x, 250);
-    EXPECT_DOUBLE_EQ(r.envRes[n].y, 400);
+    EXPECT_DOUBLE_EQ(r.envRes.front().x, caso.MRX);
+    EXPECT_DOUBLE_EQ(r.envRes[n].y, caso.MRY);
 }
+
+// Crossings at Mx = +300 / −250 and My = +400 / −500, the crossing points off
+// the axes by rounding of either sign; then a curve without points on the My
+// axis, whose two points beside it (±5 kNm) are equally near within rounding
+// and the stronger one the nearer by 1e-14.
+INSTANTIATE_TEST_SUITE_P(
+    Curvas, EnvoltoriaCruzamentos,
+    ::testing::Values(CasoCruzamentos{"assimétrica",
+                                      {{300, 1e-13}, {200, 300}, {-2e-14, 400}, {-200, 300}, {-250, -1e-14},
+                                       {-200, -300}, {1e-14, -500}, {200, -300}, {300, 1e-13}},
+                                      250, 400},
+                      CasoCruzamentos{"empate, maior primeiro",
+                                      {{300, 0}, {5 - 1e-14, 410}, {-5, 400}, {-300, 0}, {-5, -420}, {5, -450}, {300, 0}},
+                                      300, 400},
+                      CasoCruzamentos{"empate, maior depois",
+                                      {{300, 0}, {5, 400}, {-5 + 1e-14, 410}, {-300, 0}, {-5, -450}, {5, -420}, {300, 0}},
+                                      300, 400}));
 
 } // namespace
