@@ -229,14 +229,19 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
 
     if (d.EnvoltoriaRes) {
         // The resistant moments where the curve crosses the axes of the rectangle.
+        // Crossings that differ by rounding only are a tie, which the first
+        // point wins, so the sign does not hang on where the section lies.
+        double escala = 0;
+        for (const auto& q : r.curva) escala = std::max({escala, std::fabs(q.x), std::fabs(q.y)});
+        const double empate = 1e-9 * escala;
         double MRESX = 0, MRESY = 0, menorX = INFINITY, menorY = INFINITY;
         for (const auto& q0 : r.curva) {
             const PontoXY q = paraAlinhado(q0);
-            if (std::fabs(q.x) < menorX) {
+            if (std::fabs(q.x) < menorX - empate) {
                 menorX = std::fabs(q.x);
                 MRESY = q.y;
             }
-            if (std::fabs(q.y) < menorY) {
+            if (std::fabs(q.y) < menorY - empate) {
                 menorY = std::fabs(q.y);
                 MRESX = q.x;
             }
