@@ -159,7 +159,7 @@ TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStra
     const double N = -600, K = 0.1008 / 10000; // 1.008 1/km (K·100000), once shown as 0.1008 (K·10000)
     const EstadoAnalise base = Pilar20x50Fi16();
     const PlanoCamadas ref = EquilibrioPorCamadas(base, N, K);
-    // The values the issue quotes: εc ≈ +1.46 ‰, Mx ≈ 13.75 kNm.
+    // The values of the fault report: εc ≈ +1.46 ‰, Mx ≈ 13.75 kNm.
     EXPECT_NEAR(ref.defc, 0.00146, 0.00001);
     EXPECT_NEAR(ref.M / 100, 13.75, 0.01);
 

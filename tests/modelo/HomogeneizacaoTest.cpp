@@ -412,7 +412,7 @@ EstadioIISeparado EstadioIIPorRecorte(const std::vector<Ponto>& secao, const std
 }
 
 // When the secant search of the cracked principal angle does not converge the
-// bracketing search finds it. The square (30 × 30, bars 3.1416 cm² at
+// bracketing search finds it. The reported square (30 × 30, bars 3.1416 cm² at
 // (25, 5), 2.01 at (5, 5), 1.2272 at (25, 25), the program's C30 with basalt:
 // Ecs = 0.875 · 1.2 · 5600 · √30 MPa) has its principal direction at +40.55°
 // with AHII 199.14 cm², where the secant search stopped at −28.02°; then rectangles with 1
