@@ -9,7 +9,7 @@ namespace {
 
 using namespace kodravin;
 
-void Diagrama(benchmark::State& s, const EstadoAnalise& modelo)
+void Diagrama(benchmark::State& s, const EstadoAnalise& modelo, std::size_t pontos = 21)
 {
     const OpcoesDiagrama opcoes;
     for (auto _ : s) {
@@ -17,7 +17,7 @@ void Diagrama(benchmark::State& s, const EstadoAnalise& modelo)
         bench::RelatorioNulo relatorio;
         const ResultadoDiagrama r = MomentoNormal(e, relatorio, opcoes);
         benchmark::DoNotOptimize(r.pontos.data());
-        if (r.pontos.size() != 21) s.SkipWithError("o diagrama não tem 21 pontos");
+        if (r.pontos.size() != pontos) s.SkipWithError("o diagrama não tem os pontos de sempre");
     }
 }
 
@@ -34,6 +34,17 @@ BENCHMARK(BM_Circulo72LadosCom12Barras)->Unit(benchmark::kMillisecond);
 
 void BM_SecaoIProtendida(benchmark::State& s) { Diagrama(s, bench::SecaoIProtendida()); }
 BENCHMARK(BM_SecaoIProtendida)->Unit(benchmark::kMillisecond);
+
+// Two points of the L, at both ends of the range, find no neutral-axis angle.
+void BM_SecaoL(benchmark::State& s) { Diagrama(s, bench::SecaoL(), 19); }
+BENCHMARK(BM_SecaoL)->Unit(benchmark::kMillisecond);
+
+// Polygons of 4 to 1024 vertices of one area, with 8 bars.
+void BM_PoligonoAreaIgual(benchmark::State& s)
+{
+    Diagrama(s, bench::PoligonoAreaIgual(static_cast<int>(s.range(0))));
+}
+BENCHMARK(BM_PoligonoAreaIgual)->ArgName("vertices")->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void BM_Escala(benchmark::State& s)
 {

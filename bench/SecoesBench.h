@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace kodravin::bench {
 
@@ -35,6 +36,15 @@ inline void Prepara(EstadoAnalise& e)
         throw std::logic_error(aviso);
 }
 
+// A state of C30 and CA-50 at the default settings, without a section yet.
+inline EstadoAnalise C30CA50()
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    return e;
+}
+
 // A regular polygon of n vertices of radius r around (0, 0), counter-clockwise and closed.
 inline void Poligono(EstadoAnalise& e, int n, double r)
 {
@@ -59,11 +69,36 @@ inline void BarrasEmCirculo(EstadoAnalise& e, int m, double r, double a)
 
 inline EstadoAnalise Circular(int vertices, int barras)
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     Poligono(e, vertices, 25);
     BarrasEmCirculo(e, barras, 20, 12.0 / barras);
+    Prepara(e);
+    return e;
+}
+
+// A regular polygon of n vertices with the area of a circle of radius 25 cm
+// (1963.5 cm²), whatever n, and eight bars of 2 cm² on a circle of radius 20:
+// the series shows the cost of the vertices alone.
+inline EstadoAnalise PoligonoAreaIgual(int vertices)
+{
+    EstadoAnalise e = C30CA50();
+    const double area = M_PI * 25 * 25;
+    Poligono(e, vertices, std::sqrt(2 * area / (vertices * std::sin(2 * M_PI / vertices))));
+    BarrasEmCirculo(e, 8, 20, 2.0);
+    Prepara(e);
+    return e;
+}
+
+// Equal-leg L: legs 15 cm thick and 50 cm long, six bars of 2 cm². Its
+// principal axes are inclined, so the neutral-axis angle is searched.
+inline EstadoAnalise SecaoL()
+{
+    EstadoAnalise e = C30CA50();
+    e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    e.modelo.NSEC = 7;
+    GeometriaBruta(e);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
+        teste::Barra(e, 2.0, x, y);
     Prepara(e);
     return e;
 }
@@ -71,9 +106,7 @@ inline EstadoAnalise Circular(int vertices, int barras)
 // An I of 60 cm: flanges 40 × 10, web 12 × 40; two bars and two tendons in each flange.
 inline EstadoAnalise SecaoIProtendida()
 {
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e);
-    teste::ParametrosPadrao(e);
+    EstadoAnalise e = C30CA50();
     e.modelo.SECAOT = {{-20, 20, 20, 6, 6, 20, 20, -20, -20, -6, -6, -20, -20},
                        {0, 0, 10, 10, 50, 50, 60, 60, 50, 50, 10, 10, 0}};
     e.modelo.NSEC = 13;

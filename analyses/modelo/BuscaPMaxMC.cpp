@@ -12,6 +12,9 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     const int n = e.parametros.NPONTOSAUX;
     const double KMAX = e.ultimo.KMAX;
     double MMAXC = 0;
+    bool TESTE;
+    // Each curvature's search may turn the model and comes back to this orientation.
+    LimitesOrientacao limites(e, TESTE);
     for (int j = 1; j <= n; ++j) {
         // The angle search starts from ANGMAX only for K equal to KMAX exactly.
         const double K = j == n ? KMAX : j * KMAX / n;
@@ -22,8 +25,7 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
             escolhido = {true, K, a.MXX, a.MYY, a.ANGATUAL};
             if (aoEscolher) aoEscolher(e, escolhido);
         }
-        bool TESTE;
-        Limites(e, TESTE);
+        limites.Restaura(TESTE);
         e.deformacao.K = K;
     }
     return escolhido;

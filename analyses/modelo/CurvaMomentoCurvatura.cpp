@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
@@ -85,7 +86,6 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     auto& d = e.deformacao;
 
     const ModoLinhaNeutra modo = Modo(opcoes);
-    MatrizMxMyFlex(e, relatorio, r.N);
     ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
     double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     bool TESTE = a.TESTE;
@@ -94,7 +94,8 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     bool limites;
-    Limites(e, limites);
+    // Each curvature's search may turn the model and comes back to this orientation.
+    LimitesOrientacao limitesSecao(e, limites);
     if (TESTE || MXX < 0 || !CurvaturaValida(r.ultimo.KMAX)) {
         r.mensagem = "   Não foi possível obter o estado último da seção para a força normal de " +
                      TextoForca(r.N) + "!!!   ";
@@ -104,19 +105,26 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0)));
     double VARMAX = 0, VARMIN = 0, KH = 0, KL = 0;
+    // With the axis parallel to x the previous curvature's plane, its neutral
+    // axis kept, starts the next one's search.
+    const bool paralela = LinhaNeutraParalela(e, modo);
+    double DEFCAnterior = std::numeric_limits<double>::quiet_NaN(), KAnterior = 0;
     for (int j = 1; j <= n; ++j) {
         const Cronometro cronometro;
         const double K = j * 0.99 * r.ultimo.KMAX / n;
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
-        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo);
+        const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
+        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio);
+        DEFCAnterior = paralela && !a.TESTE ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
+        KAnterior = K;
         ang = e.ANGATUAL = a.ANGATUAL;
         MXX = a.MXX;
         MYY = a.MYY;
         TESTE = a.TESTE;
         double valor = 0;
         const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
-        Limites(e, limites);
+        limitesSecao.Restaura(limites);
         d.K = K;
         if (!TESTE && temValor) {
             const double teta = ang * GRAU;

@@ -9,22 +9,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
 namespace {
 
 constexpr double GRAU = 0.017453292519943295;
+const ResultadoAngulo SEM_VIZINHO{std::numeric_limits<double>::quiet_NaN(), 0, 0, true};
 
 // The ultimate state of N for the model as it stands, refined when asked:
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
-// state too.
+// state too. vizinho.ANGATUAL, when finite, is the neutral-axis angle of the
+// previous direction, where the search starts; vizinho.MXX, MYY its moments
+// in that direction's axes, turned by passo degrees from these.
 void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                      bool guardaEstado, double& MXX, double& MYY, bool& TESTE)
+                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, double& MXX, double& MYY,
+                      bool& TESTE)
 {
-    MatrizMxMyFlex(e, relatorio, N);
-    ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N);
+    // The previous direction's state is this model's at passo degrees less,
+    // its moments turned into these axes.
+    const double s = std::sin(passo * GRAU), c = std::cos(passo * GRAU);
+    ResultadoAngulo a = std::isfinite(vizinho.ANGATUAL)
+                            ? AvaliaAnguloFlexaoDesde(e, relatorio, N, vizinho.ANGATUAL, vizinho.ANGATUAL - passo,
+                                                      vizinho.MXX * s + vizinho.MYY * c)
+                            : AvaliaAnguloFlexao(e, relatorio, N);
     double ang = e.ANGATUAL = a.ANGATUAL;
     MXX = a.MXX;
     MYY = a.MYY;
@@ -84,8 +94,9 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, MXX, MYY, TESTE);
-    Limites(e, limites);
+    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, MXX, MYY, TESTE);
+    // Each direction turns the model and comes back to this orientation.
+    LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
 
     r.sucesso = true;
@@ -99,9 +110,14 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         {
             ModeloGuardado guardado(e);
             guardado.Orienta(ANGULO, TESTE);
-            if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, MXX, MYY, TESTE);
+            // The refinement's curvature march starts from the ultimate angle and
+            // turns on its last digits: it keeps the table's search.
+            const ResultadoAngulo vizinho =
+                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{e.ultimo.ANGMAX, MXX, MYY, false};
+            if (!TESTE)
+                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, MXX, MYY, TESTE);
         }
-        Limites(e, limites);
+        limitesSecao.Restaura(limites);
         if (TESTE) {
             r.sucesso = false;
             r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
@@ -131,7 +147,7 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, MXX, MYY, TESTE);
+        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, MXX, MYY, TESTE);
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

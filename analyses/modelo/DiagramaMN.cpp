@@ -24,7 +24,6 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
 void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, const OpcoesDiagrama& opcoes,
                   double& MXX, double& MYY, bool& TESTE)
 {
-    MatrizMxMyFlex(e, relatorio, N);
     const ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
     e.ANGATUAL = a.ANGATUAL;
     MXX = a.MXX;
@@ -105,7 +104,8 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
 {
     ResultadoDiagrama r;
     bool TESTE = false;
-    Limites(e, TESTE);
+    // Every point turns the model and comes back to the same orientation.
+    LimitesOrientacao limites(e, TESTE);
     if (TESTE) {
         Escreve(relatorio, "     Os limites dos domínios de deformação não puderam ser calculados.");
         return r;
@@ -126,7 +126,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
         GuardaUltimo(e);
         bool falhaLimites = false;
-        Limites(e, falhaLimites);
+        limites.Restaura(falhaLimites);
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
             // The plotted value is read from the chosen candidate's own state.
             double candidato = VARIAVEL;

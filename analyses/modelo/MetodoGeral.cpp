@@ -51,8 +51,6 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
         double ANGU = 0, MU = 0;
         bool falhaUltimo = falhaGiro;
         if (!falhaGiro) {
-            // Symmetric models keep the neutral axis parallel to x without it.
-            if (std::fabs(e.estadioI.IXYI) >= p.TOLERANCIA) MatrizMxMyFlex(e, relatorio, N);
             const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
             ANGU = u.ANGATUAL;
             MU = u.MXX;
@@ -223,6 +221,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     for (int w = 1; w <= r.NINCR; ++w) {
         const double Nw = w * r.FN / r.NINCR;
         relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
+        relatorio.ProcessaEventos();
         int CONT = 0;
         bool perda = false, convergiu = false;
         std::vector<double> DX, DY;
@@ -247,6 +246,8 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                 MAXDELTA = std::isfinite(delta) ? std::max(MAXDELTA, delta) : INFINITY;
             }
             convergiu = MAXDELTA <= tol;
+            // An iteration over many nodes takes long: the windows keep repainting.
+            relatorio.ProcessaEventos();
         }
         if (!perda && !convergiu)
             relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " + std::to_string(CONT) +
@@ -268,6 +269,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
         relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
         relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
                           " ms) ------------------------------");
+        relatorio.ProcessaEventos();
         if (!convergiu) {
             r.perdaEquilibrio = true;
             r.mensagens.push_back(TEXTO_PERDA_EQUILIBRIO);

@@ -109,9 +109,9 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 } // namespace
 
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo)
+                                       ModoLinhaNeutra modo, double DEFCINICIAL)
 {
-    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K));
+    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K, DEFCINICIAL));
     ResultadoAngulo r;
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;

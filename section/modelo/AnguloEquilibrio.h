@@ -6,6 +6,8 @@
 #include "EstadoAnalise.h"
 #include "RelatorioProcessamento.h"
 
+#include <limits>
+
 namespace kodravin {
 
 // The service state of N (kN) at the imposed curvature K (1/cm). With the
@@ -14,8 +16,10 @@ namespace kodravin {
 // the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
 // curvature is attainable and the global-y moment changes sign, then refined
 // by the secant rule. The strain state on return is that of the last service
-// plane; the model is always restored.
+// plane; the model is always restored. DEFCINICIAL starts Equilibrio's march
+// when the axis is kept parallel to x (see Equilibrio).
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
+                                       ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
+                                       double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace kodravin

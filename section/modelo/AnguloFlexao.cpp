@@ -4,10 +4,132 @@
 #include "Limites.h"
 #include "Rotacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kodravin {
+
+namespace {
+
+// Entry i of the turned-state table: the global-y moment of the ultimate
+// state of N with the model turned by −180 + i·180/n degrees, NaN without one.
+double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+                     int i)
+{
+    const double ang = -180 + i * (360.0 / (2 * n));
+    bool TESTE;
+    guardado.Orienta(ang, TESTE);
+    if (TESTE) return std::numeric_limits<double>::quiet_NaN();
+    const ResultadoPlano f = Flexao(e, relatorio, N);
+    return f.TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(f.MU, f.MV, ang);
+}
+
+// Regula falsi on the angle between ANG0 and ANG1, whose global-y moments
+// have opposite signs, down to |MYY| ≤ TOLERANCIA; r.TESTE unless it got
+// there. The table's search warns (avisa) when it cannot go on; the search
+// from a neighbour is quiet and takes the Illinois step (the kept end's moment
+// halved when the same end is kept twice), which does not stall.
+void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N,
+                  bool avisa, double ANG0, double MYYN0, double ANG1, double MYYN1, ResultadoAngulo& r)
+{
+    const double tol = e.parametros.TOLERANCIA;
+    const bool illinois = !avisa;
+    int mantido = -1; // the end the last step kept, none yet
+    r.TESTE = true;
+    int CONT = 0;
+    for (;;) {
+        if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+            return;
+        }
+        ++CONT;
+        const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
+        if (!std::isfinite(ang)) {
+            if (avisa) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+            return;
+        }
+        r.ANGATUAL = ang;
+        guardado.Orienta(ang, r.TESTE);
+        if (r.TESTE) return;
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        r.TESTE = f.TESTE;
+        if (r.TESTE) return;
+        const double my = MomentoGlobalY(f.MU, f.MV, ang);
+        if (MYYN0 * my > 0) {
+            ANG0 = ang;
+            MYYN0 = my;
+            if (illinois && mantido == 1) MYYN1 /= 2;
+            mantido = 1;
+        } else {
+            ANG1 = ang;
+            MYYN1 = my;
+            if (illinois && mantido == 0) MYYN0 /= 2;
+            mantido = 0;
+        }
+        r.MYY = my;
+        r.MXX = MomentoGlobalX(f.MU, f.MV, ang);
+        if (std::fabs(my) <= tol) return;
+    }
+}
+
+// Secant steps from ANGINICIAL and the known state (ANGCONHECIDO, MYYCONHECIDO),
+// or without one a first step of a quarter of the table's spacing, none
+// longer than twice the spacing, all within a quarter turn of the start,
+// until the global-y moment vanishes or changes sign, the bracket then
+// refined. True for a converged state with a positive moment; the caller
+// searches the table otherwise.
+bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+                  double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO, ResultadoAngulo& r)
+{
+    const double passo = 360.0 / (2 * n), tol = e.parametros.TOLERANCIA;
+    double mx = 0;
+    auto momento = [&](double ang, double& my) {
+        bool TESTE;
+        guardado.Orienta(ang, TESTE);
+        if (TESTE) return false;
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        if (f.TESTE) return false;
+        my = MomentoGlobalY(f.MU, f.MV, ang);
+        mx = MomentoGlobalX(f.MU, f.MV, ang);
+        return std::isfinite(my) && std::isfinite(mx);
+    };
+    double a0 = ANGINICIAL, m0 = 0;
+    if (!momento(a0, m0)) return false;
+    if (std::fabs(m0) <= tol) {
+        r = {a0, mx, m0, false};
+        return mx > 0;
+    }
+    double a1 = a0 + passo / 4, m1 = 0;
+    if (std::isfinite(ANGCONHECIDO) && std::isfinite(MYYCONHECIDO) && ANGCONHECIDO != a0 && MYYCONHECIDO != m0) {
+        // The known state needs no evaluation; the march goes on from the start.
+        a1 = a0;
+        m1 = m0;
+        a0 = ANGCONHECIDO;
+        m0 = MYYCONHECIDO;
+    } else if (!momento(a1, m1)) {
+        return false;
+    }
+    for (int CONT = 0; m0 * m1 > 0; ++CONT) {
+        if (std::fabs(m1) <= tol) {
+            r = {a1, mx, m1, false};
+            return mx > 0;
+        }
+        double s = -m1 * (a1 - a0) / (m1 - m0);
+        if (!std::isfinite(s) || CONT > e.parametros.NITMAX) return false;
+        s = std::clamp(s, -2 * passo, 2 * passo);
+        if (std::fabs(a1 + s - ANGINICIAL) > 90) return false;
+        a0 = a1;
+        m0 = m1;
+        a1 += s;
+        if (!momento(a1, m1)) return false;
+    }
+    RefinaAngulo(e, relatorio, guardado, N, false, a0, m0, a1, m1, r);
+    return !r.TESTE && r.MXX > 0;
+}
+
+} // namespace
 
 bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
 {
@@ -50,15 +172,7 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
     e.MATMXMY.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
     if (n > 0) {
         ModeloGuardado guardado(e);
-        const double passo = 360.0 / (2 * n);
-        for (int i = 0; i <= 2 * n; ++i) {
-            const double ang = -180 + i * passo;
-            bool TESTE;
-            guardado.Orienta(ang, TESTE);
-            if (TESTE) continue;
-            const ResultadoPlano f = Flexao(e, relatorio, N);
-            if (!f.TESTE) e.MATMXMY[i] = MomentoGlobalY(f.MU, f.MV, ang);
-        }
+        for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
     }
     bool TESTE;
     Limites(e, TESTE);
@@ -69,77 +183,54 @@ ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& rel
 {
     if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Flexao(e, relatorio, N));
     ResultadoAngulo r;
-    double& ANGATUAL = r.ANGATUAL;
-    double& MXX = r.MXX;
-    double& MYY = r.MYY;
-    bool& TESTE = r.TESTE;
-    const double tol = e.parametros.TOLERANCIA;
 
     const int n = e.parametros.NPONTOSAUX;
-    const auto& M = e.MATMXMY;
-    if (n <= 0 || M.size() != static_cast<std::size_t>(2 * n + 1) || !std::isfinite(M[n])) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+    if (n <= 0) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
         return r;
     }
-    // The nearest entry on either side whose sign differs from the untouched
-    // orientation's (or is zero); entries without a state are no sign at all.
-    const double M0 = M[n];
-    auto muda = [&](double v) { return std::isfinite(v) && (M0 * v <= 0 || std::fabs(M0 * v) <= tol * tol); };
-    int I1 = 1, I2 = 1;
-    while (I1 < n && !muda(M[n + I1])) ++I1;
-    while (I2 < n && !muda(M[n - I2])) ++I2;
-    const bool achou1 = muda(M[n + I1]), achou2 = muda(M[n - I2]);
-    if (!achou1 && !achou2) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+    ModeloGuardado guardado(e);
+    auto& M = e.MATMXMY;
+    M.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
+    // Which entries are computed; kept between calls so that it grows once.
+    thread_local std::vector<char> calculada;
+    calculada.assign(M.size(), 0);
+    auto valor = [&](int i) {
+        if (!calculada[i]) {
+            calculada[i] = 1;
+            M[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
+        }
+        return M[i];
+    };
+    if (!std::isfinite(valor(n))) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
         return r;
     }
-    int i0, i1;
-    if (achou1 && (!achou2 || I1 < I2)) {
-        i1 = n + I1;
-        i0 = i1 - 1;
-        while (!std::isfinite(M[i0])) --i0;
-    } else {
-        i0 = n - I2;
-        i1 = i0 + 1;
-        while (!std::isfinite(M[i1])) ++i1;
+    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, e.parametros.TOLERANCIA, valor);
+    if (!intervalo.achou) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
     }
     const double passo = 360.0 / (2 * n);
-    double ANG0 = i0 * passo - 180, MYYN0 = M[i0];
-    double ANG1 = i1 * passo - 180, MYYN1 = M[i1];
-
-    ModeloGuardado guardado(e);
-    int CONT = 0;
-    for (;;) {
-        if (CONT > e.parametros.NITMAX || MYYN0 == MYYN1) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return r;
-        }
-        ++CONT;
-        const double ang = (MYYN0 * ANG1 - MYYN1 * ANG0) / (MYYN0 - MYYN1);
-        if (!std::isfinite(ang)) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-            return r;
-        }
-        ANGATUAL = ang;
-        guardado.Orienta(ang, TESTE);
-        if (TESTE) return r;
-        const ResultadoPlano f = Flexao(e, relatorio, N);
-        TESTE = f.TESTE;
-        if (TESTE) return r;
-        const double my = MomentoGlobalY(f.MU, f.MV, ang);
-        if (MYYN0 * my > 0) {
-            ANG0 = ang;
-            MYYN0 = my;
-        } else {
-            ANG1 = ang;
-            MYYN1 = my;
-        }
-        MYY = my;
-        MXX = MomentoGlobalX(f.MU, f.MV, ang);
-        if (std::fabs(my) <= tol) break;
-    }
-    PontosGlobais(e, ANGATUAL);
+    RefinaAngulo(e, relatorio, guardado, N, true, intervalo.i0 * passo - 180, M[intervalo.i0],
+                 intervalo.i1 * passo - 180, M[intervalo.i1], r);
+    if (!r.TESTE) PontosGlobais(e, r.ANGATUAL);
     return r;
+}
+
+ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                        double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO)
+{
+    const int n = e.parametros.NPONTOSAUX;
+    if (!LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada) && n > 0 && std::isfinite(ANGINICIAL)) {
+        ModeloGuardado guardado(e);
+        ResultadoAngulo r;
+        if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, ANGCONHECIDO, MYYCONHECIDO, r)) {
+            PontosGlobais(e, r.ANGATUAL);
+            return r;
+        }
+    }
+    return AvaliaAnguloFlexao(e, relatorio, N);
 }
 
 } // namespace kodravin

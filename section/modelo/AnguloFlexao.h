@@ -7,6 +7,9 @@
 #include "Plano.h"
 #include "RelatorioProcessamento.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kodravin {
 
 // How the neutral axis of an analysis is placed: inclined at the angle where
@@ -41,14 +44,61 @@ double MomentoGlobalY(double MU, double MV, double a);
 // with its domain limits recomputed.
 void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N);
 
+// Two entries of the table that bracket the angle, i0 < i1.
+struct IntervaloTabela {
+    bool achou = false;
+    int i0 = 0, i1 = 0;
+};
+
+// The bracket in a table of 2·n + 1 entries around the untouched orientation
+// (entry n, which has a state): the nearest entry on either side whose sign
+// differs from entry n's or that is zero (the lower side on a tie), and the
+// nearest entry with a state between it and entry n. Entries without a state
+// (NaN) have no sign. The table is read through valor(i) from the middle
+// outwards and only as far as that entry, so that it can be filled on demand.
+template <typename Valor>
+IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
+{
+    IntervaloTabela r;
+    const double M0 = valor(n);
+    auto muda = [&](double v) { return std::isfinite(v) && (M0 * v <= 0 || std::fabs(M0 * v) <= tol * tol); };
+    for (int k = 1; k <= n; ++k) {
+        if (muda(valor(n - k))) {
+            r = {true, n - k, n - k + 1};
+            while (!std::isfinite(valor(r.i1))) ++r.i1;
+            return r;
+        }
+        if (muda(valor(n + k))) {
+            r = {true, n + k - 1, n + k};
+            while (!std::isfinite(valor(r.i0))) --r.i0;
+            return r;
+        }
+    }
+    return r;
+}
+
 // The ultimate state of N (kN). With the neutral axis kept parallel to x
 // (LinhaNeutraParalela) the angle is 0. Otherwise the angle is bracketed from
-// MATMXMY (filled for the same N and orientation) and refined by regula falsi.
-// On success the strain state is that of the turned model, with XGC, YGC,
-// XGT, YGT turned back into global coordinates, and the domain limits are
-// those of the turned model; the model itself is always restored.
+// the entries of MATMXMY (for the N and orientation of the call) that
+// IntervaloMatrizMxMy reads, each computed when first read and the rest left
+// NaN, and refined by regula falsi. On success the strain state is that of
+// the turned model, with XGC, YGC, XGT, YGT turned back into global
+// coordinates, and the domain limits are those of the turned model; the model
+// itself is always restored.
 ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
+
+// AvaliaAnguloFlexao with the neutral axis inclined, for an orientation next
+// to one whose angle ANGINICIAL is known (the next direction of a curve): the
+// bracket is marched from it, and the table is searched only when that gives
+// no converged state with a positive moment. A state of this orientation
+// already known, at ANGCONHECIDO with the global-y moment MYYCONHECIDO (NaN
+// for none), is the march's other point. The angle converges within the
+// tolerance as the table's search does, not to the same last digits.
+ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                                        double ANGINICIAL,
+                                        double ANGCONHECIDO = std::numeric_limits<double>::quiet_NaN(),
+                                        double MYYCONHECIDO = std::numeric_limits<double>::quiet_NaN());
 
 // The resultant points of the state of a model turned by a degrees, turned
 // back into global coordinates (YGC, YGT become heights).

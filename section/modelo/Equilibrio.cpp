@@ -24,7 +24,7 @@ double FORCANORMAL(EstadoAnalise& e)
 
 } // namespace
 
-ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K)
+ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K, double DEFCINICIAL)
 {
     ResultadoPlano r;
     r.K = K;
@@ -50,7 +50,8 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     }
     TESTE = false;
 
-    double DEFC1 = tol;
+    const bool vizinho = std::isfinite(DEFCINICIAL) && DEFCINICIAL != 0;
+    double DEFC1 = vizinho ? DEFCINICIAL : tol;
     d.DEFC = DEFC1;
     double Nint = FORCANORMAL(e);
     double N1 = Nint - N;
@@ -62,9 +63,17 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     if (N1 != 0) {
         // More shortening raises the internal force: a force still too low
         // (negative residual) calls for shortening, a force too high for stretching.
-        const double direcao = N1 < 0 ? -passo : passo;
+        double direcao = N1 < 0 ? -passo : passo;
+        // From a neighbour's strain the plane is near: small steps, doubled
+        // until the residual changes sign, the bracket kept to the last step.
+        if (vizinho) direcao = std::copysign(std::min(passo, 0.05 * std::fabs(DEFCINICIAL)), direcao);
         int CONT = 0;
         while (N1 * N2 > 0) {
+            if (vizinho && CONT > 0) {
+                DEFC1 = DEFC2;
+                N1 = N2;
+                direcao *= 2;
+            }
             DEFC2 += direcao;
             d.DEFC = DEFC2;
             Nint = FORCANORMAL(e);

@@ -6,6 +6,8 @@
 #include "Plano.h"
 #include "RelatorioProcessamento.h"
 
+#include <limits>
+
 namespace kodravin {
 
 // Finds the top-fibre strain DEFC whose plane of slope K (1/cm) carries the
@@ -14,6 +16,11 @@ namespace kodravin {
 // until the residual changes sign, then regula falsi on the absolute residual.
 // Moments as Flexao gives them. TESTE: no state found, reported with the
 // Equilibrio warning. K must be positive and finite.
-ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K);
+// A finite, non-zero DEFCINICIAL (a neighbouring curvature's top strain, say)
+// starts the march there instead, with a step of 5 % of it that doubles at
+// each step; the state converges within the tolerance as from the cold start,
+// not to the same last digits.
+ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
+                          double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace kodravin

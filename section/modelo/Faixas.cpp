@@ -34,24 +34,24 @@ Parte Inteira(const EstadoAnalise& e, bool comCentroide)
 double Sentido(const EstadoAnalise& e) { return AREA(e.modelo.SECAOT, e.modelo.NSEC) < 0 ? -1.0 : 1.0; }
 
 // The part on or above the line at depth z below the top.
-Parte Acima(const EstadoAnalise& e, double z, double sentido, bool comCentroide)
+Parte Acima(const EstadoAnalise& e, const CortesPoligono& cortes, double z, double sentido, bool comCentroide)
 {
     if (!(z < e.brutas.H)) return Inteira(e, comCentroide);
-    if (!comCentroide) return {sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, z)};
-    const auto p = PropriedadesParte(Lado::ACIMA, e.modelo.SECAOT, e.modelo.NSEC, z);
+    if (!comCentroide) return {sentido * cortes.Parte(Lado::ACIMA, z).area};
+    const auto p = cortes.Parte(Lado::ACIMA, z);
     const double a = sentido * p.area;
     return {a, a * (p.cgx - ReferenciaX(e)), a * (p.cgy - e.brutas.YMAX)};
 }
 
 // The part within height h of the bottom fibre.
-Parte Abaixo(const EstadoAnalise& e, double h, double sentido, bool comCentroide)
+Parte Abaixo(const EstadoAnalise& e, const CortesPoligono& cortes, double h, double sentido, bool comCentroide)
 {
     const double H = e.brutas.H;
     if (!(h < H)) return Inteira(e, comCentroide);
     Parte r;
-    r.area = e.brutas.AB - sentido * AREAXLN(e.modelo.SECAOT, e.modelo.NSEC, H - h);
+    r.area = e.brutas.AB - sentido * cortes.Parte(Lado::ACIMA, H - h).area;
     if (comCentroide) {
-        const auto p = PropriedadesParte(Lado::ABAIXO, e.modelo.SECAOT, e.modelo.NSEC, H - h);
+        const auto p = cortes.Parte(Lado::ABAIXO, H - h);
         r.sx = r.area * (p.cgx - ReferenciaX(e));
         r.sy = r.area * (p.cgy - e.brutas.YMAX);
     }
@@ -67,6 +67,7 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
     if (d.XH <= 0) return;
     const double c = d.XH < H ? d.XH : H;
     const double sentido = Sentido(e);
+    const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -74,7 +75,7 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
         const double sigma = LeiConcretoCompressao(e, d.K * (z - d.XH));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = Acima(e, z, sentido, comMomentos);
+        const Parte atual = Acima(e, cortes, z, sentido, comMomentos);
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             C += dA * media;
@@ -100,6 +101,7 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
     if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return;
     const double t = d.XH > 0 ? H - d.XH : H;
     const double sentido = Sentido(e);
+    const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
     double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -107,7 +109,7 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
         const double sigma = LeiConcretoTracao(e, d.K * (H - d.XH - h));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = Abaixo(e, h, sentido, comMomentos);
+        const Parte atual = Abaixo(e, cortes, h, sentido, comMomentos);
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             T += dA * media;

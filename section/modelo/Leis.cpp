@@ -47,9 +47,15 @@ double LeiConcretoTracao(const EstadoAnalise& e, double def)
     // No softening branch when the ultimate strain does not lie beyond the peak
     // (tension switched off gives EYT = 0 and, often, EUT = 0).
     if (m.EUT <= m.EYT) return 0;
-    const double p = e.leis.tracao == LeiTracao::Linear ? 1.0 : 0.31;
-    const double c = e.leis.tracao == LeiTracao::ElastoPlastico ? 0.0 : 1.0;
-    return m.ALFA * m.FCTD * (1 - c * std::pow((def - m.EYT) / (m.EUT - m.EYT), p));
+    // pow(r, 1) is r and 1 − 0·r is 1 exactly: only the power law calls pow.
+    const double r = (def - m.EYT) / (m.EUT - m.EYT);
+    double queda = 0;
+    switch (e.leis.tracao) {
+    case LeiTracao::Linear: queda = r; break;
+    case LeiTracao::Potencial: queda = std::pow(r, 0.31); break;
+    case LeiTracao::ElastoPlastico: break;
+    }
+    return m.ALFA * m.FCTD * (1 - queda);
 }
 
 double LeiAcoPassivo(const EstadoAnalise& e, double def)

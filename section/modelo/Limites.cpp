@@ -91,4 +91,33 @@ void Limites(EstadoAnalise& e, bool& TESTE)
         if (!std::isfinite(v)) TESTE = true;
 }
 
+LimitesOrientacao::LimitesOrientacao(EstadoAnalise& e, bool& TESTE) : e_(e)
+{
+    Limites(e, TESTE);
+    falha_ = TESTE;
+    limites_ = e.limites;
+    plano_ = e.deformacao;
+}
+
+void LimitesOrientacao::Restaura(bool& TESTE)
+{
+    // A state that could not be evaluated is looked at again.
+    if (falha_) {
+        Limites(e_, TESTE);
+        return;
+    }
+    TESTE = false;
+    const double FMAX = e_.limites.FMAX;
+    e_.limites = limites_;
+    e_.limites.FMAX = FMAX;
+    auto& d = e_.deformacao;
+    d.XH = plano_.XH;
+    d.DEFC = plano_.DEFC;
+    d.K = plano_.K;
+    d.RCC = plano_.RCC;
+    d.RCT = plano_.RCT;
+    d.DEFS = plano_.DEFS;
+    d.DEFP = plano_.DEFP;
+}
+
 } // namespace kodravin

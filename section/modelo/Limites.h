@@ -12,4 +12,22 @@ namespace kodravin {
 // is not finite; the limits are then not to be used.
 void Limites(EstadoAnalise& e, bool& TESTE);
 
+// The limits of the orientation at hand, computed once and put back after
+// each search that turned the model, with the plane Limites leaves in the
+// strain state: what another call of Limites would give while the model, the
+// materials and the prestrains stay as they are. FMAX is left alone, as
+// Limites leaves it.
+class LimitesOrientacao {
+public:
+    // Limites(e, TESTE), kept.
+    LimitesOrientacao(EstadoAnalise& e, bool& TESTE);
+    void Restaura(bool& TESTE);
+
+private:
+    EstadoAnalise& e_;
+    bool falha_;
+    LimitesDominios limites_;
+    EstadoDeformacao plano_;
+};
+
 } // namespace kodravin

@@ -47,14 +47,13 @@ Momentos MomentosParte(const PoligonoRecortado& p)
     return m;
 }
 
-AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
+AreaCentroide AreaCentroideParte(const double* x, const double* y, int VALORES, double x0, double y0)
 {
     AreaCentroide r;
-    if (p.VALORES <= 3) return r;
-    const double x0 = p.x0, y0 = p.y0;
+    if (VALORES <= 3) return r;
     double a = 0, sx = 0, sy = 0;
-    for (int i = 0; i + 1 < p.VALORES; ++i) {
-        const double xi = p.x[i], yi = p.y[i], xj = p.x[i + 1], yj = p.y[i + 1];
+    for (int i = 0; i + 1 < VALORES; ++i) {
+        const double xi = x[i], yi = y[i], xj = x[i + 1], yj = y[i + 1];
         const double c = xi * yj - xj * yi;
         a += c;
         sx += (xi + xj) * c;
@@ -68,50 +67,81 @@ AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
     return r;
 }
 
-} // namespace
-
-void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& parte)
+AreaCentroide AreaCentroideParte(const PoligonoRecortado& p)
 {
-    const int n = ColunasValidas(A, TAM);
-    parte.VALORES = 0;
-    parte.x.clear();
-    parte.y.clear();
-    if (n < 2) return;
-    const auto& X = A[0];
-    const auto& Y = A[1];
+    return AreaCentroideParte(p.x.data(), p.y.data(), p.VALORES, p.x0, p.y0);
+}
+
+double Topo(const double* Y, int n)
+{
     double auxmax = Y[0];
     for (int i = 1; i < n; ++i)
         if (Y[i] > auxmax) auxmax = Y[i];
-    // Coordinates from the first x and the top, where the line lies at −XLN.
-    parte.x0 = X[0];
-    parte.y0 = auxmax;
+    return auxmax;
+}
+
+// The buffers hold the largest part a cut of n vertices can give: a crossing
+// before each vertex and the closing point.
+void Reserva(PoligonoRecortado& parte, int n)
+{
+    const auto tamanho = static_cast<std::size_t>(2 * n + 1);
+    if (parte.x.size() < tamanho) {
+        parte.x.resize(tamanho);
+        parte.y.resize(tamanho);
+    }
+}
+
+// The cut of the n vertices X, Y into xs, ys, in coordinates from (x0, topo),
+// where the line lies at −XLN; returns the count.
+int Recorta(Lado lado, const double* X, const double* Y, int n, double x0, double topo, double XLN, double* xs,
+            double* ys)
+{
+    int k = 0;
     const double yl = -XLN;
-    auto xr = [&](int i) { return X[i] - parte.x0; };
-    auto yr = [&](int i) { return Y[i] - auxmax; };
+    auto xr = [&](int i) { return X[i] - x0; };
+    auto yr = [&](int i) { return Y[i] - topo; };
     auto dentro = [&](int i) { return lado == Lado::ACIMA ? yr(i) >= yl : yr(i) <= yl; };
     auto cruzamento = [&](int i) {
-        const double x0 = xr(i - 1), y0 = yr(i - 1), x1 = xr(i), y1 = yr(i);
-        const double x = (x0 == x1) ? x1 : x0 + (yl - y0) * (x1 - x0) / (y1 - y0);
-        parte.x.push_back(x);
-        parte.y.push_back(yl);
+        const double xa = xr(i - 1), ya = yr(i - 1), xb = xr(i), yb = yr(i);
+        xs[k] = (xa == xb) ? xb : xa + (yl - ya) * (xb - xa) / (yb - ya);
+        ys[k] = yl;
+        ++k;
     };
     bool foraAnterior = true;
     for (int i = 0; i < n; ++i) {
         if (dentro(i)) {
             if (i > 0 && foraAnterior) cruzamento(i);
-            parte.x.push_back(xr(i));
-            parte.y.push_back(yr(i));
+            xs[k] = xr(i);
+            ys[k] = yr(i);
+            ++k;
             foraAnterior = false;
         } else if (!foraAnterior) {
             cruzamento(i);
             foraAnterior = true;
         }
     }
-    if (!parte.x.empty() && !dentro(n - 1)) {
-        parte.x.push_back(parte.x.front());
-        parte.y.push_back(parte.y.front());
+    if (k > 0 && !dentro(n - 1)) {
+        xs[k] = xs[0];
+        ys[k] = ys[0];
+        ++k;
     }
-    parte.VALORES = static_cast<int>(parte.x.size());
+    return k;
+}
+
+} // namespace
+
+void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& parte)
+{
+    const int n = ColunasValidas(A, TAM);
+    parte.VALORES = 0;
+    if (n < 2) return;
+    Reserva(parte, n);
+    const double* X = A[0].data();
+    const double* Y = A[1].data();
+    // Coordinates from the first x and the top.
+    parte.x0 = X[0];
+    parte.y0 = Topo(Y, n);
+    parte.VALORES = Recorta(lado, X, Y, n, parte.x0, parte.y0, XLN, parte.x.data(), parte.y.data());
 }
 
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN)
@@ -119,6 +149,24 @@ AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN
     auto& parte = Rascunho();
     RecortePoligono(lado, A, TAM, XLN, parte);
     return AreaCentroideParte(parte);
+}
+
+CortesPoligono::CortesPoligono(const TMatriz& A, int TAM)
+    : X_(nullptr), Y_(nullptr), n_(ColunasValidas(A, TAM)), topo_(0)
+{
+    if (n_ < 2) return;
+    X_ = A[0].data();
+    Y_ = A[1].data();
+    topo_ = Topo(Y_, n_);
+    Reserva(Rascunho(), n_);
+}
+
+AreaCentroide CortesPoligono::Parte(Lado lado, double XLN) const
+{
+    if (n_ < 2) return {};
+    auto& parte = Rascunho();
+    const int k = Recorta(lado, X_, Y_, n_, X_[0], topo_, XLN, parte.x.data(), parte.y.data());
+    return AreaCentroideParte(parte.x.data(), parte.y.data(), k, X_[0], topo_);
 }
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN) { return PropriedadesParte(Lado::ACIMA, A, TAM, XLN).area; }

@@ -12,9 +12,9 @@ enum class Lado { ACIMA, ABAIXO };
 
 // A clipped polygon, closed like its source, its vertices (x0 + x, y0 + y):
 // taken from the source's first x and its highest y, so that a section far
-// from the origin is cut and integrated with its own precision. Its buffers
-// are reused from one cut to the next, so cutting in a loop allocates nothing
-// once they have grown.
+// from the origin is cut and integrated with its own precision: its first
+// VALORES points. Its buffers are reused from one cut to the next and only
+// grow, so cutting in a loop allocates nothing once they have grown.
 struct PoligonoRecortado {
     std::vector<double> x, y;
     double x0 = 0, y0 = 0;
@@ -32,6 +32,21 @@ struct AreaCentroide {
     double area = 0, cgx = 0, cgy = 0;
 };
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN);
+
+// One polygon cut by many lines in a row (the strips of a plane): its vertex
+// count and highest vertex are found once, and Parte gives what
+// PropriedadesParte gives, to the last bit, cutting into fixed storage.
+class CortesPoligono {
+public:
+    CortesPoligono(const TMatriz& A, int TAM);
+    AreaCentroide Parte(Lado lado, double XLN) const;
+
+private:
+    const double* X_;
+    const double* Y_;
+    int n_;
+    double topo_;
+};
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN);
 double CGXLNACIMAX(const TMatriz& A, int TAM, double XLN);

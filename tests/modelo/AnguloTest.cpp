@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace kodravin;
 
@@ -31,33 +34,21 @@ EstadoAnalise Prepara(EstadoAnalise e)
     return e;
 }
 
-// Equal-leg L: legs 15 cm thick, 50 cm long, a bar in each corner region.
-EstadoAnalise SecaoL()
+// Equal-leg L: legs 15 cm thick, 50 cm long, a bar in each corner region;
+// espelhada mirrors it in the y axis (x → −x), its vertices again counter-clockwise.
+EstadoAnalise SecaoL(bool espelhada = false)
 {
+    const double sx = espelhada ? -1 : 1;
     EstadoAnalise e;
     teste::MateriaisC30CA50(e, false);
     teste::ParametrosPadrao(e);
-    e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    e.modelo.SECAOT = {{0, 50 * sx, 50 * sx, 15 * sx, 15 * sx, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    if (espelhada)
+        for (auto& coordenadas : e.modelo.SECAOT) std::reverse(coordenadas.begin(), coordenadas.end());
     e.modelo.NSEC = 7;
     GeometriaBruta(e);
     for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
-        teste::Barra(e, 2.0, x, y);
-    return Prepara(e);
-}
-
-// The same L mirrored in the y axis (x → −x), its vertices again counter-clockwise.
-EstadoAnalise SecaoLEspelhada()
-{
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e, false);
-    teste::ParametrosPadrao(e);
-    e.modelo.SECAOT = {{0, -50, -50, -15, -15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
-    std::reverse(e.modelo.SECAOT[0].begin(), e.modelo.SECAOT[0].end());
-    std::reverse(e.modelo.SECAOT[1].begin(), e.modelo.SECAOT[1].end());
-    e.modelo.NSEC = 7;
-    GeometriaBruta(e);
-    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
-        teste::Barra(e, 2.0, -x, y);
+        teste::Barra(e, 2.0, sx * x, y);
     return Prepara(e);
 }
 
@@ -159,7 +150,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     // An independent value: mirrored in the y axis the section keeps its top
     // and Mx and changes the sign of My, so its search must find the opposite
     // angle and the same moment.
-    EstadoAnalise m = SecaoLEspelhada();
+    EstadoAnalise m = SecaoL(true);
     MatrizMxMyFlex(m, rel, 300);
     const ResultadoAngulo um = AvaliaAnguloFlexao(m, rel, 300);
     ASSERT_FALSE(um.TESTE);
@@ -190,25 +181,103 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
 }
 
-TEST(AnguloFlexao, TableWithoutASignChangeFailsAtOnce)
+// The bracket as a scan of the whole table picks it: the nearest sign change
+// (or zero, or a product within tol²) on each side of entry n, the lower side
+// when both are as near, then the nearest entry with a state on n's side.
+IntervaloTabela VarreduraCompleta(const std::vector<double>& M, double tol)
+{
+    const int n = static_cast<int>(M.size() / 2);
+    const double M0 = M[n];
+    auto muda = [&](double v) { return std::isfinite(v) && (M0 * v <= 0 || std::fabs(M0 * v) <= tol * tol); };
+    int acima = 0, abaixo = 0;
+    for (int k = n; k >= 1; --k) {
+        if (muda(M[n + k])) acima = k;
+        if (muda(M[n - k])) abaixo = k;
+    }
+    IntervaloTabela r;
+    if (abaixo > 0 && (acima == 0 || abaixo <= acima)) {
+        r = {true, n - abaixo, n - abaixo + 1};
+        while (std::isnan(M[r.i1])) ++r.i1;
+    } else if (acima > 0) {
+        r = {true, n + acima - 1, n + acima};
+        while (std::isnan(M[r.i0])) --r.i0;
+    }
+    return r;
+}
+
+TEST(AnguloFlexao, TableIsReadFromTheMiddleOutOnlyAsFarAsTheBracket)
+{
+    const double N = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        const char* nome;
+        std::vector<double> M; // 2·n + 1 entries, n in the middle
+        bool achou;
+        int i0, i1;
+        int lidas; // entries read: n, then n − 1, n + 1, n − 2, … up to the bracket's far end
+    };
+    const Caso casos[] = {
+        {"one sign all round", {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 0, 0, 9},
+        {"change above only", {5, 4, 3, 2, 1, -1, -2, -3, -4}, true, 4, 5, 3},
+        {"change below nearer", {9, 9, 9, -1, 1, 2, 3, -4, 5}, true, 3, 4, 2},
+        {"change above nearer", {-1, 9, 9, 9, 1, 2, -3, 4, 5}, true, 5, 6, 5},
+        {"tie takes the lower side", {9, 9, -1, 2, 1, 2, -1, 9, 9}, true, 2, 3, 4},
+        {"zero is a change", {9, 9, 9, 9, 1, 0, 9, 9, 9}, true, 4, 5, 3},
+        {"product within tol²", {9, 9, 9, 9, 1, 2, 1e-11, 9, 9}, true, 5, 6, 5},
+        {"no state is no sign", {9, 9, N, N, 1, N, -2, 9, 9}, true, 4, 6, 5},
+        {"lower side over missing states", {9, -3, N, N, 1, 2, 3, 9, 9}, true, 1, 4, 6},
+        {"a far change found at the ends", {-1, 9, 9, 9, 1, 2, 3, 4, 5}, true, 0, 1, 8},
+    };
+    const double tol = 1e-5;
+    for (const Caso& c : casos) {
+        const int n = static_cast<int>(c.M.size() / 2);
+        std::vector<int> lidas;
+        const IntervaloTabela r = IntervaloMatrizMxMy(n, tol, [&](int i) {
+            if (std::find(lidas.begin(), lidas.end(), i) == lidas.end()) lidas.push_back(i);
+            return c.M[i];
+        });
+        EXPECT_EQ(r.achou, c.achou) << c.nome;
+        if (c.achou) {
+            EXPECT_EQ(r.i0, c.i0) << c.nome;
+            EXPECT_EQ(r.i1, c.i1) << c.nome;
+        }
+        EXPECT_EQ(static_cast<int>(lidas.size()), c.lidas) << c.nome;
+        const IntervaloTabela v = VarreduraCompleta(c.M, tol);
+        EXPECT_EQ(r.achou, v.achou) << c.nome;
+        EXPECT_EQ(r.i0, v.i0) << c.nome;
+        EXPECT_EQ(r.i1, v.i1) << c.nome;
+    }
+
+    // Random tables of few distinct values (so ties and zeros are common) and
+    // missing states: the same bracket as the whole scan.
+    std::mt19937 gerador(16);
+    std::uniform_int_distribution<int> sorteio(-3, 3);
+    for (int t = 0; t < 2000; ++t) {
+        const int n = 1 + t % 6;
+        std::vector<double> M(static_cast<std::size_t>(2 * n + 1));
+        for (double& v : M) {
+            const int s = sorteio(gerador);
+            v = s == 3 ? N : s;
+        }
+        if (!std::isfinite(M[n]) || M[n] == 0) M[n] = 1;
+        const IntervaloTabela r = IntervaloMatrizMxMy(n, tol, [&](int i) { return M[i]; });
+        const IntervaloTabela v = VarreduraCompleta(M, tol);
+        ASSERT_EQ(r.achou, v.achou) << t;
+        ASSERT_EQ(r.i0, v.i0) << t;
+        ASSERT_EQ(r.i1, v.i1) << t;
+    }
+}
+
+TEST(AnguloFlexao, ForceOutsideTheRangeFailsAtOnce)
 {
     EstadoAnalise e = SecaoL();
     const ModeloSecao antes = e.modelo;
-    e.parametros.NPONTOSAUX = 4;
-    e.MATMXMY.clear();
-    for (int i = 0; i < 9; ++i) e.MATMXMY.push_back(1.0 + i);  // one sign all round
     RelatorioMemoria rel;
-    EXPECT_TRUE(AvaliaAnguloFlexao(e, rel, 300).TESTE);
-    ASSERT_EQ(rel.linhas.size(), 1u);
-    EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
-    EXPECT_EQ(e.modelo.SECAOT, antes.SECAOT);
-
     // A force outside the range leaves no entry with a state.
-    e.parametros.NPONTOSAUX = 20;
     MatrizMxMyFlex(e, rel, 1e7);
     for (double v : e.MATMXMY) EXPECT_TRUE(std::isnan(v));
     EXPECT_TRUE(AvaliaAnguloFlexao(e, rel, 1e7).TESTE);
-    EXPECT_EQ(rel.linhas.size(), 2u);
+    ASSERT_EQ(rel.linhas.size(), 1u);
+    EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
     EXPECT_EQ(e.modelo.SECAOT, antes.SECAOT);
 }
 
