@@ -532,3 +532,40 @@ INSTANTIATE_TEST_SUITE_P(
                                       300, 400}));
 
 } // namespace
+
+namespace {
+
+// The resistant envelope takes its moments where the curve crosses the axes.
+// On a symmetric curve the two crossings of an axis differ by rounding only,
+// and which of them is nearer 0 then depends on where the section lies (the
+// 20 × 50 moved 1e6 cm away traced the envelope mirrored). Within rounding it
+// is a tie that the first point wins, whatever the noise.
+TEST(PilarPadrao, ResistantEnvelopeDoesNotHangOnRoundingAtTheCrossings)
+{
+    const auto elipse = [](double ruido0, double ruido1) -> ServicoCurvaInteracao {
+        return [=](const EstadoAnalise&, double, RelatorioProcessamento&) {
+            CurvaInteracao c;
+            c.obtida = true;
+            for (int i = 0; i <= 72; ++i) {
+                const double t = i * 2 * std::numbers::pi / 72;
+                c.pontos.push_back({300 * std::cos(t), -500 * std::sin(t)});
+            }
+            c.pontos[18].x = ruido0; // first crossing of the y axis, My = −500
+            c.pontos[54].x = ruido1; // second one, My = +500
+            return c;
+        };
+    };
+    const int n = 20;
+    for (auto [a, b] : {std::pair{1e-12, -1e-13}, {-1e-13, 1e-12}, {0.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << a << ", " << b);
+        RelatorioMemoria rel;
+        const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel,
+                                         elipse(a, b));
+        ASSERT_TRUE(r.concluido);
+        ASSERT_EQ(r.envRes.size(), 4u * n + 1);
+        EXPECT_NEAR(r.envRes.front().x, 300, 1e-9);
+        EXPECT_NEAR(r.envRes[n].y, 500, 1e-9); // a magnitude, whichever crossing rounding favours
+    }
+}
+
+} // namespace
