@@ -539,7 +539,7 @@ namespace {
 // On a symmetric curve the two crossings of an axis differ by rounding only,
 // and which of them is nearer 0 then depends on where the section lies (the
 // 20 × 50 moved 1e6 cm away traced the envelope mirrored). Within rounding it
-// is a tie that the first point wins, whatever the noise.
+// is a tie, and the envelope takes the magnitude, whatever the noise.
 TEST(PilarPadrao, ResistantEnvelopeDoesNotHangOnRoundingAtTheCrossings)
 {
     const auto elipse = [](double ruido0, double ruido1) -> ServicoCurvaInteracao {
