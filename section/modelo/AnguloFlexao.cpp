@@ -255,6 +255,12 @@ ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento
 {
     ResultadoAngulo r;
     if (PlanoParalelo(e, relatorio, N, ModoLinhaNeutra::Inclinada, r)) return r;
+    // A parallel plane put aside is a state of this orientation at 0, the
+    // march's other point when nearer the start than the known one.
+    if (!r.TESTE && !(std::fabs(ANGINICIAL - ANGCONHECIDO) <= std::fabs(ANGINICIAL))) {
+        ANGCONHECIDO = 0;
+        MYYCONHECIDO = r.MYY;
+    }
     const int n = e.parametros.NPONTOSAUX;
     if (n > 0 && std::isfinite(ANGINICIAL)) {
         ModeloGuardado guardado(e);
