@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/comum/Contexto.h"
+#include "section/modelo/ArquivoProjeto.h"
 #include "app/comum/Execucao.h"
 #include "section/modelo/EstadoAnalise.h"
 
@@ -23,7 +24,7 @@ class TForm11;
 class TForm12;
 class TForm13;
 
-class Programa : public Contexto, public Ocupacao {
+class Programa : public Ocupacao, public Contexto {
 public:
     Programa();
     ~Programa();
@@ -49,11 +50,16 @@ public:
     TForm12* Form12 = nullptr;
     TForm13* Form13 = nullptr;
 
+    // The entry grids as the last analysis button read them: what the analysis
+    // windows draw and tabulate, whatever is edited after.
+    struct GradesPreparadas {
+        kodravin::GradeTextos secao, barras, cabos;
+    } preparado;
+
     kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.
     kodravin::RelatorioProcessamento& Relatorio() override;
     void MostraRelatorio() override;
-    Ocupacao& Execucao() override { return *this; }
     bool Refinamento() const override;
     kodravin::GradeTextos TextosSecao() const override;
     kodravin::GradeTextos TextosBarras() const override;

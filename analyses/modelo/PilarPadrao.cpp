@@ -107,6 +107,164 @@ double AlfaB(double M0, double Mn, CondicaoContorno contorno, double& MA)
     return Limita(MA != 0 ? 0.6 + 0.4 * MB / MA : 1.0, 0.4, 1.0);
 }
 
+// A point of the project's axes in the axes of the rectangle turned by a, and back.
+PontoXY ParaAlinhado(PontoXY q, double a)
+{
+    GiraPonto(-a, q.x, q.y);
+    return q;
+}
+
+std::vector<PontoXY> ParaProjeto(std::vector<PontoXY> pontos, double a)
+{
+    for (auto& q : pontos) GiraPonto(a, q.x, q.y);
+    return pontos;
+}
+
+double Elipse(double t) { return std::sqrt(std::fabs(1 - t * t)); }
+
+// The total moment of the chosen approximate method, kN·cm, about one axis.
+struct Aproximado {
+    MetodoAproximado metodo;
+    double FN, LEQ, AB, FCD;
+
+    double Total(double M1, const Direcao& dir) const
+    {
+        return metodo == MetodoAproximado::CurvaturaAproximada ? CURVATURAAPROXIMADA(M1, FN, dir.H, LEQ, AB, FCD)
+                                                               : RIGIDEZAPROXIMADA(M1, FN, dir.H, LEQ);
+    }
+};
+
+// The first-order minimum envelope: the ellipse of the two minimum moments
+// when simplified; otherwise the minimum moment of each of n directions, about
+// the turned x axis, in the components of the interaction curve.
+std::vector<PontoXY> EnvoltoriaMinima1(EstadoAnalise& e, const DadosPilar& d, const Direcao& dx, const Direcao& dy,
+                                       double FN, int n)
+{
+    if (d.EnvMin1CS) return QuatroQuadrantes(dx.MMIN / 100, dy.MMIN / 100, Elipse, n);
+    std::vector<PontoXY> envoltoria;
+    if (n < 1) return envoltoria;
+    ModeloGuardado guardado(e);
+    for (int i = 1; i <= n; ++i) {
+        const double ang = (i - 1) * 360.0 / n;
+        bool f;
+        guardado.Orienta(ang, f);
+        PontoXY q{FatorMinimo(e.brutas.H) * FN, 0};
+        GiraPonto(ang, q.x, q.y);
+        envoltoria.push_back(q);
+    }
+    envoltoria.push_back(envoltoria.front());
+    return envoltoria;
+}
+
+// Why the approximate methods do not apply: they hold only for moderate
+// slenderness and for symmetric rectangles.
+std::vector<std::string> AproximadosInvalidos(const Direcao& dx, const Direcao& dy, const ResultadoRetangulo& ret,
+                                              const EstadoAnalise& e, double tol)
+{
+    std::vector<std::string> invalidos;
+    if (dx.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_X);
+    if (dy.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_Y);
+    if (!ret.retangular) invalidos.push_back(TEXTO_SECAO_NAO_RETANGULAR);
+    if (!(std::fabs(e.estadioI.IXYI) < tol)) invalidos.push_back(TEXTO_SECAO_NAO_SIMETRICA);
+    return invalidos;
+}
+
+// The minimum envelope with second order: each minimum moment, raised by the
+// approximate method about a slender axis; its rows of the report.
+void EnvoltoriaMinima2(ResultadoPilarPadrao& r, const Aproximado& metodo, const Direcao& dx, const Direcao& dy,
+                       double a, int n)
+{
+    auto minimo2 = [&](const Direcao& dir, double& lambda1) {
+        lambda1 = Limita(25 + 12.5 * dir.MMIN / (metodo.FN * dir.H), 35, 90);
+        return dir.lambda > lambda1 ? metodo.Total(dir.MMIN, dir) : dir.MMIN;
+    };
+    double l1x, l1y;
+    const double mx = minimo2(dx, l1x), my = minimo2(dy, l1y);
+    auto& v = r.relatorio;
+    v[LinhaRelatorio::M2_MINIMO_X] = mx / 100;
+    v[LinhaRelatorio::M2_MINIMO_Y] = my / 100;
+    v[LinhaRelatorio::ESBELTEZ_LIMITE_X_MINIMO] = l1x;
+    v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_MINIMO] = l1y;
+    r.envMom2 = ParaProjeto(QuatroQuadrantes(mx / 100, my / 100, Elipse, n), a);
+}
+
+// The resistant moment along one axis: on each side of the origin the curve
+// point nearest to that axis, and the smaller of the two magnitudes. The
+// envelope is the same in all four quadrants, so its semi-axis is a magnitude,
+// and the weaker side keeps it inside an unsymmetric curve; taking the nearest
+// point of the whole curve let rounding pick the side. Points equally near
+// within rounding give the smaller magnitude, whatever their order.
+double MomentoResistente(const std::vector<PontoXY>& curva, double PontoXY::* ao, double PontoXY::* fora)
+{
+    double menor[2] = {INFINITY, INFINITY}, M[2] = {NAN, NAN};
+    for (const auto& q : curva) {
+        const int lado = q.*ao < 0;
+        const double distancia = std::fabs(q.*fora), ruido = 1e-9 * std::hypot(q.x, q.y);
+        if (distancia < menor[lado] - ruido) {
+            menor[lado] = distancia;
+            M[lado] = std::fabs(q.*ao);
+        } else if (distancia <= menor[lado] + ruido) {
+            menor[lado] = std::fmin(menor[lado], distancia);
+            M[lado] = std::fmin(M[lado], std::fabs(q.*ao));
+        }
+    }
+    return std::fmin(M[0], M[1]);
+}
+
+// The resistant envelope through the resistant moments where the curve
+// crosses the axes of the rectangle.
+std::vector<PontoXY> EnvoltoriaResistente(const std::vector<PontoXY>& curva, double alfa, double a, int n)
+{
+    std::vector<PontoXY> alinhada;
+    for (const auto& q : curva) alinhada.push_back(ParaAlinhado(q, a));
+    const double MRESX = MomentoResistente(alinhada, &PontoXY::x, &PontoXY::y);
+    const double MRESY = MomentoResistente(alinhada, &PontoXY::y, &PontoXY::x);
+    return ParaProjeto(QuatroQuadrantes(
+                           MRESX, MRESY, [alfa](double t) { return std::pow(std::fabs(1 - std::pow(t, alfa)), 1 / alfa); },
+                           n),
+                       a);
+}
+
+// The acting moments: the end moments and the critical one between them, with
+// αb and the limit slenderness of each axis in the report.
+void Solicitacoes(ResultadoPilarPadrao& r, const DadosPilar& d, const Aproximado& metodo, const Direcao& dx,
+                  const Direcao& dy, double a, double tol)
+{
+    const double FN = metodo.FN;
+    // The turn leaves rounding where a component was zero; a moment below
+    // the tolerance is none, and the stiffness form treats none apart.
+    auto momentos = [&](PontoXY q) {
+        q = ParaAlinhado(q, a);
+        for (double* v : {&q.x, &q.y})
+            if (std::fabs(*v) < tol) *v = 0;
+        return q;
+    };
+    const PontoXY pe = momentos({d.M0x, d.M0y}), pc = momentos({d.Mnx, d.Mny});
+    double MAX, MAY;
+    double ALFABX = AlfaB(pe.x, pc.x, d.contorno, MAX);
+    double ALFABY = AlfaB(pe.y, pc.y, d.contorno, MAY);
+    if (dx.MMIN / 100 > std::fabs(MAX)) ALFABX = 1;
+    if (dy.MMIN / 100 > std::fabs(MAY)) ALFABY = 1;
+    const double l1x = Limita((25 + 12.5 * (std::fabs(MAX) * 100 / FN) / dx.H) / ALFABX, 35, 90);
+    const double l1y = Limita((25 + 12.5 * (std::fabs(MAY) * 100 / FN) / dy.H) / ALFABY, 35, 90);
+    // Second order only about a slender axis, and never below the larger
+    // end moment M1d,A.
+    auto critica = [&](double MA, double alfab, double lambda1, const Direcao& dir) {
+        const double M1 = alfab * MA * 100;
+        if (!(dir.lambda > lambda1)) return M1;
+        const double M = metodo.Total(M1, dir);
+        return std::fabs(M) >= std::fabs(MA) * 100 ? M : MA * 100;
+    };
+    const double Mx = critica(MAX, ALFABX, l1x, dx);
+    const double My = critica(MAY, ALFABY, l1y, dy);
+    r.solic = ParaProjeto({pe, {Mx / 100, My / 100}, pc}, a);
+    auto& v = r.relatorio;
+    v[LinhaRelatorio::ESBELTEZ_LIMITE_X_SOLICITANTE] = l1x;
+    v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_SOLICITANTE] = l1y;
+    v[LinhaRelatorio::ALFAB_X] = ALFABX;
+    v[LinhaRelatorio::ALFAB_Y] = ALFABY;
+}
+
 } // namespace
 
 ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
@@ -148,15 +306,6 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
     r.anguloAlinhamento = a;
     bool falhaGiro = false;
     if (a != 0) Rotacao(e, a, falhaGiro);
-    auto paraAlinhado = [a](PontoXY q) {
-        GiraPonto(-a, q.x, q.y);
-        return q;
-    };
-    auto paraProjeto = [a](std::vector<PontoXY> pontos) {
-        for (auto& q : pontos) GiraPonto(a, q.x, q.y);
-        return pontos;
-    };
-
     const double LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * d.L : d.L;
     EstadoAnalise ey = e;
     Rotacao(ey, 90, falhaGiro);
@@ -176,110 +325,19 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
     v[LinhaRelatorio::M1_MINIMO_X] = dx.MMIN / 100;
     v[LinhaRelatorio::M1_MINIMO_Y] = dy.MMIN / 100;
 
-    auto elipse = [](double t) { return std::sqrt(std::fabs(1 - t * t)); };
-    if (d.EnvMin1) {
-        if (d.EnvMin1CS) {
-            r.envMom1 = QuatroQuadrantes(dx.MMIN / 100, dy.MMIN / 100, elipse, n);
-        } else if (n >= 1) {
-            // The minimum moment of each direction a, about the turned x axis,
-            // in the components of the interaction curve.
-            ModeloGuardado guardado(e);
-            for (int i = 1; i <= n; ++i) {
-                const double ang = (i - 1) * 360.0 / n;
-                bool f;
-                guardado.Orienta(ang, f);
-                PontoXY q{FatorMinimo(e.brutas.H) * FN, 0};
-                GiraPonto(ang, q.x, q.y);
-                r.envMom1.push_back(q);
-            }
-            r.envMom1.push_back(r.envMom1.front());
-        }
-    }
+    if (d.EnvMin1) r.envMom1 = EnvoltoriaMinima1(e, d, dx, dy, FN, n);
 
-    auto total = [&](double M1, const Direcao& dir) {
-        return d.metodo == MetodoAproximado::CurvaturaAproximada
-                   ? CURVATURAAPROXIMADA(M1, FN, dir.H, LEQ, g.AB, e.materiais.FCD)
-                   : RIGIDEZAPROXIMADA(M1, FN, dir.H, LEQ);
-    };
-
-    // The approximate methods hold only for moderate slenderness and for
-    // symmetric rectangles; the same checks guard both of their uses.
-    std::vector<std::string> invalidos;
-    if (dx.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_X);
-    if (dy.lambda > 90) invalidos.push_back(TEXTO_ESBELTEZ_Y);
-    if (!ret.retangular) invalidos.push_back(TEXTO_SECAO_NAO_RETANGULAR);
-    if (!(std::fabs(e.estadioI.IXYI) < tol)) invalidos.push_back(TEXTO_SECAO_NAO_SIMETRICA);
+    const Aproximado metodo{d.metodo, FN, LEQ, g.AB, e.materiais.FCD};
+    // The same checks guard both uses of the approximate methods.
+    const std::vector<std::string> invalidos = AproximadosInvalidos(dx, dy, ret, e, tol);
     if ((d.EnvMin2 || d.Solicitacoes) && !invalidos.empty())
         r.mensagens.insert(r.mensagens.end(), invalidos.begin(), invalidos.end());
     const bool aproximadosValidos = invalidos.empty();
 
-    if (d.EnvMin2 && aproximadosValidos) {
-        auto minimo2 = [&](const Direcao& dir, double& lambda1) {
-            lambda1 = Limita(25 + 12.5 * dir.MMIN / (FN * dir.H), 35, 90);
-            return dir.lambda > lambda1 ? total(dir.MMIN, dir) : dir.MMIN;
-        };
-        double l1x, l1y;
-        const double mx = minimo2(dx, l1x), my = minimo2(dy, l1y);
-        v[LinhaRelatorio::M2_MINIMO_X] = mx / 100;
-        v[LinhaRelatorio::M2_MINIMO_Y] = my / 100;
-        v[LinhaRelatorio::ESBELTEZ_LIMITE_X_MINIMO] = l1x;
-        v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_MINIMO] = l1y;
-        r.envMom2 = paraProjeto(QuatroQuadrantes(mx / 100, my / 100, elipse, n));
-    }
-
-    if (d.EnvoltoriaRes) {
-        // The resistant moments where the curve crosses the axes of the rectangle.
-        double MRESX = 0, MRESY = 0, menorX = INFINITY, menorY = INFINITY;
-        for (const auto& q0 : r.curva) {
-            const PontoXY q = paraAlinhado(q0);
-            if (std::fabs(q.x) < menorX) {
-                menorX = std::fabs(q.x);
-                MRESY = q.y;
-            }
-            if (std::fabs(q.y) < menorY) {
-                menorY = std::fabs(q.y);
-                MRESX = q.x;
-            }
-        }
-        const double alfa = d.alfa;
-        r.envRes = paraProjeto(QuatroQuadrantes(
-            MRESX, MRESY, [alfa](double t) { return std::pow(std::fabs(1 - std::pow(t, alfa)), 1 / alfa); }, n));
-    }
-
-    if (d.Solicitacoes && aproximadosValidos) {
-        // The turn leaves rounding where a component was zero; a moment below
-        // the tolerance is none, and the stiffness form treats none apart.
-        auto momentos = [&](PontoXY q) {
-            q = paraAlinhado(q);
-            for (double* v : {&q.x, &q.y})
-                if (std::fabs(*v) < tol) *v = 0;
-            return q;
-        };
-        const PontoXY pe = momentos({d.M0x, d.M0y}), pc = momentos({d.Mnx, d.Mny});
-        double MAX, MAY;
-        double ALFABX = AlfaB(pe.x, pc.x, d.contorno, MAX);
-        double ALFABY = AlfaB(pe.y, pc.y, d.contorno, MAY);
-        if (dx.MMIN / 100 > std::fabs(MAX)) ALFABX = 1;
-        if (dy.MMIN / 100 > std::fabs(MAY)) ALFABY = 1;
-        const double l1x = Limita((25 + 12.5 * (std::fabs(MAX) * 100 / FN) / dx.H) / ALFABX, 35, 90);
-        const double l1y = Limita((25 + 12.5 * (std::fabs(MAY) * 100 / FN) / dy.H) / ALFABY, 35, 90);
-        // Second order only about a slender axis, and never below the larger
-        // end moment M1d,A.
-        auto critica = [&](double MA, double alfab, double lambda1, const Direcao& dir) {
-            const double M1 = alfab * MA * 100;
-            if (!(dir.lambda > lambda1)) return M1;
-            const double M = total(M1, dir);
-            return std::fabs(M) >= std::fabs(MA) * 100 ? M : MA * 100;
-        };
-        const double Mx = critica(MAX, ALFABX, l1x, dx);
-        const double My = critica(MAY, ALFABY, l1y, dy);
-        r.solic = paraProjeto({pe, {Mx / 100, My / 100}, pc});
-        v[LinhaRelatorio::ESBELTEZ_LIMITE_X_SOLICITANTE] = l1x;
-        v[LinhaRelatorio::ESBELTEZ_LIMITE_Y_SOLICITANTE] = l1y;
-        v[LinhaRelatorio::ALFAB_X] = ALFABX;
-        v[LinhaRelatorio::ALFAB_Y] = ALFABY;
-    }
-    r.envMom1 = paraProjeto(r.envMom1);
+    if (d.EnvMin2 && aproximadosValidos) EnvoltoriaMinima2(r, metodo, dx, dy, a, n);
+    if (d.EnvoltoriaRes) r.envRes = EnvoltoriaResistente(r.curva, d.alfa, a, n);
+    if (d.Solicitacoes && aproximadosValidos) Solicitacoes(r, d, metodo, dx, dy, a, tol);
+    r.envMom1 = ParaProjeto(r.envMom1, a);
     r.concluido = true;
     fim();
     return r;

@@ -10,19 +10,25 @@
 
 class Contexto {
 public:
+    explicit Contexto(Ocupacao& ocupacao) : ocupacao_(ocupacao) {}
     virtual ~Contexto() = default;
+    Contexto(const Contexto&) = delete;
+    Contexto& operator=(const Contexto&) = delete;
 
     virtual kodravin::EstadoAnalise& Estado() = 0;
     // The processing log of the report window, and the window itself brought up.
     virtual kodravin::RelatorioProcessamento& Relatorio() = 0;
     virtual void MostraRelatorio() = 0;
     // The mark of a computation that lets events run, and the windows it blocks.
-    virtual Ocupacao& Execucao() = 0;
-    bool EmExecucao() { return Execucao().emExecucao; }
+    Ocupacao& Execucao() { return ocupacao_; }
+    bool EmExecucao() const { return ocupacao_.emExecucao; }
     // The settings' choice of the refined search for the largest moment.
     virtual bool Refinamento() const = 0;
     // The cells of the section, bar and tendon entry grids, as the grids hold them.
     virtual kodravin::GradeTextos TextosSecao() const = 0;
     virtual kodravin::GradeTextos TextosBarras() const = 0;
     virtual kodravin::GradeTextos TextosCabos() const = 0;
+
+private:
+    Ocupacao& ocupacao_;
 };

@@ -35,33 +35,21 @@ EstadoAnalise Prepara(EstadoAnalise e)
     return e;
 }
 
-// Equal-leg L: legs 15 cm thick, 50 cm long, a bar in each corner region.
-EstadoAnalise SecaoL()
+// Equal-leg L: legs 15 cm thick, 50 cm long, a bar in each corner region;
+// espelhada mirrors it in the y axis (x → −x), its vertices again counter-clockwise.
+EstadoAnalise SecaoL(bool espelhada = false)
 {
+    const double sx = espelhada ? -1 : 1;
     EstadoAnalise e;
     teste::MateriaisC30CA50(e, false);
     teste::ParametrosPadrao(e);
-    e.modelo.SECAOT = {{0, 50, 50, 15, 15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    e.modelo.SECAOT = {{0, 50 * sx, 50 * sx, 15 * sx, 15 * sx, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
+    if (espelhada)
+        for (auto& coordenadas : e.modelo.SECAOT) std::reverse(coordenadas.begin(), coordenadas.end());
     e.modelo.NSEC = 7;
     GeometriaBruta(e);
     for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
-        teste::Barra(e, 2.0, x, y);
-    return Prepara(e);
-}
-
-// The same L mirrored in the y axis (x → −x), its vertices again counter-clockwise.
-EstadoAnalise SecaoLEspelhada()
-{
-    EstadoAnalise e;
-    teste::MateriaisC30CA50(e, false);
-    teste::ParametrosPadrao(e);
-    e.modelo.SECAOT = {{0, -50, -50, -15, -15, 0, 0}, {0, 0, 15, 15, 50, 50, 0}};
-    std::reverse(e.modelo.SECAOT[0].begin(), e.modelo.SECAOT[0].end());
-    std::reverse(e.modelo.SECAOT[1].begin(), e.modelo.SECAOT[1].end());
-    e.modelo.NSEC = 7;
-    GeometriaBruta(e);
-    for (auto [x, y] : {std::pair{4.0, 4.0}, {46.0, 4.0}, {46.0, 11.0}, {4.0, 46.0}, {11.0, 46.0}, {11.0, 11.0}})
-        teste::Barra(e, 2.0, -x, y);
+        teste::Barra(e, 2.0, sx * x, y);
     return Prepara(e);
 }
 
@@ -163,7 +151,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     // An independent value: mirrored in the y axis the section keeps its top
     // and Mx and changes the sign of My, so its search must find the opposite
     // angle and the same moment.
-    EstadoAnalise m = SecaoLEspelhada();
+    EstadoAnalise m = SecaoL(true);
     MatrizMxMyFlex(m, rel, 300);
     const ResultadoAngulo um = AvaliaAnguloFlexao(m, rel, 300);
     ASSERT_FALSE(um.TESTE);
