@@ -278,3 +278,86 @@ TEST(CurvaMxMy, OneDirection)
 }
 
 } // namespace
+
+namespace {
+
+// Ultimate (Mx, My) in kNm of a 20 × 50 rectangle, C30 under the single
+// parabola without concrete in tension, eight bars of 2.01 cm² at x = 4…16,
+// y = 4 and 46, carrying N kN, from a 200 × 500 grid of cells: the strain
+// plane rotates about the domain pivots (10‰ in the farthest bar, −3.5‰ at the
+// most compressed corner, −2‰ at 3/7 of the depth) with its compressed side
+// towards (cos phi, sin phi).
+PontoXY UltimoEmGrade(double phi, double N)
+{
+    const double pico = 0.85 * 3.0 / 1.4, eu = -0.0035, emax = -0.002, fyd = 50 / 1.15;
+    const double ux = std::cos(phi), uy = std::sin(phi);
+    const double bx[8] = {-6, -2, 2, 6, -6, -2, 2, 6}, by[8] = {21, 21, 21, 21, -21, -21, -21, -21};
+    double smax = -1e9, smin = 1e9, sbar = 1e9;
+    for (auto [x, y] : {std::pair{-10.0, -25.0}, {10.0, -25.0}, {10.0, 25.0}, {-10.0, 25.0}}) {
+        smax = std::max(smax, x * ux + y * uy);
+        smin = std::min(smin, x * ux + y * uy);
+    }
+    for (int i = 0; i < 8; ++i) sbar = std::min(sbar, bx[i] * ux + by[i] * uy);
+    const double h = smax - smin;
+    struct Esforcos { double N, Mx, My; };
+    // t in [0, 3]: domains 1–2, then 3–4a, then 5.
+    const auto esforcos = [&](double t) {
+        double sa = smax, ea, sb = sbar, eb;
+        if (t <= 1) { ea = 0.010 + t * (eu - 0.010); eb = 0.010; }
+        else if (t <= 2) { ea = eu; eb = 0.010 + (t - 1) * (eu * (1 - (smax - sbar) / h) - 0.010); }
+        else { sa = smax - (1 - emax / eu) * h; ea = emax; sb = smin; eb = (t - 2) * emax; }
+        const auto def = [&](double s) { return ea + (s - sa) * (eb - ea) / (sb - sa); };
+        Esforcos r{0, 0, 0};
+        const int nx = 200, ny = 500;
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                const double x = (i + 0.5) * 20 / nx - 10, y = (j + 0.5) * 50 / ny - 25;
+                const double d = def(x * ux + y * uy) / emax;
+                const double f = d > 0 ? std::max(0.0, pico * (2 * d - d * d)) * 1.0 / (nx * ny) * 1000 : 0;
+                r.N += f; r.Mx += f * y; r.My += f * x;
+            }
+        for (int i = 0; i < 8; ++i) {
+            const double f = -2.01 * std::clamp(21000 * def(bx[i] * ux + by[i] * uy), -fyd, fyd);
+            r.N += f; r.Mx += f * by[i]; r.My += f * bx[i];
+        }
+        return r;
+    };
+    double lo = 0, hi = 3;
+    for (int k = 0; k < 45; ++k) (esforcos((lo + hi) / 2).N < N ? lo : hi) = (lo + hi) / 2;
+    const Esforcos r = esforcos((lo + hi) / 2);
+    return {r.Mx / 100, r.My / 100};
+}
+
+} // namespace
+
+// The single parabola falls to 0.44·α·fcd at εcu: bent about the weak axis the
+// whole 50 cm edge sits there, while a slightly turned neutral axis puts only a
+// corner there, so the weak-axis moment rises beside the axis and the curve
+// dips at it. The fine grid shows it too; the engine's 20 strips stay within
+// 0.2 % of it.
+TEST(CurvaMxMy, SingleParabolaDipsAtTheWeakAxisLikeAFineGrid)
+{
+    EstadoAnalise c = teste::Pilar20x50(false);
+    for (double& a : c.modelo.PASSIVA[1]) a = 2.01;
+    const EstadoAnalise antes = teste::Preparada(c);
+    ASSERT_EQ(antes.leis.compressao, LeiCompressao::ParabolaUnica);
+    EstadoAnalise e = antes;
+    RelatorioMemoria rel;
+    const auto r = CurvaMxMy(e, rel, 1000, {});
+    ASSERT_TRUE(r.sucesso) << r.mensagem;
+    ASSERT_EQ(r.pontos.size(), 21u);
+
+    const PontoXY eixo = UltimoEmGrade(0, 1000);
+    EXPECT_NEAR(eixo.x, 0, 1e-9);
+    EXPECT_NEAR(-r.pontos[5].y, eixo.y, 0.002 * eixo.y);
+
+    // The grid's point of the same Mx as the engine's neighbouring point.
+    const double mx = r.pontos[4].x;
+    ASSERT_GT(mx, 5);
+    double lo = 0, hi = 10 * M_PI / 180;
+    for (int k = 0; k < 30; ++k) (UltimoEmGrade((lo + hi) / 2, 1000).x < mx ? lo : hi) = (lo + hi) / 2;
+    const PontoXY vizinho = UltimoEmGrade((lo + hi) / 2, 1000);
+    EXPECT_NEAR(-r.pontos[4].y, vizinho.y, 0.004 * vizinho.y);
+    EXPECT_GT(vizinho.y, 1.02 * eixo.y);
+    EXPECT_GT(-r.pontos[4].y, 1.02 * -r.pontos[5].y);
+}
