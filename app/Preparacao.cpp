@@ -21,9 +21,13 @@ bool Avisa(const std::string& aviso)
     return false;
 }
 
-// Settings, design values and the bar and tendon tables: what every button does.
+// The section as "Calcular Seção" computes it from the grid, settings, design
+// values and the bar and tendon tables: what every button does.
 bool PreparaComum(Programa& programa, bool soTolerancia)
 {
+    // The analysis is of the polygon in the grid now, not of the last one computed.
+    if (!programa.Form2->CalculaSecao()) return false;
+
     const TForm7& c = *programa.Form7;
     const kodravin::TextosParametros textos{c.txtTolerancia->text().toStdString(), c.txtNPontos->text().toStdString(),
                                             c.txtNPontosAux->text().toStdString(), c.txtNITMax->text().toStdString()};
@@ -39,8 +43,10 @@ bool PreparaComum(Programa& programa, bool soTolerancia)
     if (!kodravin::EntradaAcoAtivoDeTextos(programa.Form4->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_ATIVO);
     if (!programa.Form4->txtFpykEnter()) return false;
 
-    return Avisa(kodravin::LeituraArmadurasVerificada(programa.estado, TextosGrade(programa.Form3->GridAs),
-                                                      TextosGrade(programa.Form4->GridAp)));
+    programa.preparado = {TextosGrade(programa.Form2->GridSecao), TextosGrade(programa.Form3->GridAs),
+                          TextosGrade(programa.Form4->GridAp)};
+    return Avisa(kodravin::LeituraArmadurasVerificada(programa.estado, programa.preparado.barras,
+                                                      programa.preparado.cabos));
 }
 
 void PreparaAnalise(Programa& programa, Janela* janela)
@@ -48,7 +54,8 @@ void PreparaAnalise(Programa& programa, Janela* janela)
     if (programa.emExecucao) return;
     if (!PreparaComum(programa, false)) return;
     if (!Avisa(kodravin::EtapasAnalise(programa.estado, programa.Form6->Relacao()))) return;
-    janela->Mostra();
+    // An open window runs its analysis again on the data just prepared.
+    janela->Recalcula();
 }
 
 } // namespace

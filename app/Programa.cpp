@@ -78,6 +78,8 @@ void Programa::MostraRelatorio() { Form9->Mostra(); }
 
 bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
 
-kodravin::GradeTextos Programa::TextosSecao() const { return TextosGrade(Form2->GridSecao); }
-kodravin::GradeTextos Programa::TextosBarras() const { return TextosGrade(Form3->GridAs); }
-kodravin::GradeTextos Programa::TextosCabos() const { return TextosGrade(Form4->GridAp); }
+// What the last preparation read, not the grids as they stand: an edit made
+// after a run does not mix into its picture or tables.
+kodravin::GradeTextos Programa::TextosSecao() const { return preparado.secao; }
+kodravin::GradeTextos Programa::TextosBarras() const { return preparado.barras; }
+kodravin::GradeTextos Programa::TextosCabos() const { return preparado.cabos; }

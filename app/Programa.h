@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/comum/Contexto.h"
+#include "section/modelo/ArquivoProjeto.h"
 #include "app/comum/Execucao.h"
 #include "section/modelo/EstadoAnalise.h"
 
@@ -48,6 +49,12 @@ public:
     TForm11* Form11 = nullptr;
     TForm12* Form12 = nullptr;
     TForm13* Form13 = nullptr;
+
+    // The entry grids as the last analysis button read them: what the analysis
+    // windows draw and tabulate, whatever is edited after.
+    struct GradesPreparadas {
+        kodravin::GradeTextos secao, barras, cabos;
+    } preparado;
 
     kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.

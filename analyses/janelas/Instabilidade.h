@@ -150,6 +150,8 @@ private:
     // The last run of each method since the window was shown.
     std::optional<kodravin::ResultadoMetodoGeral> geral_;
     std::optional<kodravin::ResultadoPilarPadrao> padrao_;
+    // The column each of them was run for.
+    kodravin::DadosPilar dadosGeral_, dadosPadrao_;
 
     Contexto& contexto;
     kodravin::EstadoAnalise& estado;

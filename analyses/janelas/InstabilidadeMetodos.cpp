@@ -2,6 +2,8 @@
 // and export what the window shows.
 #include "Instabilidade.h"
 
+#include "app/comum/Execucao.h"
+
 #include "analyses/modelo/ExportacaoEstabilidade.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
@@ -112,33 +114,63 @@ ServicoCurvaInteracao TForm12::Servico()
     };
 }
 
+namespace {
+
+// Both methods draw into the same chart and report rows: a result of one may
+// stay beside a run of the other only when it is of the same column and loads.
+bool MesmaColuna(const DadosPilar& a, const DadosPilar& b)
+{
+    return a.Normal == b.Normal && a.L == b.L && a.M0x == b.M0x && a.Mnx == b.Mnx && a.M0y == b.M0y &&
+           a.Mny == b.Mny && a.contorno == b.contorno;
+}
+
+} // namespace
+
 void TForm12::btMetodoGeralClick()
 {
+    if (contexto.EmExecucao()) return;
     const auto d = LeDados(true);
     if (!d) return;
-    contexto.MostraRelatorio();
-    // Nothing of an earlier column may stay on view while this one runs or after it fails.
-    geral_.reset();
-    MostraDiagrama();
-    rbtXYChange();
-    geral_ = MetodoGeral(estado, *d, contexto.Relatorio(), Servico());
-    PreencheLista(cmbNo1, 0, geral_->NN - 1);
-    PreencheLista(cmbNo2, 0, geral_->NN - 1);
-    PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
-    MostraDiagrama();
-    rbtXYChange();
+    {
+        // The run lets events run between its increments: nothing may change
+        // the state under it. Its warnings come after, to windows that take input.
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        contexto.MostraRelatorio();
+        // Nothing of an earlier column may stay on view while this one runs or after it fails.
+        geral_.reset();
+        if (!MesmaColuna(dadosPadrao_, *d)) padrao_.reset();
+        dadosGeral_ = *d;
+        MostraDiagrama();
+        rbtXYChange();
+        geral_ = MetodoGeral(estado, *d, contexto.Relatorio(), Servico());
+        PreencheLista(cmbNo1, 0, geral_->NN - 1);
+        PreencheLista(cmbNo2, 0, geral_->NN - 1);
+        PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
+        MostraDiagrama();
+        rbtXYChange();
+    }
     MostraMensagens(geral_->mensagens);
 }
 
 void TForm12::btMetodoPilarPadraoClick()
 {
+    if (contexto.EmExecucao()) return;
     const auto d = LeDados(false);
     if (!d) return;
-    contexto.MostraRelatorio();
-    padrao_.reset();
-    MostraDiagrama();
-    padrao_ = MetodoPilarPadrao(estado, *d, contexto.Relatorio(), Servico());
-    MostraDiagrama();
+    {
+        // The interaction curve it asks for lets events run.
+        const BloqueioExecucao bloqueio(contexto.Execucao());
+        contexto.MostraRelatorio();
+        padrao_.reset();
+        if (!MesmaColuna(dadosGeral_, *d)) {
+            geral_.reset();
+            rbtXYChange();
+        }
+        dadosPadrao_ = *d;
+        MostraDiagrama();
+        padrao_ = MetodoPilarPadrao(estado, *d, contexto.Relatorio(), Servico());
+        MostraDiagrama();
+    }
     MostraMensagens(padrao_->mensagens);
 }
 

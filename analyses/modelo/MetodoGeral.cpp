@@ -221,6 +221,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     for (int w = 1; w <= r.NINCR; ++w) {
         const double Nw = w * r.FN / r.NINCR;
         relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
+        relatorio.ProcessaEventos();
         int CONT = 0;
         bool perda = false, convergiu = false;
         std::vector<double> DX, DY;
@@ -245,6 +246,8 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
                 MAXDELTA = std::isfinite(delta) ? std::max(MAXDELTA, delta) : INFINITY;
             }
             convergiu = MAXDELTA <= tol;
+            // An iteration over many nodes takes long: the windows keep repainting.
+            relatorio.ProcessaEventos();
         }
         if (!perda && !convergiu)
             relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " + std::to_string(CONT) +
@@ -266,6 +269,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
         relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
         relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
                           " ms) ------------------------------");
+        relatorio.ProcessaEventos();
         if (!convergiu) {
             r.perdaEquilibrio = true;
             r.mensagens.push_back(TEXTO_PERDA_EQUILIBRIO);

@@ -1,5 +1,6 @@
 #include "Execucao.h"
 
+#include <QApplication>
 #include <QEvent>
 
 BloqueioExecucao::BloqueioExecucao(Ocupacao& ocupacao) : ocupacao_(ocupacao)
@@ -7,6 +8,7 @@ BloqueioExecucao::BloqueioExecucao(Ocupacao& ocupacao) : ocupacao_(ocupacao)
     if (ocupacao_.emExecucao) return;
     ativo_ = true;
     ocupacao_.emExecucao = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QWidget* janela : ocupacao_.bloqueaveis) {
         if (!janela) continue;
         janelas_.push_back({janela, janela->isEnabled()});
@@ -24,6 +26,7 @@ BloqueioExecucao::~BloqueioExecucao()
         b.janela->setEnabled(b.habilitada);
     }
     ocupacao_.emExecucao = false;
+    QApplication::restoreOverrideCursor();
 }
 
 bool BloqueioExecucao::eventFilter(QObject* objeto, QEvent* evento)

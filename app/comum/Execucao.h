@@ -1,7 +1,8 @@
 // A computation that lets pending events run must not be interleaved with
 // another one, nor see the state it works on changed or freed under it: while
 // it runs, every window but the processing report takes no input and cannot
-// be closed; the report keeps repainting and scrolling.
+// be closed; the report keeps repainting and scrolling. The busy cursor shows
+// for as long as it runs.
 #pragma once
 
 #include <QObject>

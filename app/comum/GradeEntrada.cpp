@@ -130,3 +130,27 @@ std::optional<int> ContagemDe(const QLineEdit* edit)
         return std::nullopt;
     }
 }
+
+void TextosAceitos::Define(std::vector<QLineEdit*> edits)
+{
+    edits_ = std::move(edits);
+    textos_.clear();
+    for (const QLineEdit* e : edits_) textos_ << e->text();
+}
+
+void TextosAceitos::Tentativa::Aceita()
+{
+    fim_ = true;
+    dono_.textos_.clear();
+    for (const QLineEdit* e : dono_.edits_) dono_.textos_ << e->text();
+}
+
+TextosAceitos::Tentativa::~Tentativa()
+{
+    if (fim_) return;
+    for (int i = 0; i < dono_.textos_.size() && i < static_cast<int>(dono_.edits_.size()); ++i) {
+        QLineEdit* e = dono_.edits_[static_cast<std::size_t>(i)];
+        const QSignalBlocker silencio(e);
+        e->setText(dono_.textos_[i]);
+    }
+}

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QTableWidget;
@@ -47,6 +48,33 @@ bool Preenchido(const QLineEdit* edit);
 // The count of an edit by the integer conversion of the insertions, or nothing
 // while it is no integer (for instance while it is being retyped).
 std::optional<int> ContagemDe(const QLineEdit* edit);
+
+// The texts of a window's material edits as last accepted. A derivation
+// refused by a check or a conversion puts them back, so that the edits agree
+// with the design values beside them and with the analysis state.
+class TextosAceitos {
+public:
+    void Define(std::vector<QLineEdit*> edits);
+    // One derivation: unless it is accepted or kept, the texts go back when it ends.
+    class Tentativa {
+    public:
+        explicit Tentativa(TextosAceitos& dono) : dono_(dono) {}
+        ~Tentativa();
+        Tentativa(const Tentativa&) = delete;
+        Tentativa& operator=(const Tentativa&) = delete;
+        void Aceita();
+        // An empty entry: the derivation waits, the texts stay as typed.
+        void Mantem() { fim_ = true; }
+
+    private:
+        TextosAceitos& dono_;
+        bool fim_ = false;
+    };
+
+private:
+    std::vector<QLineEdit*> edits_;
+    QStringList textos_;
+};
 
 // Marks a handler as running for as long as it runs.
 class Guarda {

@@ -97,6 +97,17 @@ void Janela::Mostra()
     show();
 }
 
+void Janela::Recalcula()
+{
+    if (!isVisible()) {
+        Mostra();
+        return;
+    }
+    Inicio();
+    raise();
+    activateWindow();
+}
+
 void Janela::showEvent(QShowEvent* evento)
 {
     Prepara();

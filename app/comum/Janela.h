@@ -18,6 +18,9 @@ public:
 
     // A hidden window becomes visible and runs Inicio; a visible one comes to the front.
     void Mostra();
+    // Shows the window; one already open runs its show handler again and
+    // comes to the front.
+    void Recalcula();
     // Hides the window and keeps its contents.
     void Fecha() { hide(); }
 

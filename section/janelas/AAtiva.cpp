@@ -109,6 +109,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     connect(btRemoverArmaduraA, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraAClick(); }));
     for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
+    aceitos_.Define({txtFpyk, txtFptk, txtEp, txtGamasp, txtEpud, txtGamapF, txtGamapD});
 }
 
 void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
@@ -128,7 +129,11 @@ void TForm4::cmbDiametroApChange()
     const int indice = cmbDiametroAp->currentIndex();
     if (indice < kodravin::NUMERO_CORDOALHAS) {
         // While the count is being retyped it is no number yet; the area waits.
-        if (const auto n = ContagemDe(txtNbAtiva)) txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+        if (const auto n = ContagemDe(txtNbAtiva)) {
+            // No area nor force of a count below one: the insertion refuses the count.
+            if (*n < 1) return;
+            txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+        }
     } else {
         Panel1->setEnabled(true);
     }
@@ -186,8 +191,12 @@ bool TForm4::txtFpykEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
     const std::optional<kodravin::EntradaAcoAtivo> e = kodravin::EntradaAcoAtivoDeTextos(Textos());
-    if (!e) return false;
+    if (!e) {
+        tentativa.Mantem();
+        return false;
+    }
     kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoAtivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
@@ -197,6 +206,7 @@ bool TForm4::txtFpykEnter()
     txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
     emit AcoDerivado();
+    tentativa.Aceita();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the two prestress factors.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
@@ -81,4 +82,5 @@ private:
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };

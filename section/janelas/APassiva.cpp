@@ -88,6 +88,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     connect(btRemoverArmadura, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraClick(); }));
     for (QLineEdit* e : {txtFyk, txtEs, txtGamas})
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
+    aceitos_.Define({txtFyk, txtEs, txtGamas});
 }
 
 void TForm3::Inicio() { EscreveTitulos(GridAs, TITULOS); }
@@ -110,6 +111,8 @@ void TForm3::cmbDiametroAsChange()
     // While the count is being retyped it is no number yet; the area waits.
     const auto n = ContagemDe(txtNbPassiva);
     if (!n) return;
+    // No area of a count below one: the insertion refuses the count.
+    if (*n < 1) return;
     const double diametro = kodravin::VERIFICAFORMATO(cmbDiametroAs->currentText().trimmed().toStdString());
     txtAs->setText(TextoGeral(kodravin::AreaBarras(*n, diametro)));
 }
@@ -150,8 +153,12 @@ bool TForm3::txtFykEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
     const std::optional<kodravin::EntradaAcoPassivo> e = kodravin::EntradaAcoPassivoDeTextos(Textos());
-    if (!e) return false;
+    if (!e) {
+        tentativa.Mantem();
+        return false;
+    }
     kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
@@ -160,6 +167,7 @@ bool TForm3::txtFykEnter()
     txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
     txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
     emit AcoDerivado();
+    tentativa.Aceita();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // horizontal row, the reinforcing steel and its design values.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
@@ -71,4 +72,5 @@ private:
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };

@@ -128,6 +128,7 @@ TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Co
         connect(r, &QRadioButton::toggled, this, Protegido([this](bool ligado) {
                     if (ligado) rbtAgregado();
                 }));
+    aceitos_.Define({txtFck, txtGamac, txtAlfa, txtBeta, txtEut, txtEci, txtEcs, txtEmax, txtEu, txtFctm});
 }
 
 kodravin::Agregado TForm5::AgregadoEscolhido() const
@@ -188,8 +189,12 @@ bool TForm5::txtFckEnter()
     if (derivando_) return false;
     const Guarda guarda(derivando_);
     emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
     const std::optional<kodravin::EntradaConcreto> entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
-    if (!entrada) return false;
+    if (!entrada) {
+        tentativa.Mantem();
+        return false;
+    }
     const kodravin::EntradaConcreto& e = *entrada;
     kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaConcreto(e, m); !erro.empty()) {
@@ -208,6 +213,7 @@ bool TForm5::txtFckEnter()
     txtFctd->setText(TextoArredondado(m.FCTD * 10, 2));
     txtEyt->setText(TextoArredondado(m.EYT * 1000, 3));
     emit ConcretoDerivado();
+    tentativa.Aceita();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
+#include "app/comum/GradeEntrada.h"
 #include "app/comum/Janela.h"
 #include "app/comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
@@ -83,4 +84,5 @@ private:
     double FatorAgregadoEscolhido() const;
     kodravin::EstadoAnalise& estado;
     bool derivando_ = false;
+    TextosAceitos aceitos_;
 };

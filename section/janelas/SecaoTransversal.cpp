@@ -126,11 +126,13 @@ void TForm2::VerificaSecao()
     emit SecaoEditada(habilita);
 }
 
-void TForm2::btCalcularSecaoClick()
+void TForm2::btCalcularSecaoClick() { CalculaSecao(); }
+
+bool TForm2::CalculaSecao()
 {
-    if (!LeituraSecao()) return;
+    if (!LeituraSecao()) return false;
     emit SecaoCalculada();
-    GeometriaBrutaClick();
+    return GeometriaBrutaClick();
 }
 
 bool TForm2::LeituraSecao()
@@ -152,12 +154,12 @@ bool TForm2::LeituraSecao()
     return true;
 }
 
-void TForm2::GeometriaBrutaClick()
+bool TForm2::GeometriaBrutaClick()
 {
     kodravin::EstadoAnalise& e = estado;
     if (kodravin::GeometriaBruta(e) != kodravin::ResultadoGeometria::Valida) {
         Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
-        return;
+        return false;
     }
     const kodravin::PropriedadesBrutas& b = e.brutas;
     txtAb->setText(TextoArredondado(b.AB, 2));
@@ -169,6 +171,7 @@ void TForm2::GeometriaBrutaClick()
     txtAngulob->setText(TextoArredondado(b.ANGB, 2));
     txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
     emit SecaoAlterada();
+    return true;
 }
 
 void TForm2::DesenhoSecao()

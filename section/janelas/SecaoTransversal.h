@@ -44,13 +44,16 @@ public:
     // Tells, by the vertex count, whether the section-dependent controls go on.
     void VerificaSecao();
     void btCalcularSecaoClick();
+    // What "Calcular Seção" does; false, after its warning, when the grid
+    // makes no section.
+    bool CalculaSecao();
     // Closes the polygon in the grid and builds SECAOT/NSEC; refuses, with a
     // message and nothing changed, a list of fewer than three vertices or one
     // that encloses no area.
     bool LeituraSecao();
     // The gross properties of the current SECAOT, shown, and the depths of the
     // bars and tendons in their grids brought to the new top fibre.
-    void GeometriaBrutaClick();
+    bool GeometriaBrutaClick();
     void DesenhoSecao();
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;

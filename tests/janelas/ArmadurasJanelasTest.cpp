@@ -233,14 +233,22 @@ TEST_F(Armaduras, PrestressingSteelInTheDecimalCommaLocale)
     DigitaESai(a->txtGamapF, "0,95");
     EXPECT_DOUBLE_EQ(m.GAMAPF, 0.95);
 
-    // An empty prestress factor: the conversion error, and nothing assigned.
+    // An empty prestress factor: the conversion error, nothing assigned, and
+    // the edits back at the texts the design values beside them come from.
+    const QString gamapD = a->txtGamapD->text();
     DigitaESai(a->txtGamapD, "");
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_EQ(a->txtGamapD->text(), gamapD);
+    erros.clear();
+    Digita(a->txtGamapD, "");
     Digita(a->txtEp, "190000");
     const auto antes = m;
     ExecutaProtegido([&] { a->txtFpykEnter(); });
     ASSERT_FALSE(erros.isEmpty());
     EXPECT_EQ(m.EP, antes.EP);
     EXPECT_EQ(m.GAMAPD, antes.GAMAPD);
+    EXPECT_EQ(a->txtEp->text(), "200000");
+    EXPECT_EQ(a->txtGamapD->text(), gamapD);
     erros.clear();
     Digita(a->txtEp, "200000");
     DigitaESai(a->txtGamapD, "1,2");

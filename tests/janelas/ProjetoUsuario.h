@@ -73,12 +73,7 @@ protected:
     void EntraProjeto()
     {
         TForm2* s = programa.Form2;
-        s->Mostra();
-        for (const auto& [x, y] : {std::pair{"0", "0"}, {"20", "0"}, {"20", "40"}, {"0", "40"}}) {
-            Digita(s->txtPontoX, x);
-            Digita(s->txtPontoY, y);
-            Clica(s->btInserir);
-        }
+        EntraVertices({{"0", "0"}, {"20", "0"}, {"20", "40"}, {"0", "40"}});
         Clica(s->btCalcularSecao);
 
         TForm3* p = programa.Form3;
@@ -103,6 +98,17 @@ protected:
         DigitaESai(p->txtGamas, "1" + Outro() + "2");
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    }
+    // Vertices typed into the section window and inserted one by one.
+    void EntraVertices(std::initializer_list<std::pair<const char*, const char*>> vertices)
+    {
+        TForm2* s = programa.Form2;
+        s->Mostra();
+        for (const auto& [x, y] : vertices) {
+            Digita(s->txtPontoX, x);
+            Digita(s->txtPontoY, y);
+            Clica(s->btInserir);
+        }
     }
     void InsereBarras(const char* n, const char* x, const char* s, const char* y)
     {

@@ -209,35 +209,9 @@ TEST_F(ArquivoProjeto, CountBelowTwoGivesAnEmptyGrid)
     }
 }
 
-TEST_F(ArquivoProjeto, RefusesToWriteAFieldTheReaderWouldRefuse)
+// Either separator and "A.Q." are what the reader takes, in both locales.
+TEST_F(ArquivoProjeto, WritesWhatTheReaderTakesBackInEitherLocale)
 {
-    struct Caso {
-        const char* nome;
-        void (*estraga)(DadosProjeto&);
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {"fck not a number", [](DadosProjeto& p) { p.txtFck = "abc"; },
-         "o texto \"abc\" de fck (MPa) não é um número; o arquivo não poderia ser aberto depois."},
-        {"empty Ep", [](DadosProjeto& p) { p.txtEp = ""; }, "falta o valor de Ep (MPa)"},
-        {"blank εpud", [](DadosProjeto& p) { p.txtEpud = "  "; }, "falta o valor de εpud (‰)"},
-        {"area of a bar", [](DadosProjeto& p) { p.GridAs[1][1] = "meio"; }, "\"meio\" de As da barra 1"},
-        {"diameter of a tendon", [](DadosProjeto& p) { p.GridAp[1][0] = "AQ"; }, "\"AQ\" de Ø da armadura ativa 1"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        DadosProjeto p = ProjetoFixture();
-        c.estraga(p);
-        try {
-            EscreveProjeto(p);
-            ADD_FAILURE() << "written";
-        } catch (const ErroProjeto& e) {
-            const std::string m = e.what();
-            EXPECT_TRUE(m.starts_with("Não é possível salvar o projeto: ")) << m;
-            EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
-        }
-    }
-    // Either separator and "A.Q." are what the reader takes, in both locales.
     for (const char decimal : {'.', ','}) {
         DefineLocalidade({decimal, decimal == '.' ? ',' : '.'});
         DadosProjeto p = ProjetoFixture();
@@ -248,7 +222,9 @@ TEST_F(ArquivoProjeto, RefusesToWriteAFieldTheReaderWouldRefuse)
     }
 }
 
-TEST_F(ArquivoProjeto, RefusesToWriteAStarOrALineBreak)
+// A "*" or a line break would shift the fields; a field the reader refuses
+// would make a file that cannot be opened again.
+TEST_F(ArquivoProjeto, RefusesToWriteWhatCouldNotBeReadBack)
 {
     struct Caso {
         const char* nome;
@@ -260,6 +236,12 @@ TEST_F(ArquivoProjeto, RefusesToWriteAStarOrALineBreak)
         {"line feed in a cell", [](DadosProjeto& p) { p.GridAs[2][1] = "0.5\n1"; }, "As da barra 2"},
         {"carriage return in a title", [](DadosProjeto& p) { p.GridSecao[0][1] = "Y\r"; }, "título"},
         {"star in the last edit", [](DadosProjeto& p) { p.txtGamasp = "*"; }, "γs da armadura ativa"},
+        {"fck not a number", [](DadosProjeto& p) { p.txtFck = "abc"; },
+         "o texto \"abc\" de fck (MPa) não é um número; o arquivo não poderia ser aberto depois."},
+        {"empty Ep", [](DadosProjeto& p) { p.txtEp = ""; }, "falta o valor de Ep (MPa)"},
+        {"blank εpud", [](DadosProjeto& p) { p.txtEpud = "  "; }, "falta o valor de εpud (‰)"},
+        {"area of a bar", [](DadosProjeto& p) { p.GridAs[1][1] = "meio"; }, "\"meio\" de As da barra 1"},
+        {"diameter of a tendon", [](DadosProjeto& p) { p.GridAp[1][0] = "AQ"; }, "\"AQ\" de Ø da armadura ativa 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,0 +1,233 @@
+// Results that belong to the data on screen: an analysis button reruns an
+// open window, the analyses use the polygon in the grid, the windows draw what
+// was prepared, a failed run leaves nothing of an earlier one, and a refused
+// entry leaves the edits agreeing with the design values beside them.
+#include "CurvasJanela.h"
+
+#include "analyses/janelas/VistaSecao.h"
+#include "app/comum/GraficoSecao.h"
+
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class ResultadosAtuais : public CurvasJanela {
+protected:
+    // What a window shows of its last run: its curve, its panel and its grids.
+    struct Vista {
+        QList<QPointF> curva;
+        QStringList painel;
+        QList<QStringList> barras, cabos;
+        bool operator==(const Vista&) const = default;
+    };
+    static Vista VistaDe(const QWidget* janela, const QLineSeries* curva)
+    {
+        Vista v;
+        v.curva = curva->points();
+        for (const char* nome : {"txtM", "txtMx", "txtMy", "txtRcc", "txtRct", "txtXgcc", "txtHLN", "txtDefc"})
+            if (const auto* r = janela->findChild<QLabel*>(nome)) v.painel << r->text();
+        v.barras = ProgramaTest::Linhas(janela->findChild<QTableWidget*>("GridDefAcoP"));
+        v.cabos = ProgramaTest::Linhas(janela->findChild<QTableWidget*>("GridDefAcoA"));
+        return v;
+    }
+    void Pressiona(QPushButton* botao)
+    {
+        ASSERT_TRUE(botao->isEnabled()) << botao->objectName().toStdString();
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+};
+
+// With a diagram window open, fck 30 → 50 and its button again: the window
+// shows what a fresh run on fck 50 shows (the window closed and opened anew).
+TEST_F(ResultadosAtuais, AnAnalysisButtonRerunsItsOpenWindowOnTheCurrentData)
+{
+    const struct {
+        const char* nome;
+        QPushButton* botao;
+        Janela* janela;
+        QLineSeries* curva;
+    } casos[] = {
+        {"M-N", programa.Form1->btMomentoNormal, programa.Form8, programa.Form8->Serie1},
+        {"Mx-My", programa.Form1->btMomentoXMomentoY, programa.Form10, programa.Form10->Serie1},
+        {"M-k", programa.Form1->btMomentoCurvatura, programa.Form11, programa.Form11->Serie2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DigitaESai(programa.Form5->txtFck, "30");
+        Pressiona(c.botao);
+        ASSERT_TRUE(c.janela->isVisible());
+        const Vista fck30 = VistaDe(c.janela, c.curva);
+
+        DigitaESai(programa.Form5->txtFck, "50");
+        Pressiona(c.botao);
+        const Vista aberta = VistaDe(c.janela, c.curva);
+        EXPECT_NE(aberta.curva, fck30.curva) << "the fck 30 curve stayed";
+
+        c.janela->Fecha();
+        Pressiona(c.botao);
+        EXPECT_TRUE(VistaDe(c.janela, c.curva) == aberta);
+        ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+        c.janela->Fecha();
+    }
+}
+
+// After "Novo" and a new 30 × 60 typed in, without "Calcular Seção", the
+// diagram is of that polygon; a grid of aligned points stops with its warning.
+TEST_F(ResultadosAtuais, TheAnalysisIsOfThePolygonInTheGrid)
+{
+    Digita(programa.Form1->txtGiro, "30");
+    Clica(programa.Form1->btRotacao);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    programa.Form1->Novo->trigger();
+    TForm2* s = programa.Form2;
+    EntraVertices({{"0", "0"}, {"30", "0"}, {"30", "60"}, {"0", "60"}});
+    // Three bars at the bottom and three at the top, symmetric about x = 15.
+    InsereBarras("3", "5", "10", "5");
+    InsereBarras("3", "5", "10", "55");
+    Pressiona(programa.Form1->btMomentoNormal);
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    ASSERT_TRUE(programa.Form8->isVisible());
+    EXPECT_EQ(s->txtAb->text(), "1800"); // 30·60
+    const kodravin::EstadoAnalise& e = programa.estado;
+    EXPECT_DOUBLE_EQ(e.brutas.YMAX, 60);
+    EXPECT_DOUBLE_EQ(e.brutas.AB, 1800);
+    // The compressed block's centroid lies inside the new section: x = 15 by symmetry.
+    const QString xgcc = programa.Form8->txtXgcc->text();
+    EXPECT_NEAR(kodravin::VERIFICAFORMATO(xgcc.mid(xgcc.indexOf(':') + 1).trimmed().toStdString()), 15, 0.01);
+
+    programa.Form8->Fecha();
+    programa.Form1->Novo->trigger();
+    EntraVertices({{"0", "0"}, {"10", "0"}, {"20", "0"}});
+    avisos.clear();
+    Pressiona(programa.Form1->btMomentoNormal);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], "   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
+    EXPECT_FALSE(programa.Form8->isVisible());
+}
+
+// A bar added and a vertex removed after the run do not reach the section view
+// or the bar grid of the next single evaluation.
+TEST_F(ResultadosAtuais, EditsAfterTheRunDoNotMixIntoItsPicture)
+{
+    Pressiona(programa.Form1->btMomentoNormal);
+    TForm8& f = *programa.Form8;
+    const int barras = NumeroItens(programa.Form3->GridAs);
+    const auto vertices = f.Chart1->Secao()->points();
+    const Vista antes = VistaDe(&f, f.Serie1);
+
+    InsereBarras("1", "10", "0", "25");
+    ASSERT_EQ(NumeroItens(programa.Form3->GridAs), barras + 1);
+    programa.Form2->Mostra();
+    Clica(programa.Form2->btRemover);
+    QTest::mouseClick(f.btMomentoNormal, Qt::LeftButton);
+
+    EXPECT_EQ(f.GridDefAcoP->rowCount(), barras + 2);
+    EXPECT_EQ(f.Chart1->Bolhas(f.Chart1->AsPassiva()).size(), static_cast<std::size_t>(barras));
+    EXPECT_EQ(f.Chart1->Secao()->points(), vertices);
+    EXPECT_TRUE(VistaDe(&f, f.Serie1) == antes);
+}
+
+// The general method at 100 kN, then the standard-column method at 5000 kN
+// failing: what the window shows is what a fresh window shows after the same
+// failing run, nothing of the 100 kN column.
+TEST_F(ResultadosAtuais, AFailedRunLeavesNothingOfAnEarlierOne)
+{
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& f = *programa.Form12;
+    const auto linhas = [&f] {
+        QStringList l;
+        for (int r = 0; r < f.GridRelatorio->rowCount(); ++r) l << f.GridRelatorio->item(r, 1)->text();
+        return l;
+    };
+    Digita(f.txtNormal, "100");
+    QTest::mouseClick(f.btMetodoGeral, Qt::LeftButton);
+    ASSERT_GT(f.Serie3->count(), 0);
+    const QStringList geral = linhas();
+
+    avisos.clear();
+    Digita(f.txtNormal, "5000");
+    QTest::mouseClick(f.btMetodoPilarPadrao, Qt::LeftButton);
+    ASSERT_FALSE(avisos.isEmpty()) << "5000 kN is beyond the section";
+    const QStringList depois = linhas();
+    const int curva = f.Serie3->count();
+    EXPECT_NE(depois, geral);
+
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    QTest::mouseClick(f.btMetodoPilarPadrao, Qt::LeftButton);
+    EXPECT_EQ(linhas(), depois);
+    EXPECT_EQ(f.Serie3->count(), curva);
+}
+
+// While the general method runs, events are processed between its increments,
+// the inputs that change the state are blocked as during a diagram, and the
+// busy cursor shows; afterwards all is as before.
+TEST_F(ResultadosAtuais, TheGeneralMethodKeepsTheWindowsPaintedAndTheInputsBlocked)
+{
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& f = *programa.Form12;
+    Digita(f.txtNIncr, "3");
+    Digita(f.txtNn, "12");
+    Digita(f.txtNormal, "300");
+    int duranteExecucao = 0, bloqueadas = 0, ocupado = 0;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (!programa.emExecucao) return;
+        ++duranteExecucao;
+        if (!programa.Form1->isEnabled() && !f.isEnabled() && !programa.Form5->isEnabled()) ++bloqueadas;
+        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++ocupado;
+        // A second press meanwhile starts nothing.
+        f.btMetodoGeralClick();
+    });
+    relogio.start();
+    const int linhas = programa.Form9->Memo1->blockCount();
+    QTest::mouseClick(f.btMetodoGeral, Qt::LeftButton);
+    relogio.stop();
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    // Events ran at least once per increment, and every time blocked and busy.
+    EXPECT_GE(duranteExecucao, 3);
+    EXPECT_EQ(bloqueadas, duranteExecucao);
+    EXPECT_EQ(ocupado, duranteExecucao);
+    // Each increment wrote its progress line, once.
+    const QString relatorio = programa.Form9->Memo1->toPlainText();
+    for (const char* passo : {"     1) Normal: 100 kN", "     2) Normal: 200 kN", "     3) Normal: 300 kN"})
+        EXPECT_EQ(relatorio.count(passo), 1) << passo;
+    EXPECT_GT(programa.Form9->Memo1->blockCount(), linhas);
+    EXPECT_FALSE(programa.emExecucao);
+    EXPECT_TRUE(programa.Form1->isEnabled());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ResultadosAtuais, ARefusedEntryLeavesTheEditsAgreeingWithTheDesignValues)
+{
+    TForm5& c = *programa.Form5;
+    ASSERT_TRUE(c.txtFckEnter());
+    const QString fcd = c.txtFcd->text();
+    DigitaESai(c.txtFck, "120");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(c.txtFck->text(), "30") << "the accepted fck is back beside its fcd";
+    EXPECT_EQ(c.txtFcd->text(), fcd);
+    DigitaESai(c.txtFck, "abc");
+    EXPECT_EQ(c.txtFck->text(), "30");
+
+    // A count below one shows no negative area or force before the insertion refuses it.
+    TForm4& a = *programa.Form4;
+    a.Mostra();
+    a.cmbDiametroAp->setCurrentIndex(12); // 12.7
+    Digita(a.txtNbAtiva, "2");
+    const QString area = a.txtAp->text(), forca = a.txtPinf->text();
+    Digita(a.txtNbAtiva, "-2");
+    EXPECT_EQ(a.txtAp->text(), area);
+    EXPECT_EQ(a.txtPinf->text(), forca);
+    TForm3& p = *programa.Form3;
+    Digita(p.txtNbPassiva, "-3");
+    EXPECT_FALSE(p.txtAs->text().startsWith('-')) << p.txtAs->text().toStdString();
+}
+
+} // namespace
