@@ -11,6 +11,7 @@
 #include "section/modelo/RelatorioProcessamento.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,11 +123,29 @@ struct ResultadoMetodoGeral {
 ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
                                  const ServicoCurvaInteracao& curva);
 
+// What MOMTOCURV keeps of one node between its calls within a run: the last
+// moment and its result, and where the last searches ended.
+struct PartidaNo {
+    bool chamada = false;
+    double MX = 0, MY = 0, KX = 0, KY = 0, K = 0, ANGATUAL = 0;
+    bool TESTE = true;
+    // The ultimate and the resulting service state of the last call: angles in
+    // the section's axes (degrees), the moment's direction TETA of that call and
+    // the rate at which the ultimate angle follows it, slope of the moment about
+    // the turned y axis (kNm per degree), strain at the gross centroid and where
+    // the bracket stopped.
+    bool temUltimo = false, temServico = false;
+    double angUltimo = 0, tetaUltimo = 0, taxaUltimo = NAN, inclinacaoUltimo = NAN;
+    double KServico = 0, angServico = 0, e0Servico = 0, inclinacaoServico = NAN;
+    int metades = 0, passo = 0;
+};
+
 // Curvature components (1/m) that the section takes under the moment vector
 // (MX, MY) in kNm at the normal force N (kN); TESTE when the section cannot
-// carry it. The model is restored on return.
+// carry it. The model is restored on return. With the node's memory the
+// same moment gives back the last result.
 void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
-               double& KY, bool& TESTE);
+               double& KY, bool& TESTE, PartidaNo* partida = nullptr);
 
 // Displacements (m) of a column of equal elements from the curvatures c (1/m)
 // at its nodes: pinned at both ends, or clamped at node 0 for a cantilever.

@@ -1,10 +1,6 @@
 #include "Estabilidade.h"
 
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/Rotacao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,119 +10,9 @@ namespace kodravin {
 
 namespace {
 
-constexpr double GRAU = std::numbers::pi / 180;
-
-// One point of the moment-curvature relation in a turned model.
-struct PontoMK {
-    double k = 0, m = 0, ang = 0;
-};
-
 std::string Milissegundos(const Cronometro& t) { return std::to_string(t.Milissegundos()); }
 
 } // namespace
-
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
-               double& KY, bool& TESTE)
-{
-    KX = KY = 0;
-    TESTE = true;
-    if (!std::isfinite(MX) || !std::isfinite(MY)) return;
-    // The turn that puts the moment vector about the x axis of the model.
-    double TETA;
-    if (MX == 0)
-        TETA = MY > 0 ? -90 : (MY < 0 ? 90 : 0);
-    else if (MX > 0)
-        TETA = -std::atan(MY / MX) / GRAU;
-    else
-        TETA = -(std::atan(MY / MX) / GRAU + 180);
-    const double MRES = std::hypot(MX, MY);
-    const auto& p = e.parametros;
-
-    bool achou = false;
-    PontoMK resultado;
-    {
-        ModeloGuardado guardado(e);
-        bool falhaGiro;
-        guardado.Orienta(TETA, falhaGiro);
-        double ANGU = 0, MU = 0;
-        bool falhaUltimo = falhaGiro;
-        if (!falhaGiro) {
-            const ResultadoAngulo u = AvaliaAnguloFlexao(e, relatorio, N);
-            ANGU = u.ANGATUAL;
-            MU = u.MXX;
-            falhaUltimo = u.TESTE;
-        }
-        const double KULT = -e.deformacao.DEFC / e.deformacao.XH;
-        if (!falhaUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
-            e.ultimo = {KULT, ANGU, e.deformacao.DEFC};
-            bool l;
-            Limites(e, l);
-            auto avalia = [&](double k, PontoMK& pt) {
-                const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, k);
-                pt.ang = a.ANGATUAL;
-                const double mx = a.MXX;
-                const bool falha = a.TESTE;
-                bool lim;
-                Limites(e, lim);
-                pt.k = k;
-                pt.m = mx;
-                return !falha && std::isfinite(mx) && std::isfinite(pt.ang);
-            };
-            // The ultimate state closes the bracket from above until a smaller
-            // curvature with a larger moment is found; only evaluations that
-            // succeeded become bracket ends.
-            PontoMK sup{KULT, MU, ANGU}, inf, pt;
-            bool temInf = false, reduziu = false;
-            double K1 = KULT / std::max(1, static_cast<int>(p.NPONTOS));
-            bool ok = avalia(K1, pt);
-            for (int cont = 0; ok && pt.m - MRES > p.TOLERANCIA && K1 * 10000 > p.TOLERANCIA && cont < p.NITMAX;
-                 ++cont) {
-                sup = pt;
-                reduziu = true;
-                K1 *= 0.5;
-                ok = avalia(K1, pt);
-            }
-            // Stopped at a vanishing curvature with the moment still above:
-            // the two last points extrapolate towards the smaller moment.
-            if (ok && (pt.m - MRES <= p.TOLERANCIA || reduziu)) {
-                inf = pt;
-                temInf = true;
-            }
-            if (!reduziu) {
-                for (int j = 2; j <= p.NPONTOSAUX; ++j) {
-                    const double k = j * 0.99 * KULT / p.NPONTOSAUX;
-                    if (temInf && k <= inf.k) continue;
-                    if (!avalia(k, pt)) continue;
-                    if (pt.m > MRES) {
-                        sup = pt;
-                        break;
-                    }
-                    inf = pt;
-                    temInf = true;
-                }
-            }
-            if (temInf) {
-                resultado = sup;
-                const double dm = sup.m - inf.m;
-                if (dm != 0 && std::isfinite(dm)) {
-                    const double f = (MRES - inf.m) / dm;
-                    const double k = inf.k + f * (sup.k - inf.k);
-                    const double ang = inf.ang + f * (sup.ang - inf.ang);
-                    if (std::isfinite(k) && std::isfinite(ang)) resultado = {k, MRES, ang};
-                }
-                achou = true;
-            }
-        }
-    }
-    bool l;
-    Limites(e, l);
-    if (!achou) return;
-    e.deformacao.K = resultado.k;
-    e.ANGATUAL = resultado.ang + TETA;
-    KX = std::sin(-e.ANGATUAL * GRAU) * resultado.k * 100;
-    KY = std::cos(-e.ANGATUAL * GRAU) * resultado.k * 100;
-    TESTE = false;
-}
 
 std::vector<double> DeslocamentosAreaMomento(const std::vector<double>& c, double LELEM, CondicaoContorno contorno)
 {
@@ -218,6 +104,8 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     const double tol = e.parametros.TOLERANCIA;
     const int NITMAX = std::max(1, static_cast<int>(e.parametros.NITMAX));
     TVetorE MOM2X(NN, 0.0), MOM2Y(NN, 0.0), CURVX(NN), CURVY(NN);
+    // Each node's searches start where its last one ended.
+    std::vector<PartidaNo> partidas(NN);
     for (int w = 1; w <= r.NINCR; ++w) {
         const double Nw = w * r.FN / r.NINCR;
         relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
@@ -230,7 +118,13 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
             const TVetorE MOM2AX = MOM2X, MOM2AY = MOM2Y;
             for (int i = 0; i < NN && !perda; ++i) {
                 bool TESTEEQ;
-                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i], TESTEEQ);
+                // A node's first search starts where its neighbour's ended.
+                if (i > 0 && !partidas[i].temUltimo && partidas[i - 1].temUltimo) {
+                    partidas[i] = partidas[i - 1];
+                    partidas[i].chamada = false;
+                }
+                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i],
+                          TESTEEQ, &partidas[i]);
                 perda = TESTEEQ;
             }
             if (perda) break;

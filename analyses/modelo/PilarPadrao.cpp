@@ -188,22 +188,37 @@ void EnvoltoriaMinima2(ResultadoPilarPadrao& r, const Aproximado& metodo, const 
     r.envMom2 = ParaProjeto(QuatroQuadrantes(mx / 100, my / 100, Elipse, n), a);
 }
 
+// The resistant moment along one axis: on each side of the origin the curve
+// point nearest to that axis, and the smaller of the two magnitudes. The
+// envelope is the same in all four quadrants, so its semi-axis is a magnitude,
+// and the weaker side keeps it inside an unsymmetric curve; taking the nearest
+// point of the whole curve let rounding pick the side. Points equally near
+// within rounding give the smaller magnitude, whatever their order.
+double MomentoResistente(const std::vector<PontoXY>& curva, double PontoXY::* ao, double PontoXY::* fora)
+{
+    double menor[2] = {INFINITY, INFINITY}, M[2] = {NAN, NAN};
+    for (const auto& q : curva) {
+        const int lado = q.*ao < 0;
+        const double distancia = std::fabs(q.*fora), ruido = 1e-9 * std::hypot(q.x, q.y);
+        if (distancia < menor[lado] - ruido) {
+            menor[lado] = distancia;
+            M[lado] = std::fabs(q.*ao);
+        } else if (distancia <= menor[lado] + ruido) {
+            menor[lado] = std::fmin(menor[lado], distancia);
+            M[lado] = std::fmin(M[lado], std::fabs(q.*ao));
+        }
+    }
+    return std::fmin(M[0], M[1]);
+}
+
 // The resistant envelope through the resistant moments where the curve
 // crosses the axes of the rectangle.
 std::vector<PontoXY> EnvoltoriaResistente(const std::vector<PontoXY>& curva, double alfa, double a, int n)
 {
-    double MRESX = 0, MRESY = 0, menorX = INFINITY, menorY = INFINITY;
-    for (const auto& q0 : curva) {
-        const PontoXY q = ParaAlinhado(q0, a);
-        if (std::fabs(q.x) < menorX) {
-            menorX = std::fabs(q.x);
-            MRESY = q.y;
-        }
-        if (std::fabs(q.y) < menorY) {
-            menorY = std::fabs(q.y);
-            MRESX = q.x;
-        }
-    }
+    std::vector<PontoXY> alinhada;
+    for (const auto& q : curva) alinhada.push_back(ParaAlinhado(q, a));
+    const double MRESX = MomentoResistente(alinhada, &PontoXY::x, &PontoXY::y);
+    const double MRESY = MomentoResistente(alinhada, &PontoXY::y, &PontoXY::x);
     return ParaProjeto(QuatroQuadrantes(
                            MRESX, MRESY, [alfa](double t) { return std::pow(std::fabs(1 - std::pow(t, alfa)), 1 / alfa); },
                            n),

@@ -53,7 +53,8 @@ struct Busca {
         double kult = CurvaturaUltima(ang);
         for (int CONT = 0; AUXK > kult && (!parada || ang != *parada); ++CONT) {
             if (CONT > nitmax) return false;
-            ang += passo;
+            // Never step over the ultimate orientation, which reaches any curvature up to KMAX.
+            ang = parada && (*parada - ang) / passo > 0 && (*parada - ang) / passo < 1 ? *parada : ang + passo;
             kult = CurvaturaUltima(ang);
         }
         return true;

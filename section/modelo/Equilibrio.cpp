@@ -35,8 +35,13 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     const auto& p = e.parametros;
     const double tol = p.TOLERANCIA;
     // Only the size of the step comes from the ultimate state: its top strain
-    // is a stretching when that state lies in domain 1.
-    const double passo = p.NPONTOSAUX != 0 ? std::fabs(e.ultimo.DEFCMAX / p.NPONTOSAUX) : 0.0;
+    // is a stretching when that state lies in domain 1, and there it may lie
+    // near 0 (a plane through the top fibre), so it is taken as at least εc2,
+    // the least top strain of domains 2 to 5, lest the march end short. A 0
+    // is no ultimate state at all and still cannot march.
+    const double DEFCMAX = e.ultimo.DEFCMAX;
+    const double referencia = DEFCMAX == 0 ? 0.0 : std::max(std::fabs(DEFCMAX), std::fabs(e.materiais.EMAX));
+    const double passo = p.NPONTOSAUX != 0 ? referencia / std::fabs(static_cast<double>(p.NPONTOSAUX)) : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
     // step never brackets anything.
     if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) {

@@ -173,6 +173,19 @@ TEST_F(MomentoCurvaturaJanela, ATypedVariableNamingNoItemIsIgnored)
     EXPECT_GT(f.Serie2->at(0).y(), f.Serie2->at(19).y());
 }
 
+// A tensile force whose ultimate state stretches the top fibre (domain 1:
+// −300 kN takes the four bottom bars' 4·1.25·43.48 = 217 kN and 83 kN more
+// from the top ones): every curvature below the ultimate one has its service
+// state, with no box, where the march once ran the wrong way.
+TEST_F(MomentoCurvaturaJanela, ATensileForceInDomainOneGivesTheWholeDiagram)
+{
+    Pressiona("-300");
+    const TForm11& f = *programa.Form11;
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    ASSERT_EQ(f.Serie2->count(), 20);
+    for (int i = 0; i < 20; ++i) EXPECT_GT(f.Serie2->at(i).y(), 0) << i;
+}
+
 TEST_F(MomentoCurvaturaJanela, AForceWithoutUltimateStateSaysSoAndEvaluatesNothing)
 {
     Pressiona();

@@ -227,7 +227,10 @@ TEST_F(MomentoNormalJanela, BetaOfALawChosenAfterTheDerivationIsUsed)
     const double antes = mx("1000");
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
     EXPECT_NEAR(depois, antes, 1e-9 * antes);
-    EXPECT_GT(antes, 0);
+    // A separate integration in 20000 layers (the plane through εcu at the top
+    // whose force is 1000 kN, double parabola with β 0.37, stretched concrete
+    // linear): 160.47 kNm. With β read as 0 the moment drops by about 13 %.
+    EXPECT_NEAR(antes, 160.47, 0.005 * 160.47);
 }
 
 } // namespace

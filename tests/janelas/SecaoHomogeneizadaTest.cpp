@@ -243,3 +243,36 @@ TEST_F(JanelaHomogeneizada, ANewProjectEmptiesTheSixteenResults)
 }
 
 } // namespace
+
+namespace {
+
+// The reported unsymmetric square (30 × 30, bars 3.1416 cm² at (25, 5), 2.01
+// at (5, 5), 1.2272 at (25, 25), Ecs = 0.875 · 1.2 · 5600 · √30 MPa): the
+// window once showed the "Não atingiu o equilíbrio!!!" box and 188.19 cm² at
+// −28.02°. Its cracked principal direction is +40.55° with AHII 199.14 cm²,
+// as a separate clipping integration gives (the model's homogenization test).
+TEST_F(JanelaHomogeneizada, UnsymmetricSquareFindsItsCrackedPrincipalDirection)
+{
+    EstadoAnalise& e = programa.estado;
+    e.materiais.ECS = 0.875 * 1.2 * 5600 * std::sqrt(30.0) / 10;
+    e.modelo.SECAOT = {{0, 30, 30, 0, 0}, {0, 0, 30, 30, 0}};
+    e.modelo.NSEC = 5;
+    ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
+    const double barras[3][3] = {{3.1416, 25, 5}, {2.01, 5, 5}, {1.2272, 25, 25}};
+    e.modelo.PASSIVA = NovaMatriz(5, 3);
+    for (int i = 0; i < 3; ++i) {
+        e.modelo.PASSIVA[ARM_DIAMETRO][i] = 16;
+        e.modelo.PASSIVA[ARM_AREA][i] = barras[i][0];
+        e.modelo.PASSIVA[ARM_D][i] = 30 - barras[i][2];
+        e.modelo.PASSIVA[ARM_X][i] = barras[i][1];
+        e.modelo.PASSIVA[ARM_Y][i] = barras[i][2];
+    }
+    e.modelo.NPASSIVA = 3;
+    e.modelo.ATIVA = NovaMatriz(6, 0);
+    e.modelo.NATIVA = 0;
+    programa.Form6->Mostra();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    Confere({{"txtAnguloII", 40.55}, {"txtAhII", 199.14}});
+}
+
+} // namespace

@@ -76,6 +76,10 @@ const CasoSecao casos[] = {
     // θ = ½·atan(17777.78/(8888.89 − 35555.56)) = −16.85°; LN: atan(−8888.89/35555.56) = −14.04°
     {"triangulo largo", {{"0", "0"}, {"40", "0"}, {"0", "20"}},
      400, 13.33, 6.67, 8888.89, 35555.56, -8888.89, -16.85, -14.04, 20, 20},
+    // square 30 × 30 about the origin turned by 30° (vertices to 6 decimals): I = 30⁴/12 = 67500 in
+    // every direction, so no axis is preferred: 0°, whatever tolerance the settings hold yet
+    {"quadrado girado", {{"-5.490381", "-20.490381"}, {"20.490381", "-5.490381"}, {"5.490381", "20.490381"}, {"-20.490381", "5.490381"}},
+     900, 0, 0, 67500, 67500, 0, 0, 0, 20.490381, 40.980762},
 };
 
 TEST_F(Secao, GrossPropertiesOfTypedPolygonsMatchTheirClosedForms)

@@ -322,3 +322,31 @@ TEST(MomentoCurvatura, ProfilesRefuseWhatHasNoHeightScale)
 }
 
 } // namespace
+
+namespace {
+
+// The L-section at 300 kN: near KMAX only orientations close to the ultimate
+// one reach the curvature, and the 18° steps of the angle search used to step
+// over them and stop on the far side, at −188.86°, where the section bends the
+// other way (Mx −121.7 kNm after 125.0). The curve is continuous: each
+// curvature turns the neutral axis by little, Mx stays positive, and the end
+// lies within a degree of the ultimate orientation.
+TEST(MomentoCurvatura, TheLastPointsStayOnTheUltimateSide)
+{
+    EstadoAnalise e = teste::Preparada(teste::SecaoL());
+    RelatorioMemoria rel;
+    const auto r = CurvaMomentoCurvatura(e, rel, 300, {});
+    ASSERT_TRUE(r.sucesso) << r.mensagem;
+    ASSERT_EQ(r.pontos.size(), 20u);
+    EXPECT_TRUE(rel.avisos.empty());
+    const auto direcao = [](const PontoMomentoCurvatura& p) { return std::atan2(-p.kx, p.ky); };
+    for (std::size_t j = 0; j < r.pontos.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_GT(r.pontos[j].valor, 0);
+        if (j > 0) EXPECT_LT(std::fabs(direcao(r.pontos[j]) - direcao(r.pontos[j - 1])), 5 * M_PI / 180);
+    }
+    const double ultima = r.ultimo.ANGMAX * M_PI / 180;
+    EXPECT_GT(std::cos(direcao(r.pontos.back()) - ultima), std::cos(M_PI / 180));
+}
+
+} // namespace

@@ -168,7 +168,10 @@ TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStra
     ASSERT_FALSE(Flexao(u, rel, N).TESTE);
     const double DEFCMAX = u.deformacao.DEFC;
     ASSERT_GT(DEFCMAX, 0); // domain 1
-    for (double defcmax : {DEFCMAX, -DEFCMAX, -0.0035, 0.0035}) {
+    // 2.5e-5: an ultimate plane almost through the top fibre (the 30 × 30
+    // square with 8 Ø20 at 0.99·FMIN), whose twentieth once made 1000 steps
+    // cover 1.3 ‰ only.
+    for (double defcmax : {DEFCMAX, -DEFCMAX, -0.0035, 0.0035, 2.5e-5}) {
         SCOPED_TRACE(defcmax);
         EstadoAnalise e = base;
         e.ultimo.DEFCMAX = defcmax;

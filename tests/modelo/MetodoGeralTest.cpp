@@ -1,4 +1,5 @@
 #include "EstabilidadeTeste.h"
+#include "SecoesAnalise.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,55 @@ TEST(MetodoGeral, WithoutFirstOrderMomentsTheRowsReportNoSecondOrder)
     ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
     for (int linha = 3; linha <= 20; ++linha) EXPECT_EQ(*r.relatorio[linha], 0) << "linha " << linha;
 }
+
+// The node memory only changes where the searches start: along a drift of the
+// moment vector like that of the iterations of a run, every curvature agrees
+// with the memoryless search to the tolerance's order, the same moment gives
+// the same result back, and the model is restored.
+struct CasoPartida {
+    const char* nome;
+    EstadoAnalise (*secao)();
+    double N, MX, MY; // kN, kNm: the first moment; each next one drifts from it
+};
+
+class PartidaDoNo : public ::testing::TestWithParam<CasoPartida> {};
+
+TEST_P(PartidaDoNo, WarmStartedCurvaturesAgreeWithTheMemorylessSearch)
+{
+    const auto& c = GetParam();
+    EstadoAnalise e = c.secao();
+    const EstadoAnalise antes = e;
+    RelatorioMemoria rel;
+    PartidaNo memoria;
+    for (int passo = 0; passo < 12; ++passo) {
+        // Large jumps first (a new node), then the shrinking changes of a converging iteration.
+        const double d = passo < 4 ? 2.0 * passo : 3.0 / (1 << passo);
+        const double MX = c.MX + d, MY = c.MY - 0.5 * d;
+        double KX0, KY0, KX1, KY1;
+        bool falha0, falha1;
+        MOMTOCURV(e, rel, c.N, MX, MY, KX0, KY0, falha0);
+        MOMTOCURV(e, rel, c.N, MX, MY, KX1, KY1, falha1, &memoria);
+        ASSERT_FALSE(falha0) << c.nome << " " << passo;
+        ASSERT_FALSE(falha1) << c.nome << " " << passo;
+        const double k = std::hypot(KX0, KY0);
+        EXPECT_NEAR(KX1, KX0, 1e-5 * k) << c.nome << " " << passo;
+        EXPECT_NEAR(KY1, KY0, 1e-5 * k) << c.nome << " " << passo;
+        double KX2, KY2;
+        bool falha2;
+        MOMTOCURV(e, rel, c.N, MX, MY, KX2, KY2, falha2, &memoria);
+        EXPECT_EQ(KX2, KX1);
+        EXPECT_EQ(KY2, KY1);
+    }
+    teste::MesmoModelo(antes, e);
+    EXPECT_TRUE(rel.avisos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secoes, PartidaDoNo,
+    ::testing::Values(CasoPartida{"20 × 50", [] { return teste::Preparada(teste::Pilar20x50()); }, 800, 20, 25},
+                      CasoPartida{"L", teste::SecaoL, 500, 30, 12},
+                      CasoPartida{"20 × 50 fissurada", [] { return teste::Preparada(teste::Pilar20x50()); }, 300, 60,
+                                  -30}));
 
 TEST(MetodoGeral, CurveNotObtainedStopsWithTheForce)
 {

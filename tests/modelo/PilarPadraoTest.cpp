@@ -1,4 +1,5 @@
 #include "EstabilidadeTeste.h"
+#include "analyses/modelo/ServicoMxMy.h"
 
 #include <gtest/gtest.h>
 
@@ -381,5 +382,190 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRetangulo{"L com vértice repetido",
                       {{0, 50, 50, 15, 15, 15, 0, 0}, {0, 0, 15, 15, 15, 50, 50, 0}}, false, 0},
         CasoRetangulo{"vértices repetidos", {{0, 0, 0, 0}, {0, 0, 0, 0}}, false, 0}));
+
+// The resistant envelope of the 20 × 50 column (4 + 4 bars Ø16, 2.01 cm², at
+// y = 4 and 46 cm), C30 parabola-rectangle without concrete tension, CA-50, at
+// Nd = 1000 kN, with the real interaction curve. The section is symmetric about
+// both of its axes, so moving it, mirroring it or turning it by 180° must give
+// the same envelope, and its semi-axes are the uniaxial ultimate moments.
+struct CasoEnvoltoria {
+    const char* nome;
+    double sx, sy, dx, dy; // the section's points (x, y) → (sx·x + dx, sy·y + dy)
+    friend void PrintTo(const CasoEnvoltoria& c, std::ostream* os) { *os << c.nome; }
+};
+
+EstadoAnalise Pilar20x50Phi16(const CasoEnvoltoria& c)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e, false);
+    teste::ParametrosPadrao(e);
+    e.leis.compressao = LeiCompressao::ParabolaRetangulo;
+    std::vector<std::pair<double, double>> v{{0, 0}, {20, 0}, {20, 50}, {0, 50}, {0, 0}};
+    // A single reflection reverses the turn of the polygon: enter it backwards.
+    if (c.sx * c.sy < 0) std::reverse(v.begin(), v.end());
+    e.modelo.SECAOT.assign(2, {});
+    for (auto [x, y] : v) {
+        e.modelo.SECAOT[0].push_back(c.sx * x + c.dx);
+        e.modelo.SECAOT[1].push_back(c.sy * y + c.dy);
+    }
+    e.modelo.NSEC = 5;
+    GeometriaBruta(e);
+    for (double y : {46.0, 4.0})
+        for (double x : {4.0, 8.0, 12.0, 16.0}) teste::Barra(e, 2.01, c.sx * x + c.dx, c.sy * y + c.dy);
+    return teste::Preparada(e);
+}
+
+// Uniaxial ultimate moment (kNm) of a b-wide, h-deep rectangle with bar layers
+// (depth from the compressed face, cm²) at N (kN, compression positive), about
+// mid-depth: 3.5 ‰ at the top (domains 3–4), 20000 concrete layers (midpoint
+// rule), the neutral-axis depth by bisection.
+double MomentoUltimoCamadas(double b, double h, const std::vector<std::pair<double, double>>& barras, double N)
+{
+    const double SCD = 0.85 * 3.0 / 1.4, FYD = 50 / 1.15;
+    double n = 0, m = 0, lo = 0.1, hi = h;
+    for (int it = 0; it < 60; ++it) {
+        const double x = (lo + hi) / 2;
+        n = m = 0;
+        const int camadas = 20000;
+        for (int k = 0; k < camadas; ++k) {
+            const double y = (k + 0.5) * h / camadas, eps = 0.0035 * (x - y) / x, t = std::min(eps / 0.002, 1.0);
+            const double f = eps > 0 ? SCD * (2 * t - t * t) * b * h / camadas : 0;
+            n += f;
+            m += f * (h / 2 - y);
+        }
+        for (auto [d, area] : barras) {
+            const double f = area * std::clamp(21000 * 0.0035 * (x - d) / x, -FYD, FYD);
+            n += f;
+            m += f * (h / 2 - d);
+        }
+        (n > N ? hi : lo) = x;
+        // Pivot B holds: the deepest bar stretches less than 10 ‰.
+        EXPECT_GT(0.0035 * (x - barras.back().first) / x, -0.010);
+    }
+    return m / 100;
+}
+
+class EnvoltoriaResistente : public ::testing::TestWithParam<CasoEnvoltoria> {};
+
+TEST_P(EnvoltoriaResistente, SameEnvelopeWhereverTheSymmetricSectionLies)
+{
+    DadosPilar d = Dados1200(MetodoAproximado::RigidezAproximada);
+    d.Normal = 1000;
+    auto envoltoria = [&](const CasoEnvoltoria& c) {
+        RelatorioMemoria rel;
+        const auto r = MetodoPilarPadrao(Pilar20x50Phi16(c), d, rel, ServicoMxMy({}));
+        EXPECT_TRUE(r.concluido) << c.nome;
+        return r.envRes;
+    };
+    const auto origem = envoltoria({"origem", 1, 1, 0, 0});
+    const auto env = envoltoria(GetParam());
+    const int n = 20;
+    ASSERT_EQ(env.size(), 4u * n + 1);
+    ASSERT_EQ(origem.size(), env.size());
+    // Bending about x: depth 50, 4 · 2.01 cm² at 4 and 46 cm; about y: depth 20,
+    // 2 · 2.01 cm² at 4, 8, 12 and 16 cm. The layer sums ignore the concrete the
+    // bars displace (≈ 0.1 %).
+    const double MRX = MomentoUltimoCamadas(20, 50, {{4, 8.04}, {46, 8.04}}, 1000);
+    const double MRY = MomentoUltimoCamadas(50, 20, {{4, 4.02}, {8, 4.02}, {12, 4.02}, {16, 4.02}}, 1000);
+    EXPECT_NEAR(env.front().x, MRX, 0.003 * MRX);
+    EXPECT_NEAR(env.front().y, 0, 1e-9);
+    EXPECT_NEAR(env[n].x, 0, 1e-9);
+    EXPECT_NEAR(env[n].y, MRY, 0.003 * MRY);
+    for (std::size_t i = 0; i < env.size(); ++i) {
+        EXPECT_NEAR(env[i].x, origem[i].x, 1e-9 * MRX) << i;
+        EXPECT_NEAR(env[i].y, origem[i].y, 1e-9 * MRX) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Secoes, EnvoltoriaResistente,
+                         ::testing::Values(CasoEnvoltoria{"origem", 1, 1, 0, 0},
+                                           CasoEnvoltoria{"transladada 1e6 cm", 1, 1, 1e6, 1e6},
+                                           CasoEnvoltoria{"espelhada em x", 1, -1, 0, 0},
+                                           CasoEnvoltoria{"girada 180°", -1, -1, 0, 0}));
+
+// Synthetic curves: the envelope, the same in all four quadrants, takes the
+// weaker crossing of each axis, whichever side rounding puts nearer to the
+// axis, and of two points equally near an axis the smaller moment.
+struct CasoCruzamentos {
+    const char* nome;
+    std::vector<PontoXY> curva;
+    double MRX, MRY; // kNm, read off the points
+    friend void PrintTo(const CasoCruzamentos& c, std::ostream* os) { *os << c.nome; }
+};
+
+class EnvoltoriaCruzamentos : public ::testing::TestWithParam<CasoCruzamentos> {};
+
+TEST_P(EnvoltoriaCruzamentos, SemiAxesAreTheWeakerCrossings)
+{
+    const auto& caso = GetParam();
+    const ServicoCurvaInteracao curva = [&](const EstadoAnalise&, double, RelatorioProcessamento&) {
+        CurvaInteracao c;
+        c.obtida = true;
+        c.pontos = caso.curva;
+        return c;
+    };
+    RelatorioMemoria rel;
+    const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel, curva);
+    const int n = 20;
+    ASSERT_EQ(r.envRes.size(), 4u * n + 1);
+    EXPECT_DOUBLE_EQ(r.envRes.front().x, caso.MRX);
+    EXPECT_DOUBLE_EQ(r.envRes[n].y, caso.MRY);
+}
+
+// Crossings at Mx = +300 / −250 and My = +400 / −500, the crossing points off
+// the axes by rounding of either sign; then a curve without points on the My
+// axis, whose two points beside it (±5 kNm) are equally near within rounding
+// and the stronger one the nearer by 1e-14.
+INSTANTIATE_TEST_SUITE_P(
+    Curvas, EnvoltoriaCruzamentos,
+    ::testing::Values(CasoCruzamentos{"assimétrica",
+                                      {{300, 1e-13}, {200, 300}, {-2e-14, 400}, {-200, 300}, {-250, -1e-14},
+                                       {-200, -300}, {1e-14, -500}, {200, -300}, {300, 1e-13}},
+                                      250, 400},
+                      CasoCruzamentos{"empate, maior primeiro",
+                                      {{300, 0}, {5 - 1e-14, 410}, {-5, 400},
+                                       {-300, 0}, {-5, -420}, {5, -450}, {300, 0}},
+                                      300, 400},
+                      CasoCruzamentos{"empate, maior depois",
+                                      {{300, 0}, {5, 400}, {-5 + 1e-14, 410},
+                                       {-300, 0}, {-5, -450}, {5, -420}, {300, 0}},
+                                      300, 400}));
+
+} // namespace
+
+namespace {
+
+// The resistant envelope takes its moments where the curve crosses the axes.
+// On a symmetric curve the two crossings of an axis differ by rounding only,
+// and which of them is nearer 0 then depends on where the section lies (the
+// 20 × 50 moved 1e6 cm away traced the envelope mirrored). Within rounding it
+// is a tie, and the envelope takes the magnitude, whatever the noise.
+TEST(PilarPadrao, ResistantEnvelopeDoesNotHangOnRoundingAtTheCrossings)
+{
+    const auto elipse = [](double ruido0, double ruido1) -> ServicoCurvaInteracao {
+        return [=](const EstadoAnalise&, double, RelatorioProcessamento&) {
+            CurvaInteracao c;
+            c.obtida = true;
+            for (int i = 0; i <= 72; ++i) {
+                const double t = i * 2 * std::numbers::pi / 72;
+                c.pontos.push_back({300 * std::cos(t), -500 * std::sin(t)});
+            }
+            c.pontos[18].x = ruido0; // first crossing of the y axis, My = −500
+            c.pontos[54].x = ruido1; // second one, My = +500
+            return c;
+        };
+    };
+    const int n = 20;
+    for (auto [a, b] : {std::pair{1e-12, -1e-13}, {-1e-13, 1e-12}, {0.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << a << ", " << b);
+        RelatorioMemoria rel;
+        const auto r = MetodoPilarPadrao(teste::Pilar50x20(), Dados1200(MetodoAproximado::RigidezAproximada), rel,
+                                         elipse(a, b));
+        ASSERT_TRUE(r.concluido);
+        ASSERT_EQ(r.envRes.size(), 4u * n + 1);
+        EXPECT_NEAR(r.envRes.front().x, 300, 1e-9);
+        EXPECT_NEAR(r.envRes[n].y, 500, 1e-9); // a magnitude, whichever crossing rounding favours
+    }
+}
 
 } // namespace

@@ -1,0 +1,407 @@
+// MOMTOCURV: the curvature that the section takes under a node's moment vector,
+// from the section's own moment-curvature relation at the full normal force.
+#include "Estabilidade.h"
+
+#include "ColcheteCurvatura.h"
+
+#include "section/modelo/AnguloEquilibrio.h"
+#include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/GeometriaBruta.h"
+#include "section/modelo/Limites.h"
+#include "section/modelo/Plano.h"
+#include "section/modelo/Rotacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kodravin {
+
+namespace {
+
+using curvatura::Avaliacoes;
+using curvatura::Colchete;
+using curvatura::PontoMK;
+
+constexpr double GRAU = std::numbers::pi / 180;
+
+// Strain at the gross centroid of the current plane of curvature k.
+double DeformacaoCentro(const EstadoAnalise& e, double k)
+{
+    return e.deformacao.DEFC + k * (e.brutas.YMAX - e.brutas.YCGB);
+}
+
+// Angle in (−180, 180].
+double Reduz(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    return a;
+}
+
+// The last two points a search evaluated: the one it ended at and the slope
+// there (NaN before two distinct points).
+struct Ultimos {
+    double x0 = NAN, f0 = NAN, x1 = NAN, f1 = NAN;
+    void Anota(double x, double f)
+    {
+        x0 = x1;
+        f0 = f1;
+        x1 = x;
+        f1 = f;
+    }
+    double Inclinacao() const { return x1 != x0 ? (f1 - f0) / (x1 - x0) : NAN; }
+};
+
+// A root of f (|f| ≤ tol) from x0: a first step along the known slope
+// (dx when none is known), secant steps, each at most passoMax long, until the
+// sign changes, then regula falsi with the Illinois halving. f(x, fx) returns
+// false where it cannot be evaluated.
+template <class F>
+bool Raiz(F&& f, double x0, double dx, double inclinacao, double passoMax, double tol, int nmax, double& x,
+          double& fx)
+{
+    double a = x0, fa;
+    if (!f(a, fa)) return false;
+    if (std::fabs(fa) <= tol) {
+        x = a;
+        fx = fa;
+        return true;
+    }
+    const double newton = -fa / inclinacao;
+    double b = x0 + (std::isfinite(newton) && newton != 0 ? std::clamp(newton, -passoMax, passoMax) : dx), fb;
+    if (!f(b, fb)) return false;
+    bool colchete = fa * fb < 0;
+    for (int i = 0; i < nmax; ++i) {
+        if (std::fabs(fb) <= tol) {
+            x = b;
+            fx = fb;
+            return true;
+        }
+        if (fb == fa) return false;
+        double c;
+        if (colchete) {
+            c = (a * fb - b * fa) / (fb - fa);
+        } else {
+            const double passo = -fb * (b - a) / (fb - fa);
+            c = b + std::clamp(passo, -passoMax, passoMax);
+        }
+        double fc;
+        if (!std::isfinite(c) || !f(c, fc)) return false;
+        if (colchete) {
+            // (a, b) keeps the bracket with b the newest end.
+            if (fc * fb < 0) {
+                a = b;
+                fa = fb;
+            } else {
+                fa *= 0.5;
+            }
+        } else {
+            colchete = fc * fb < 0;
+            a = b;
+            fa = fb;
+        }
+        b = c;
+        fb = fc;
+    }
+    return false;
+}
+
+// The searches of one call on the model turned by TETA, by the engine's
+// operations or, with a node memory, from where the node's last call ended.
+class Busca {
+public:
+    // The model must be in the section's axes, as the guard saved it.
+    Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, double TETA,
+          double inclinacaoServico)
+        : e_(e), relatorio_(relatorio), guardado_(guardado), original_(e.modelo), N_(N), TETA_(TETA),
+          tol_(e.parametros.TOLERANCIA), nmax_(std::max(1, static_cast<int>(e.parametros.NITMAX))),
+          inclinacaoServico_(inclinacaoServico)
+    {
+    }
+
+    double InclinacaoServico() const { return inclinacaoServico_; }
+
+    // The ultimate state of N turned by TETA: neutral-axis angle, moment about the
+    // turned x axis, curvature and top strain, as AvaliaAnguloFlexao gives them.
+    bool UltimoMotor(PontoMK& u, double& DEFCU)
+    {
+        bool falha;
+        guardado_.Orienta(TETA_, falha);
+        if (falha) return false;
+        const ResultadoAngulo a = AvaliaAnguloFlexao(e_, relatorio_, N_);
+        u.ang = a.ANGATUAL;
+        u.m = a.MXX;
+        u.k = -e_.deformacao.DEFC / e_.deformacao.XH;
+        u.e0 = DeformacaoCentro(e_, u.k);
+        DEFCU = e_.deformacao.DEFC;
+        return !a.TESTE;
+    }
+
+    // The same state searched from the angle ang0 (turned axes) with the slope
+    // inclinacao of the moment about the turned y axis (kNm per degree).
+    bool UltimoPartida(double ang0, double inclinacao, PontoMK& u, double& DEFCU, double& inclinacaoFinal)
+    {
+        double mx = 0, defc = 0, xh = 0, e0 = 0;
+        Ultimos ultimos;
+        auto f = [&](double ang, double& my) {
+            bool falha;
+            guardado_.Orienta(TETA_ + ang, falha);
+            if (falha) return false;
+            const ResultadoPlano u = Flexao(e_, relatorio_, N_);
+            if (u.TESTE) return false;
+            my = MomentoGlobalY(u.MU, u.MV, ang);
+            mx = MomentoGlobalX(u.MU, u.MV, ang);
+            defc = e_.deformacao.DEFC;
+            xh = e_.deformacao.XH;
+            e0 = DeformacaoCentro(e_, -defc / xh);
+            ultimos.Anota(ang, my);
+            return std::isfinite(my) && std::isfinite(mx);
+        };
+        double ang, my;
+        if (!Raiz(f, ang0, 0.01, inclinacao, 5, tol_, nmax_, ang, my)) return false;
+        // The state must be the last one evaluated.
+        if (ang != ultimos.x1 || !(mx > 0) || std::fabs(ang - ang0) > 9) return false;
+        u = {-defc / xh, mx, ang, e0};
+        DEFCU = defc;
+        inclinacaoFinal = std::isfinite(ultimos.Inclinacao()) ? ultimos.Inclinacao() : inclinacao;
+        return std::isfinite(u.k) && u.k > 0;
+    }
+
+    // The state of curvature k whose moment lies about the turned x axis, by
+    // AvaliaAnguloEquilibrio from the ultimate state u.
+    bool ServicoMotor(double k, const PontoMK& u, double DEFCU, PontoMK& pt)
+    {
+        bool falha;
+        guardado_.Orienta(TETA_, falha);
+        if (falha) return false;
+        e_.ultimo = {u.k, u.ang, DEFCU};
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k);
+        pt.ang = a.ANGATUAL;
+        pt.k = k;
+        pt.m = a.MXX;
+        pt.e0 = DeformacaoCentro(e_, k);
+        return !a.TESTE && std::isfinite(pt.m) && std::isfinite(pt.ang);
+    }
+
+    // The same state searched from a nearby point p (angle and centroid strain).
+    bool ServicoPartida(double k, const PontoMK& p, PontoMK& pt)
+    {
+        double mx = 0, e0 = p.e0;
+        Ultimos ultimos;
+        auto f = [&](double ang, double& my) {
+            if (!OrientaPlano(TETA_ + ang)) return false;
+            double MU, MV;
+            if (!Equilibrio(k, e0, MU, MV)) return false;
+            my = MomentoGlobalY(MU, MV, ang);
+            mx = MomentoGlobalX(MU, MV, ang);
+            e0 = DeformacaoCentro(e_, k);
+            ultimos.Anota(ang, my);
+            return std::isfinite(my) && std::isfinite(mx);
+        };
+        double ang, my;
+        if (!Raiz(f, p.ang, 0.01, inclinacaoServico_, 5, tol_, nmax_, ang, my)) return false;
+        if (ang != ultimos.x1 || !(mx > 0) || std::fabs(ang - p.ang) > 9) return false;
+        if (std::isfinite(ultimos.Inclinacao())) inclinacaoServico_ = ultimos.Inclinacao();
+        pt = {k, mx, ang, e0};
+        return true;
+    }
+
+private:
+    // The model turned by ang from the section's axes with what the strip
+    // integration reads (gross properties and depths); stage I and the domain
+    // limits, which a service state does not use, are left as they were.
+    bool OrientaPlano(double ang)
+    {
+        auto& s = e_.modelo;
+        const auto& o = original_;
+        const double a = ang * RADIANOS, c = std::cos(a), sn = std::sin(a);
+        auto gira = [&](const TMatriz& de, TMatriz& para, int n, int lx, int ly) {
+            for (int i = 0; i < n; ++i) {
+                const double x = de[lx][i], y = de[ly][i];
+                para[lx][i] = x * c + y * sn;
+                para[ly][i] = -x * sn + y * c;
+            }
+        };
+        gira(o.SECAOT, s.SECAOT, o.NSEC, 0, 1);
+        gira(o.PASSIVA, s.PASSIVA, o.NPASSIVA, ARM_X, ARM_Y);
+        gira(o.ATIVA, s.ATIVA, o.NATIVA, ARM_X, ARM_Y);
+        if (GeometriaBruta(e_) != ResultadoGeometria::Valida) return false;
+        for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = e_.brutas.YMAX - s.PASSIVA[ARM_Y][i];
+        for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = e_.brutas.YMAX - s.ATIVA[ARM_Y][j];
+        return true;
+    }
+
+    // The top strain whose plane of curvature k carries N in the current
+    // orientation, from the centroid strain e0: the residual of Equilibrio,
+    // searched by secant and regula falsi from a nearby plane. The force must
+    // rise with the shortening there, as it does at the state Equilibrio's march
+    // from a stretched top finds; a root beyond the crushing is refused.
+    bool Equilibrio(double k, double e0, double& MU, double& MV)
+    {
+        auto& d = e_.deformacao;
+        const auto& s = e_.modelo;
+        if (!ConfereEstado(e_)) return false;
+        double Nint = 0;
+        Ultimos ultimos;
+        auto r = [&](double defc, double& res) {
+            d.K = k;
+            d.DEFC = defc;
+            d.XH = -defc / k;
+            for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = defc + k * s.PASSIVA[ARM_D][i];
+            for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = defc + k * s.ATIVA[ARM_D][j];
+            Nint = ForcaInterna(e_);
+            res = Nint - N_;
+            ultimos.Anota(defc, res);
+            return std::isfinite(res);
+        };
+        const double defc0 = e0 - k * (e_.brutas.YMAX - e_.brutas.YCGB);
+        double defc, res;
+        if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return false;
+        const double inclinacao = ultimos.Inclinacao();
+        if (defc != ultimos.x1 || inclinacao >= 0) return false;
+        if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
+        return MomentosPlano(e_, Nint, MU, MV);
+    }
+
+    EstadoAnalise& e_;
+    RelatorioProcessamento& relatorio_;
+    ModeloGuardado& guardado_;
+    const ModeloSecao original_;
+    double N_, TETA_, tol_;
+    int nmax_;
+    double inclinacaoServico_;
+    double inclinacaoForca_ = NAN; // kN per unit of top strain, of the last state found
+};
+
+} // namespace
+
+void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
+               double& KY, bool& TESTE, PartidaNo* partida)
+{
+    KX = KY = 0;
+    TESTE = true;
+    if (!std::isfinite(MX) || !std::isfinite(MY)) return;
+    if (partida && partida->chamada && partida->MX == MX && partida->MY == MY) {
+        // The same moment as the node's last call: the same state.
+        KX = partida->KX;
+        KY = partida->KY;
+        TESTE = partida->TESTE;
+        e.deformacao.K = partida->K;
+        e.ANGATUAL = partida->ANGATUAL;
+        return;
+    }
+    // The turn that puts the moment vector about the x axis of the model.
+    double TETA;
+    if (MX == 0)
+        TETA = MY > 0 ? -90 : (MY < 0 ? 90 : 0);
+    else if (MX > 0)
+        TETA = -std::atan(MY / MX) / GRAU;
+    else
+        TETA = -(std::atan(MY / MX) / GRAU + 180);
+    const double MRES = std::hypot(MX, MY);
+    const auto& p = e.parametros;
+
+    bool achou = false;
+    PontoMK resultado;
+    {
+        ModeloGuardado guardado(e);
+        Busca busca(e, relatorio, guardado, N, TETA, partida ? partida->inclinacaoServico : NAN);
+        PontoMK ult;
+        double DEFCU = 0;
+        bool okUltimo = false, partidaUltimo = false;
+        if (partida && partida->temUltimo) {
+            // A model symmetric about the turned axes keeps the engine's direct branch.
+            bool falha;
+            guardado.Orienta(TETA, falha);
+            if (!falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada)) {
+                double inclinacao = partida->inclinacaoUltimo;
+                // The ultimate neutral axis follows the moment's direction at
+                // the rate seen between the node's last two calls.
+                const double giro = Reduz(TETA - partida->tetaUltimo);
+                const double taxa = std::isfinite(partida->taxaUltimo) ? partida->taxaUltimo : 0.0;
+                okUltimo = partidaUltimo = busca.UltimoPartida(Reduz(partida->angUltimo + taxa * giro - TETA),
+                                                               partida->inclinacaoUltimo, ult, DEFCU, inclinacao);
+                if (okUltimo) partida->inclinacaoUltimo = inclinacao;
+            }
+        }
+        if (!okUltimo) okUltimo = busca.UltimoMotor(ult, DEFCU);
+        const double KULT = ult.k, MU = ult.m;
+        if (okUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
+            Avaliacoes avaliacoes;
+            // The first evaluations of a node come from the engine's search;
+            // the next ones start from the nearest point already found.
+            const PontoMK* inicio = nullptr;
+            PontoMK memoria;
+            if (partida && partida->temServico) {
+                memoria = {partida->KServico, 0, Reduz(partida->angServico - TETA), partida->e0Servico};
+                inicio = &memoria;
+            }
+            auto avalia = [&](double k, PontoMK& pt) {
+                return avaliacoes.Avalia(k, pt, [&](double kk, PontoMK& q) {
+                    PontoMK v;
+                    const bool temPartida = avaliacoes.Partida(kk, v) || (inicio && (v = *inicio, true));
+                    if (temPartida && partidaUltimo && busca.ServicoPartida(kk, v, q)) return true;
+                    return busca.ServicoMotor(kk, ult, DEFCU, q);
+                });
+            };
+            Colchete c;
+            if (!(partida && partida->temServico &&
+                  curvatura::ColchetePredito(p, ult, MRES, partida->metades, partida->passo, avalia, c)))
+                c = curvatura::ColcheteSequencial(p, ult, MRES, avalia);
+            if (c.temInf) {
+                resultado = c.sup;
+                const double dm = c.sup.m - c.inf.m;
+                if (dm != 0 && std::isfinite(dm)) {
+                    const double f = (MRES - c.inf.m) / dm;
+                    const double k = c.inf.k + f * (c.sup.k - c.inf.k);
+                    const double ang = c.inf.ang + f * (c.sup.ang - c.inf.ang);
+                    const double e0 = c.inf.e0 + f * (c.sup.e0 - c.inf.e0);
+                    if (std::isfinite(k) && std::isfinite(ang)) resultado = {k, MRES, ang, e0};
+                }
+                achou = true;
+                if (partida) {
+                    if (partida->temUltimo) {
+                        const double giro = Reduz(TETA - partida->tetaUltimo);
+                        const double taxa = Reduz(ult.ang + TETA - partida->angUltimo) / giro;
+                        // A rate from a turn lost in rounding is none.
+                        partida->taxaUltimo = std::fabs(giro) > 1e-9 && std::fabs(taxa) < 10 ? taxa : NAN;
+                    }
+                    partida->temUltimo = true;
+                    partida->angUltimo = ult.ang + TETA;
+                    partida->tetaUltimo = TETA;
+                    partida->temServico = true;
+                    partida->KServico = resultado.k;
+                    partida->angServico = resultado.ang + TETA;
+                    partida->e0Servico = resultado.e0;
+                    partida->metades = c.metades;
+                    partida->passo = c.passo;
+                    partida->inclinacaoServico = busca.InclinacaoServico();
+                }
+            }
+        }
+    }
+    bool l;
+    Limites(e, l);
+    if (achou) {
+        e.deformacao.K = resultado.k;
+        e.ANGATUAL = resultado.ang + TETA;
+        KX = std::sin(-e.ANGATUAL * GRAU) * resultado.k * 100;
+        KY = std::cos(-e.ANGATUAL * GRAU) * resultado.k * 100;
+        TESTE = false;
+    }
+    if (partida) {
+        partida->chamada = true;
+        partida->MX = MX;
+        partida->MY = MY;
+        partida->KX = KX;
+        partida->KY = KY;
+        partida->TESTE = TESTE;
+        partida->K = e.deformacao.K;
+        partida->ANGATUAL = e.ANGATUAL;
+    }
+}
+
+} // namespace kodravin
