@@ -116,7 +116,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
         a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio);
-        DEFCAnterior = paralela && !a.TESTE ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
+        DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
         ang = e.ANGATUAL = a.ANGATUAL;
         MXX = a.MXX;

@@ -111,8 +111,11 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        ModoLinhaNeutra modo, double DEFCINICIAL)
 {
-    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Equilibrio(e, relatorio, N, K, DEFCINICIAL));
     ResultadoAngulo r;
+    if (LinhaNeutraParalela(e, modo)) {
+        r = AnguloZero(e, Equilibrio(e, relatorio, N, K, DEFCINICIAL));
+        if (AnguloZeroResolve(e, modo, r)) return r;
+    }
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
     double& MYY = r.MYY;

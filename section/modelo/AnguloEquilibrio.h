@@ -11,7 +11,8 @@
 namespace kodravin {
 
 // The service state of N (kN) at the imposed curvature K (1/cm). With the
-// neutral axis kept parallel to x (LinhaNeutraParalela) the angle is 0.
+// neutral axis kept parallel to x (LinhaNeutraParalela and AnguloZeroResolve)
+// the angle is 0.
 // Otherwise, starting from the last ultimate state (KMAX, ANGMAX, DEFCMAX),
 // the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
 // curvature is attainable and the global-y moment changes sign, then refined

@@ -129,6 +129,46 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     return !r.TESTE && r.MXX > 0;
 }
 
+// The angle bracketed from the turned-state table, each entry computed when
+// first read, and refined.
+ResultadoAngulo BuscaTabela(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
+{
+    ResultadoAngulo r;
+
+    const int n = e.parametros.NPONTOSAUX;
+    if (n <= 0) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
+    }
+    ModeloGuardado guardado(e);
+    auto& M = e.MATMXMY;
+    M.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
+    // Which entries are computed; kept between calls so that it grows once.
+    thread_local std::vector<char> calculada;
+    calculada.assign(M.size(), 0);
+    auto valor = [&](int i) {
+        if (!calculada[i]) {
+            calculada[i] = 1;
+            M[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
+        }
+        return M[i];
+    };
+    if (!std::isfinite(valor(n))) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
+    }
+    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, e.parametros.TOLERANCIA, valor);
+    if (!intervalo.achou) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
+    }
+    const double passo = 360.0 / (2 * n);
+    RefinaAngulo(e, relatorio, guardado, N, true, intervalo.i0 * passo - 180, M[intervalo.i0],
+                 intervalo.i1 * passo - 180, M[intervalo.i1], r);
+    if (!r.TESTE) PontosGlobais(e, r.ANGATUAL);
+    return r;
+}
+
 } // namespace
 
 bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
@@ -141,6 +181,17 @@ ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f)
     ResultadoAngulo r{0, f.MU / 100, f.MV / 100, f.TESTE};
     if (!r.TESTE) PontosGlobais(e, 0);
     return r;
+}
+
+bool AnguloZeroResolve(const EstadoAnalise& e, ModoLinhaNeutra modo, const ResultadoAngulo& r)
+{
+    // A zero product of inertia frees the horizontal neutral axis of a cross
+    // moment only on a section symmetric about the vertical axis (a T lying on
+    // its side is not). The plane is kept when its moment lies within
+    // TOLERANCIA radians of the x axis, or below TOLERANCIA kNm for moments
+    // under 1 kNm; a uniform plane (no curvature) is the same at every angle.
+    return modo == ModoLinhaNeutra::FixaEmX || r.TESTE || e.deformacao.K == 0 ||
+           std::fabs(r.MYY) <= e.parametros.TOLERANCIA * std::max(std::fabs(r.MXX), 1.0);
 }
 
 double MomentoGlobalX(double MU, double MV, double a)
@@ -178,59 +229,47 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
     Limites(e, TESTE);
 }
 
+namespace {
+
+// The ultimate plane with the neutral axis parallel to x, true when it is the answer.
+bool PlanoParalelo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
+                   ResultadoAngulo& r)
+{
+    if (!LinhaNeutraParalela(e, modo)) return false;
+    r = AnguloZero(e, Flexao(e, relatorio, N));
+    return AnguloZeroResolve(e, modo, r);
+}
+
+} // namespace
+
 ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    ModoLinhaNeutra modo)
 {
-    if (LinhaNeutraParalela(e, modo)) return AnguloZero(e, Flexao(e, relatorio, N));
     ResultadoAngulo r;
-
-    const int n = e.parametros.NPONTOSAUX;
-    if (n <= 0) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
-        return r;
-    }
-    ModeloGuardado guardado(e);
-    auto& M = e.MATMXMY;
-    M.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
-    // Which entries are computed; kept between calls so that it grows once.
-    thread_local std::vector<char> calculada;
-    calculada.assign(M.size(), 0);
-    auto valor = [&](int i) {
-        if (!calculada[i]) {
-            calculada[i] = 1;
-            M[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
-        }
-        return M[i];
-    };
-    if (!std::isfinite(valor(n))) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
-        return r;
-    }
-    const IntervaloTabela intervalo = IntervaloMatrizMxMy(n, e.parametros.TOLERANCIA, valor);
-    if (!intervalo.achou) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
-        return r;
-    }
-    const double passo = 360.0 / (2 * n);
-    RefinaAngulo(e, relatorio, guardado, N, true, intervalo.i0 * passo - 180, M[intervalo.i0],
-                 intervalo.i1 * passo - 180, M[intervalo.i1], r);
-    if (!r.TESTE) PontosGlobais(e, r.ANGATUAL);
-    return r;
+    if (PlanoParalelo(e, relatorio, N, modo, r)) return r;
+    return BuscaTabela(e, relatorio, N);
 }
 
 ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                         double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO)
 {
+    ResultadoAngulo r;
+    if (PlanoParalelo(e, relatorio, N, ModoLinhaNeutra::Inclinada, r)) return r;
+    // A parallel plane put aside is a state of this orientation at 0, the
+    // march's other point when nearer the start than the known one.
+    if (!r.TESTE && !(std::fabs(ANGINICIAL - ANGCONHECIDO) <= std::fabs(ANGINICIAL))) {
+        ANGCONHECIDO = 0;
+        MYYCONHECIDO = r.MYY;
+    }
     const int n = e.parametros.NPONTOSAUX;
-    if (!LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada) && n > 0 && std::isfinite(ANGINICIAL)) {
+    if (n > 0 && std::isfinite(ANGINICIAL)) {
         ModeloGuardado guardado(e);
-        ResultadoAngulo r;
         if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, ANGCONHECIDO, MYYCONHECIDO, r)) {
             PontosGlobais(e, r.ANGATUAL);
             return r;
         }
     }
-    return AvaliaAnguloFlexao(e, relatorio, N);
+    return BuscaTabela(e, relatorio, N);
 }
 
 } // namespace kodravin

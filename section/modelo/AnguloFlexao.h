@@ -15,7 +15,8 @@ namespace kodravin {
 // How the neutral axis of an analysis is placed: inclined at the angle where
 // the moment has no global-y component, or kept parallel to the x axis of the
 // model ("Linha neutra fixa no eixo x"). A section whose stage I product of
-// inertia is within the tolerance of 0 keeps it parallel in either mode.
+// inertia is within the tolerance of 0 keeps it parallel in either mode when
+// that plane has no cross moment (AnguloZeroResolve).
 enum class ModoLinhaNeutra { Inclinada, FixaEmX };
 
 // What the angle searches return: the angle (degrees), the moments about the
@@ -26,12 +27,18 @@ struct ResultadoAngulo {
     bool TESTE = true;
 };
 
-// True when the search keeps the neutral axis parallel to x.
+// True when the search first tries the neutral axis parallel to x.
 bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo);
 
 // The result of a plane of the untouched orientation (angle 0), moments in
 // kNm, with the resultant points made global.
 ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f);
+
+// True when r, from AnguloZero, is the search's answer: always with the axis
+// fixed in x, on a failed plane and on a uniform one (the strain state's K is
+// 0); otherwise when its global-y moment is within TOLERANCIA·max(|MXX|, 1 kNm).
+// The inclined search runs when it is not.
+bool AnguloZeroResolve(const EstadoAnalise& e, ModoLinhaNeutra modo, const ResultadoAngulo& r);
 
 // Moments about the global axes, kNm, from the moments MU, MV (kN·cm) of the
 // model turned by a degrees.
@@ -78,7 +85,7 @@ IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
 }
 
 // The ultimate state of N (kN). With the neutral axis kept parallel to x
-// (LinhaNeutraParalela) the angle is 0. Otherwise the angle is bracketed from
+// (LinhaNeutraParalela and AnguloZeroResolve) the angle is 0. Otherwise the angle is bracketed from
 // the entries of MATMXMY (for the N and orientation of the call) that
 // IntervaloMatrizMxMy reads, each computed when first read and the rest left
 // NaN, and refined by regula falsi. On success the strain state is that of

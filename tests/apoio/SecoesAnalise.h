@@ -46,6 +46,22 @@ inline EstadoAnalise SecaoL()
     return Preparada(e);
 }
 
+// T of C30/CA-50 (the runner corpus's): web 20 × 48, flange 60 × 12 on top,
+// symmetric about x = 10; eight bars of 2.01 cm².
+inline EstadoAnalise SecaoT()
+{
+    EstadoAnalise e;
+    MateriaisC30CA50(e, false);
+    ParametrosPadrao(e);
+    e.modelo.SECAOT = {{0, 20, 20, 40, 40, -20, -20, 0, 0}, {0, 0, 48, 48, 60, 60, 48, 48, 0}};
+    e.modelo.NSEC = 9;
+    GeometriaBruta(e);
+    for (auto [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {4.0, 10.0}, {16.0, 10.0}, {-16.0, 56.0}, {36.0, 56.0},
+                        {4.0, 56.0}, {16.0, 56.0}})
+        Barra(e, 2.01, x, y);
+    return Preparada(e);
+}
+
 inline void MesmoModelo(const EstadoAnalise& antes, const EstadoAnalise& depois)
 {
     EXPECT_EQ(depois.modelo.NSEC, antes.modelo.NSEC);

@@ -122,12 +122,14 @@ protected:
             EXPECT_NEAR(p[20 - j].y(), -p[j].y(), 1e-4 * u1.momento);
             EXPECT_LT(p[j].y(), 0); // the point of direction a lies at −a from Mx
         }
-        // 90°: the section turned by 90° has no product of inertia, so its
-        // neutral axis stays parallel to the turned x axis, here the
-        // section's y axis, as in the section turned by hand (x, y) → (y, −x),
-        // 60 wide, 25 deep, top fibre at 0. The concrete and the bar pairs at
-        // y = 4 and 56 strain alike and give no Mx; the two strands, 10 cm
-        // below the centroid, give their forces times 10 cm.
+        // 90°: the section turned by 90° has no product of inertia, but its
+        // neutral axis parallel to the turned x axis, here the section's y
+        // axis, leaves a cross moment: in the section turned by hand
+        // (x, y) → (y, −x), 60 wide, 25 deep, top fibre at 0, the concrete and
+        // the bar pairs at y = 4 and 56 strain alike and give no Mx, the two
+        // strands, 10 cm below the centroid, their forces times 10 cm. The
+        // point inclines the axis until that moment is gone, and resists a
+        // little less than that plane about the asked axis.
         std::vector<manual::Aco> girado = aco;
         for (manual::Aco& s : girado) s = {s.y, -s.x, s.area, s.ativo, s.pinf, s.prealongamento};
         const manual::Ultimo u90 = manual::Flexao(60, 25, 0, 12.5, girado, 800);
@@ -136,8 +138,10 @@ protected:
         double mx90 = 0;
         for (const manual::Aco& s : girado)
             if (s.ativo) mx90 += s.area * mat.Ativa(0.0035 * (-s.y - u90.x) / u90.x + s.prealongamento) * 10 / 100;
-        EXPECT_NEAR(p[5].y(), -u90.momento, 0.002 * u90.momento);
-        EXPECT_NEAR(p[5].x(), mx90, 0.01 * mx90);
+        ASSERT_GT(mx90, 0.1 * u90.momento);
+        EXPECT_NEAR(p[5].x(), 0, 1e-5 * u90.momento);
+        EXPECT_LT(-p[5].y(), u90.momento);
+        EXPECT_GT(-p[5].y(), 0.95 * u90.momento);
         // The strands lie below the centroid, so the section is no mirror image
         // across y = 30: bent the other way, the bottom at εcu, it resists
         // the moment of the section turned upside down (y → 60 − y).
@@ -577,7 +581,11 @@ TEST_F(CaminhoUsuario, FromAnEmptyProgramToATurnedSection)
 
     Clica(m.btMomentoNormal);
     ASSERT_TRUE(mn.isVisible());
-    EXPECT_EQ(mn.Serie1->count(), 21);
+    // The strands lie at x = ±10 from the centroid now (the 90° direction
+    // above): near both ends of the range their yielded forces leave a moment
+    // about y that no neutral-axis angle cancels, so the first and last of the
+    // 21 forces get no point, as on an L.
+    EXPECT_EQ(mn.Serie1->count(), 19);
     // The strands now lie one above and one below the centroid: their
     // prestrains, and with them the uniform stretching, differ from before.
     std::vector<manual::Aco> acoGirado = AcoGirado();

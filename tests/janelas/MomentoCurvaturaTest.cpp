@@ -1,16 +1,22 @@
 // The moment-curvature window through the main window's button: the diagram
 // of the column at a compressive force, one curvature with its profiles, the
-// checks of the curvature typed, its own force against other windows, and the
-// export against the runner.
+// checks of the curvature typed, its own force against other windows, the
+// export against the runner, and each curve as one component of the curvature.
 #include "CurvasJanela.h"
 
 #include "analyses/janelas/VistaSecao.h"
 
 #include <QAreaSeries>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QValueAxis>
+
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -232,5 +238,170 @@ TEST_F(MomentoCurvaturaJanela, ExportWritesBothComponentsAndTheRunnerPrintsTheSa
               "Curvatura (1/km) - X  Curvatura (1/km) - Y  Momento Fletor (kNm)\n");
     EXPECT_EQ(status, 1);
 }
+
+// The two curves of the moment-curvature window against the strain plane they
+// stand for: each point's kx and ky are the components of the curvature
+// imposed at that step, and the evaluated curvature's bar strains give them
+// back through the gradient of the plane. On the 20 × 50 column bent about x
+// the blue kx curve lies on the vertical axis and ky carries the curvature; on
+// the L the neutral axis is inclined and both are non-zero. The runner's
+// export of the same project lists the same points.
+
+using kodravin::DadosProjeto;
+
+// The 20 × 50 column with 4 + 4 bars of Ø16 (2.01 cm²) at y = 4 and 46 cm.
+DadosProjeto Retangulo()
+{
+    DadosProjeto d = kodravin::teste::ProjetoPilar20x50();
+    for (std::size_t i = 1; i + 1 < d.GridAs.size(); ++i) {
+        d.GridAs[i][0] = "16";
+        d.GridAs[i][1] = "2.01";
+    }
+    return d;
+}
+
+// The L of the library tests: legs 15 cm thick and 50 cm long, six bars of 2 cm².
+DadosProjeto SecaoL()
+{
+    DadosProjeto d = kodravin::teste::ProjetoPilar20x50();
+    d.GridSecao = {kodravin::TitulosSecao, {"0", "0"},  {"50", "0"}, {"50", "15"}, {"15", "15"},
+                   {"15", "50"},           {"0", "50"}, {"", ""}};
+    d.GridAs = {kodravin::TitulosAs};
+    for (auto [x, y] : {std::pair{"4", "4"}, {"46", "4"}, {"46", "11"}, {"4", "46"}, {"11", "46"}, {"11", "11"}})
+        d.GridAs.push_back({"16", "2", "0", x, y});
+    d.GridAs.emplace_back(5);
+    return d;
+}
+
+struct Caso {
+    const char* nome;
+    DadosProjeto (*projeto)();
+    bool simetrica; // bent about x with a section symmetric about its vertical axis
+};
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+class ComponentesCurvatura : public ProjetoTest, public testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override
+    {
+        ProjetoTest::SetUp();
+        caminho = Grava("secao.KODR", kodravin::EscreveProjeto(GetParam().projeto()));
+        Abre(caminho);
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+        Digita(programa.Form11->txtNormal, "500");
+        QTest::mouseClick(programa.Form1->btMomentoCurvatura, Qt::LeftButton);
+        ASSERT_TRUE(programa.Form11->isVisible());
+        ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    }
+
+    // The runner's export, as the three numbers of each line.
+    std::vector<std::array<double, 3>> Exportacao()
+    {
+        std::ostringstream saida, erro;
+        EXPECT_EQ(kodravin::lote::ExecutaLote({"kodravin-lote", caminho.toStdString(), "mk", "normal=500"}, saida, erro),
+                  0)
+            << erro.str();
+        std::istringstream linhas(saida.str());
+        std::string linha;
+        std::getline(linhas, linha);
+        std::vector<std::array<double, 3>> pontos;
+        while (std::getline(linhas, linha)) {
+            std::array<double, 3> p{};
+            std::istringstream campos(linha);
+            char asterisco = 0;
+            for (double& v : p) campos >> asterisco >> v;
+            pontos.push_back(p);
+        }
+        return pontos;
+    }
+
+    // The gradient (‰/cm) of the plane through the bar strains of the result
+    // grid, by least squares over the bars at their project coordinates.
+    std::pair<double, double> GradienteBarras() const
+    {
+        const DadosProjeto d = GetParam().projeto();
+        double sx = 0, sy = 0, se = 0, sxx = 0, syy = 0, sxy = 0, sxe = 0, sye = 0;
+        int n = 0;
+        for (std::size_t i = 1; i < d.GridAs.size() && !d.GridAs[i][3].empty(); ++i, ++n) {
+            const double x = std::stod(d.GridAs[i][3]), y = std::stod(d.GridAs[i][4]);
+            const QStringList l = Linha(programa.Form11->GridDefAcoP, static_cast<int>(i));
+            EXPECT_EQ(l.value(0), "P" + QString::number(i));
+            const double e = kodravin::StrToFloat(l.value(2).toStdString());
+            sx += x, sy += y, se += e, sxx += x * x, syy += y * y, sxy += x * y, sxe += x * e, sye += y * e;
+        }
+        // Centred normal equations of ε = a + gx·x + gy·y.
+        const double cxx = sxx - sx * sx / n, cyy = syy - sy * sy / n, cxy = sxy - sx * sy / n;
+        const double cxe = sxe - sx * se / n, cye = sye - sy * se / n;
+        const double det = cxx * cyy - cxy * cxy;
+        return {(cxe * cyy - cye * cxy) / det, (cye * cxx - cxe * cxy) / det};
+    }
+
+    QString caminho;
+};
+
+TEST_P(ComponentesCurvatura, EachCurveIsOneComponentOfTheImposedCurvature)
+{
+    TForm11& f = *programa.Form11;
+    QDir().mkpath("capturas");
+    // The charts lay out their axes on the next events.
+    QTest::qWait(20);
+    EXPECT_TRUE(f.GroupBox1->grab().save(QString("capturas/Form11_componentes_%1.png").arg(GetParam().nome)));
+    ASSERT_EQ(f.Serie1->count(), 20);
+    ASSERT_EQ(f.Serie2->count(), 20);
+    EXPECT_EQ(f.EixoX->titleText(), "Curvatura (1/km)");
+
+    // The j-th curvature is j·0.99·KMAX/20; the edit holds KMAX in 1/km
+    // rounded down to 5 decimals.
+    const double kmax = kodravin::StrToFloat(f.txtK->text().toStdString());
+    const auto exportados = Exportacao();
+    ASSERT_EQ(exportados.size(), 20u);
+    for (int j = 0; j < 20; ++j) {
+        SCOPED_TRACE(j);
+        const QPointF a = f.Serie1->at(j), b = f.Serie2->at(j);
+        EXPECT_EQ(a.y(), b.y());
+        EXPECT_NEAR(std::hypot(a.x(), b.x()), (j + 1) * 0.99 * kmax / 20, 1e-5);
+        EXPECT_DOUBLE_EQ(a.x(), exportados[j][0]);
+        EXPECT_DOUBLE_EQ(b.x(), exportados[j][1]);
+        EXPECT_DOUBLE_EQ(a.y(), exportados[j][2]);
+        if (GetParam().simetrica) {
+            // No moment about y and a section symmetric about x = 10: the
+            // neutral axis stays horizontal, kx is zero.
+            EXPECT_EQ(a.x(), 0);
+            EXPECT_NEAR(b.x(), (j + 1) * 0.99 * kmax / 20, 1e-5);
+        }
+        EXPECT_GE(a.x(), f.EixoX->min());
+        EXPECT_LE(b.x(), f.EixoX->max());
+    }
+    if (!GetParam().simetrica) {
+        EXPECT_GT(std::fabs(f.Serie1->at(19).x()), 0.1 * std::fabs(f.Serie2->at(19).x()));
+    }
+
+    // The last point evaluated: its bar strains lie on a plane whose gradient,
+    // tension positive, points away from the compressed corner; kx and ky are
+    // minus that gradient (‰/cm → 1/km: ×100).
+    const double K19 = std::hypot(f.Serie1->at(19).x(), f.Serie2->at(19).x());
+    Digita(programa.Form11->txtK, QString::fromStdString(kodravin::FormatoGeral(kodravin::Arredonda(K19, 5))));
+    QTest::mouseClick(programa.Form11->btCurvatura, Qt::LeftButton);
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    const auto [gx, gy] = GradienteBarras();
+    // The grid rounds each strain to 0.01 ‰ over bars some 40 cm apart.
+    const double tolerancia = 0.01 * K19;
+    EXPECT_NEAR(f.Serie1->at(19).x(), -gx * 100, tolerancia);
+    EXPECT_NEAR(f.Serie2->at(19).x(), -gy * 100, tolerancia);
+    // The panel shows them too, to 2 decimals.
+    for (auto [nome, ponto] : {std::pair{"txtkx", f.Serie1->at(19)}, {"txtky", f.Serie2->at(19)}}) {
+        const QString t = f.findChild<QLabel*>(nome)->text();
+        EXPECT_NEAR(kodravin::StrToFloat(t.mid(t.indexOf(':') + 1).trimmed().toStdString()), ponto.x(), 0.006) << nome;
+    }
+    // The marker stands at the same two components.
+    ASSERT_EQ(f.Serie3->count(), 4);
+    EXPECT_NEAR(f.Serie3->at(0).x(), f.Serie1->at(19).x(), 1e-4);
+    EXPECT_NEAR(f.Serie3->at(2).x(), f.Serie2->at(19).x(), 1e-4);
+    EXPECT_TRUE(f.GroupBox1->grab().save(QString("capturas/Form11_componentes_%1_ultimo.png").arg(GetParam().nome)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Secoes, ComponentesCurvatura,
+                         testing::Values(Caso{"retangulo", Retangulo, true}, Caso{"L", SecaoL, false}),
+                         [](const testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 } // namespace

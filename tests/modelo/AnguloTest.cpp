@@ -1,4 +1,5 @@
 #include "SecaoTeste.h"
+#include "SecoesAnalise.h"
 #include "section/modelo/AnguloEquilibrio.h"
 #include "section/modelo/AnguloFlexao.h"
 #include "section/modelo/Equilibrio.h"
@@ -179,6 +180,163 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     s = AvaliaAnguloEquilibrio(e, rel, 300, k);
     EXPECT_FALSE(s.TESTE);
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
+}
+
+// Normal force and global moments (kN, kNm) of the plane that the angle search
+// leaves (the model turned by ang), summed in 20000 horizontal layers of the
+// turned polygon with the single parabola (0.85·fcd·(2η − η²), η = ε/−2 ‰) and
+// the bilinear steel, apart from the engine's strip integration. minimo is the
+// least strain of the concrete, maximoAco the greatest of the bars. The
+// engine's 20 strips take the mean of their end stresses, which differs from
+// this sum by about 1e-3 of the compression.
+struct Integrado {
+    double N = 0, Mx = 0, My = 0, minimo = 0, maximoAco = 0;
+};
+
+Integrado IntegraCamadas(EstadoAnalise g, double ang, const EstadoDeformacao& d)
+{
+    bool TESTE;
+    Rotacao(g, ang, TESTE);
+    EXPECT_FALSE(TESTE);
+    const auto& X = g.modelo.SECAOT[0];
+    const auto& Y = g.modelo.SECAOT[1];
+    const int nv = g.modelo.NSEC;
+    const double ymin = *std::min_element(Y.begin(), Y.begin() + nv);
+    const double ymax = *std::max_element(Y.begin(), Y.begin() + nv);
+    const int camadas = 20000;
+    const double dy = (ymax - ymin) / camadas;
+    const auto& m = g.materiais;
+    auto deformacao = [&](double y) { return d.K * (ymax - y - d.XH); };
+    // Per layer: the chords of the polygon, as (width, ∫x dx).
+    auto cordas = [&](double y, double& largura, double& momento) {
+        std::vector<double> xs;
+        for (int i = 0; i + 1 < nv; ++i)
+            if ((Y[i] <= y && y < Y[i + 1]) || (Y[i + 1] <= y && y < Y[i]))
+                xs.push_back(X[i] + (y - Y[i]) * (X[i + 1] - X[i]) / (Y[i + 1] - Y[i]));
+        std::sort(xs.begin(), xs.end());
+        largura = momento = 0;
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            largura += xs[k + 1] - xs[k];
+            momento += (xs[k + 1] * xs[k + 1] - xs[k] * xs[k]) / 2;
+        }
+    };
+    double A = 0, Sx = 0, Sy = 0, N = 0, Fy = 0, Fx = 0;
+    for (int j = 0; j < camadas; ++j) {
+        const double y = ymin + (j + 0.5) * dy;
+        double largura, momento;
+        cordas(y, largura, momento);
+        A += largura * dy;
+        Sx += largura * y * dy;
+        Sy += momento * dy;
+        const double eta = deformacao(y) / -0.002;
+        const double sigma = eta > 0 ? 0.85 * m.FCD * (2 * eta - eta * eta) : 0;
+        N += sigma * largura * dy;
+        Fy += sigma * largura * y * dy;
+        Fx += sigma * momento * dy;
+    }
+    const double xG = Sy / A, yG = Sx / A;
+    Integrado r;
+    r.minimo = deformacao(ymax);
+    r.maximoAco = -1;
+    const auto& P = g.modelo.PASSIVA;
+    for (int i = 0; i < g.modelo.NPASSIVA; ++i) {
+        const double eps = deformacao(P[ARM_Y][i]);
+        r.maximoAco = std::max(r.maximoAco, eps);
+        const double compressao = -P[ARM_AREA][i] * std::clamp(m.ES * eps, -m.FYD, m.FYD);
+        N += compressao;
+        Fy += compressao * P[ARM_Y][i];
+        Fx += compressao * P[ARM_X][i];
+    }
+    // Compression above the centroid bends positively about both turned axes.
+    const double MU = Fy - N * yG, MV = Fx - N * xG;
+    r.N = N;
+    r.Mx = MomentoGlobalX(MU, MV, ang);
+    r.My = MomentoGlobalY(MU, MV, ang);
+    return r;
+}
+
+// A T lying on its side (turned by 90°) has a zero product of inertia, but a
+// horizontal neutral axis leaves a moment about y: the angle must be searched.
+// The found planes are checked by the layer sum above (N, no global-y moment
+// within the strips' error, the same Mx, for the ultimate state a pivot
+// strain) and the ultimate angle by a scan of the engine's plane in steps of 0.001°.
+TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
+{
+    RelatorioMemoria rel;
+    EstadoAnalise e = teste::SecaoT();
+    const double tol = e.parametros.TOLERANCIA;
+    // Upright it is symmetric about the vertical axis: the axis stays at 0.
+    ASSERT_LT(std::fabs(e.estadioI.IXYI), tol);
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, rel, 100);
+    ASSERT_FALSE(a.TESTE);
+    EXPECT_EQ(a.ANGATUAL, 0);
+    EXPECT_LE(std::fabs(a.MYY), tol * a.MXX);
+
+    bool TESTE;
+    Rotacao(e, 90, TESTE);
+    Limites(e, TESTE);
+    ASSERT_FALSE(TESTE);
+    ASSERT_LT(std::fabs(e.estadioI.IXYI), tol);
+    const EstadoAnalise deitada = e;
+    {
+        EstadoAnalise h = deitada;
+        const ResultadoPlano f = Flexao(h, rel, 100);
+        ASSERT_FALSE(f.TESTE);
+        ASSERT_GT(std::fabs(f.MV), 0.1 * std::fabs(f.MU)); // the horizontal axis's cross moment
+    }
+    a = AvaliaAnguloFlexao(e, rel, 100);
+    ASSERT_FALSE(a.TESTE);
+    EXPECT_TRUE(rel.linhas.empty());
+    EXPECT_GT(std::fabs(a.ANGATUAL), 1);
+    EXPECT_LE(std::fabs(a.MYY), tol);
+    EXPECT_GT(a.MXX, 0);
+    teste::MesmoModelo(deitada, e);
+    const EstadoDeformacao ultimo = e.deformacao;
+    const Integrado u = IntegraCamadas(deitada, a.ANGATUAL, ultimo);
+    EXPECT_NEAR(u.N, 100, 1);
+    EXPECT_NEAR(u.Mx, a.MXX, 2e-3 * a.MXX);
+    EXPECT_NEAR(u.My, 0, 1e-3 * a.MXX);
+    // Ultimate: the concrete at εcu or the most strained bar at 10 ‰, neither beyond.
+    EXPECT_GE(u.minimo, -0.0035 - 1e-12);
+    EXPECT_LE(u.maximoAco, 0.01 + 1e-12);
+    EXPECT_TRUE(std::fabs(u.minimo + 0.0035) < 1e-9 || std::fabs(u.maximoAco - 0.01) < 1e-9)
+        << u.minimo << " " << u.maximoAco;
+
+    double anterior = std::numeric_limits<double>::quiet_NaN(), zero = anterior;
+    for (int i = -1000; i <= 1000 && std::isnan(zero); ++i) {
+        EstadoAnalise h = deitada;
+        const double ang = a.ANGATUAL + i * 0.001;
+        Rotacao(h, ang, TESTE);
+        const ResultadoPlano f = Flexao(h, rel, 100);
+        ASSERT_FALSE(f.TESTE);
+        const double my = MomentoGlobalY(f.MU, f.MV, ang);
+        if (anterior * my <= 0) zero = ang - 0.0005;
+        anterior = my;
+    }
+    EXPECT_NEAR(zero, a.ANGATUAL, 0.001);
+
+    // The same with the warm start of a neighbouring direction.
+    EstadoAnalise w = deitada;
+    const ResultadoAngulo b = AvaliaAnguloFlexaoDesde(w, rel, 100, a.ANGATUAL + 5);
+    ASSERT_FALSE(b.TESTE);
+    EXPECT_NEAR(b.ANGATUAL, a.ANGATUAL, 1e-3);
+    EXPECT_NEAR(b.MXX, a.MXX, 1e-4 * a.MXX);
+
+    // Half of the ultimate curvature: the service search, no longer the horizontal axis.
+    e.ultimo = {-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
+    Limites(e, TESTE);
+    const double k = e.ultimo.KMAX / 2;
+    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k);
+    ASSERT_FALSE(s.TESTE);
+    EXPECT_TRUE(rel.linhas.empty());
+    EXPECT_GT(std::fabs(s.ANGATUAL), 1);
+    EXPECT_LE(std::fabs(s.MYY), tol);
+    EXPECT_EQ(e.deformacao.K, k);
+    const Integrado v = IntegraCamadas(deitada, s.ANGATUAL, e.deformacao);
+    EXPECT_NEAR(v.N, 100, 1);
+    EXPECT_NEAR(v.Mx, s.MXX, 2e-3 * s.MXX);
+    EXPECT_NEAR(v.My, 0, 1e-3 * s.MXX);
+    teste::MesmoModelo(deitada, e);
 }
 
 // The bracket as a scan of the whole table picks it: the nearest sign change

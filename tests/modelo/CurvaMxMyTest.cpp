@@ -118,6 +118,33 @@ TEST(CurvaMxMy, LSectionGivesAClosedUnsymmetricCurve)
 
 // A force above the capacity: no substitution, no retry, no partial sweep;
 // the model as it was.
+// The T, symmetric about the vertical axis: at 90° and 270° the turned model
+// has no product of inertia, yet a horizontal neutral axis leaves a cross
+// moment there. Every point's moment must lie in its asked direction (the
+// turned model's global-y moment, at most the search's tolerance), and
+// directions a and −a mirror about the Mx axis.
+TEST(CurvaMxMy, TeeGivesEveryPointInItsDirection)
+{
+    EstadoAnalise e = teste::SecaoT();
+    RelatorioMemoria rel;
+    const auto r = CurvaMxMy(e, rel, 100, {});
+    ASSERT_TRUE(r.sucesso) << r.mensagem;
+    ASSERT_EQ(r.pontos.size(), 21u);
+    EXPECT_TRUE(rel.avisos.empty());
+    const double tol = e.parametros.TOLERANCIA;
+    for (int j = 0; j <= 20; ++j) {
+        SCOPED_TRACE(j);
+        const double a = j * 18 * M_PI / 180;
+        const auto p = r.pontos[j];
+        const double ao = p.x * std::cos(a) - p.y * std::sin(a);
+        const double cruzado = p.y * std::cos(a) + p.x * std::sin(a);
+        EXPECT_GT(ao, 0);
+        EXPECT_LE(std::fabs(cruzado), tol * std::max(ao, 1.0) + 1e-9);
+        EXPECT_NEAR(r.pontos[20 - j].x, p.x, 1e-4 * std::hypot(p.x, p.y));
+        EXPECT_NEAR(r.pontos[20 - j].y, -p.y, 1e-4 * std::hypot(p.x, p.y));
+    }
+}
+
 TEST(CurvaMxMy, ForceBeyondCapacityFailsNamingIt)
 {
     const EstadoAnalise antes = teste::Preparada(teste::Pilar20x50());
