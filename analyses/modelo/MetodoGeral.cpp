@@ -69,6 +69,68 @@ double Percentual(double m2, double m1, double tol)
 
 } // namespace
 
+namespace {
+
+// The largest second-order and total moments over the nodes, and where they
+// stand, over every converged increment.
+struct Maximos {
+    double M2X = 0, M2Y = 0, MTX = 0, MTY = 0;
+    int noM2X = 0, noM2Y = 0, noMTX = 0, noMTY = 0;
+
+    void Acumula(const ResultadoMetodoGeral& r, const TVetorE& MOM2X, const TVetorE& MOM2Y, double tol)
+    {
+        for (int i = 0; i < r.NN; ++i) {
+            auto maior = [i](double v, double& maximo, int& no) {
+                if (v > maximo) {
+                    maximo = v;
+                    no = i;
+                }
+            };
+            maior(Magnitude(MOM2X[i], tol), M2X, noM2X);
+            maior(Magnitude(MOM2Y[i], tol), M2Y, noM2Y);
+            maior(Magnitude(r.MOM1X[i] + MOM2X[i], tol), MTX, noMTX);
+            maior(Magnitude(r.MOM1Y[i] + MOM2Y[i], tol), MTY, noMTY);
+        }
+    }
+};
+
+// The report rows of a run that reached its last increment.
+void EscreveRelatorio(ResultadoMetodoGeral& r, const PropriedadesBrutas& g, const DadosPilar& d, const Maximos& m,
+                      double tol)
+{
+    const int NN = r.NN;
+    const bool balanco = d.contorno == CondicaoContorno::Balanco;
+    const double L = r.L, passo = L / (NN - 1);
+    auto& v = r.relatorio;
+    v[LinhaRelatorio::ESBELTEZ_X] = r.LEQ * 100 / std::sqrt(g.IXB / g.AB);
+    v[LinhaRelatorio::ESBELTEZ_Y] = r.LEQ * 100 / std::sqrt(g.IYB / g.AB);
+    v[LinhaRelatorio::NORMAL_MAXIMA] = r.NORMALMAX;
+    v[LinhaRelatorio::M1_MAX_X] = std::max(std::fabs(d.M0x), std::fabs(d.Mnx));
+    v[LinhaRelatorio::M1_MAX_Y] = std::max(std::fabs(d.M0y), std::fabs(d.Mny));
+    v[LinhaRelatorio::M2_MAX_X] = m.M2X;
+    v[LinhaRelatorio::M2_MAX_X_PERCENTUAL] = Percentual(m.M2X, r.MOM1X[m.noM2X], tol);
+    v[LinhaRelatorio::M2_MAX_X_POSICAO] = m.noM2X * passo;
+    v[LinhaRelatorio::M2_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(m.noM2X * passo, L, r.MOM1X);
+    v[LinhaRelatorio::M2_MAX_Y] = m.M2Y;
+    v[LinhaRelatorio::M2_MAX_Y_PERCENTUAL] = Percentual(m.M2Y, r.MOM1Y[m.noM2Y], tol);
+    v[LinhaRelatorio::M2_MAX_Y_POSICAO] = m.noM2Y * passo;
+    v[LinhaRelatorio::M2_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(m.noM2Y * passo, L, r.MOM1Y);
+    v[LinhaRelatorio::MT_MAX_X] = m.MTX;
+    v[LinhaRelatorio::MT_MAX_X_POSICAO] = m.noMTX * passo;
+    v[LinhaRelatorio::MT_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(m.noMTX * passo, L, r.MOM1X);
+    v[LinhaRelatorio::MT_MAX_Y] = m.MTY;
+    v[LinhaRelatorio::MT_MAX_Y_POSICAO] = m.noMTY * passo;
+    v[LinhaRelatorio::MT_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(m.noMTY * passo, L, r.MOM1Y);
+    // The largest displacement: where the second-order moment peaks for a
+    // pinned column, at the free head for a cantilever.
+    const auto& ultimoX = r.DESLX.back();
+    const auto& ultimoY = r.DESLY.back();
+    v[LinhaRelatorio::DESLOCAMENTO_MAX_X] = 1000 * (balanco ? ultimoX[NN - 1] : ultimoX[m.noM2Y]);
+    v[LinhaRelatorio::DESLOCAMENTO_MAX_Y] = 1000 * (balanco ? ultimoY[NN - 1] : ultimoY[m.noM2X]);
+}
+
+} // namespace
+
 ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
                                  const ServicoCurvaInteracao& curva)
 {
@@ -96,10 +158,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
         r.MOM1X[i] = i == NN - 1 ? d.Mnx : d.M0x + i * (d.Mnx - d.M0x) / (NN - 1);
         r.MOM1Y[i] = i == NN - 1 ? d.Mny : d.M0y + i * (d.Mny - d.M0y) / (NN - 1);
     }
-    const double M1MAXX = std::max(std::fabs(d.M0x), std::fabs(d.Mnx));
-    const double M1MAXY = std::max(std::fabs(d.M0y), std::fabs(d.Mny));
-    double M2MAXX = 0, M2MAXY = 0, MTMAXX = 0, MTMAXY = 0;
-    int NOM2MAXX = 0, NOM2MAXY = 0, NOMTMAXX = 0, NOMTMAXY = 0;
+    Maximos maximos;
 
     const double tol = e.parametros.TOLERANCIA;
     const int NITMAX = std::max(1, static_cast<int>(e.parametros.NITMAX));
@@ -146,20 +205,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
         if (!perda && !convergiu)
             relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " + std::to_string(CONT) +
                               " iterações");
-        if (convergiu) {
-            for (int i = 0; i < NN; ++i) {
-                auto maior = [i](double v, double& maximo, int& no) {
-                    if (v > maximo) {
-                        maximo = v;
-                        no = i;
-                    }
-                };
-                maior(Magnitude(MOM2X[i], tol), M2MAXX, NOM2MAXX);
-                maior(Magnitude(MOM2Y[i], tol), M2MAXY, NOM2MAXY);
-                maior(Magnitude(r.MOM1X[i] + MOM2X[i], tol), MTMAXX, NOMTMAXX);
-                maior(Magnitude(r.MOM1Y[i] + MOM2Y[i], tol), MTMAXY, NOMTMAXY);
-            }
-        }
+        if (convergiu) maximos.Acumula(r, MOM2X, MOM2Y, tol);
         relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
         relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
                           " ms) ------------------------------");
@@ -189,34 +235,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
         return r;
     }
 
-    const auto& g = e.brutas;
-    const double L = r.L, passo = L / (NN - 1);
-    auto& v = r.relatorio;
-    v[LinhaRelatorio::ESBELTEZ_X] = r.LEQ * 100 / std::sqrt(g.IXB / g.AB);
-    v[LinhaRelatorio::ESBELTEZ_Y] = r.LEQ * 100 / std::sqrt(g.IYB / g.AB);
-    v[LinhaRelatorio::NORMAL_MAXIMA] = r.NORMALMAX;
-    v[LinhaRelatorio::M1_MAX_X] = M1MAXX;
-    v[LinhaRelatorio::M1_MAX_Y] = M1MAXY;
-    v[LinhaRelatorio::M2_MAX_X] = M2MAXX;
-    v[LinhaRelatorio::M2_MAX_X_PERCENTUAL] = Percentual(M2MAXX, r.MOM1X[NOM2MAXX], tol);
-    v[LinhaRelatorio::M2_MAX_X_POSICAO] = NOM2MAXX * passo;
-    v[LinhaRelatorio::M2_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(NOM2MAXX * passo, L, r.MOM1X);
-    v[LinhaRelatorio::M2_MAX_Y] = M2MAXY;
-    v[LinhaRelatorio::M2_MAX_Y_PERCENTUAL] = Percentual(M2MAXY, r.MOM1Y[NOM2MAXY], tol);
-    v[LinhaRelatorio::M2_MAX_Y_POSICAO] = NOM2MAXY * passo;
-    v[LinhaRelatorio::M2_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(NOM2MAXY * passo, L, r.MOM1Y);
-    v[LinhaRelatorio::MT_MAX_X] = MTMAXX;
-    v[LinhaRelatorio::MT_MAX_X_POSICAO] = NOMTMAXX * passo;
-    v[LinhaRelatorio::MT_MAX_X_POSICAO_RELATIVA] = PosicaoRelativa(NOMTMAXX * passo, L, r.MOM1X);
-    v[LinhaRelatorio::MT_MAX_Y] = MTMAXY;
-    v[LinhaRelatorio::MT_MAX_Y_POSICAO] = NOMTMAXY * passo;
-    v[LinhaRelatorio::MT_MAX_Y_POSICAO_RELATIVA] = PosicaoRelativa(NOMTMAXY * passo, L, r.MOM1Y);
-    // The largest displacement: where the second-order moment peaks for a
-    // pinned column, at the free head for a cantilever.
-    const auto& ultimoX = r.DESLX.back();
-    const auto& ultimoY = r.DESLY.back();
-    v[LinhaRelatorio::DESLOCAMENTO_MAX_X] = 1000 * (balanco ? ultimoX[NN - 1] : ultimoX[NOM2MAXY]);
-    v[LinhaRelatorio::DESLOCAMENTO_MAX_Y] = 1000 * (balanco ? ultimoY[NN - 1] : ultimoY[NOM2MAXX]);
+    EscreveRelatorio(r, e.brutas, d, maximos, tol);
 
     const CurvaInteracao c = curva ? curva(e, r.FN, relatorio) : CurvaInteracao{};
     if (!c.obtida || c.pontos.empty()) {
