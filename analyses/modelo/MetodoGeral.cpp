@@ -131,6 +131,161 @@ void EscreveRelatorio(ResultadoMetodoGeral& r, const PropriedadesBrutas& g, cons
 
 } // namespace
 
+namespace {
+
+// The column's nodes and the first-order moments on them, linear between the
+// two ends; the last node takes its end's moment exactly.
+void NosEMomentos1(ResultadoMetodoGeral& r, const DadosPilar& d)
+{
+    const int NN = r.NN = d.Nn;
+    r.NINCR = d.NIncr;
+    r.FN = d.Normal;
+    r.L = d.L / 100;
+    r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
+    r.LELEM = r.L / (NN - 1);
+    r.MOM1X.resize(NN);
+    r.MOM1Y.resize(NN);
+    for (int i = 0; i < NN; ++i) {
+        r.MOM1X[i] = i == NN - 1 ? d.Mnx : d.M0x + i * (d.Mnx - d.M0x) / (NN - 1);
+        r.MOM1Y[i] = i == NN - 1 ? d.Mny : d.M0y + i * (d.Mny - d.M0y) / (NN - 1);
+    }
+}
+
+// What the iteration carries from one increment to the next: the
+// second-order moments, the nodes' curvatures and where each node's searches
+// ended, so that the next search starts there.
+struct Iteracao {
+    TVetorE MOM2X, MOM2Y, CURVX, CURVY;
+    std::vector<PartidaNo> partidas;
+
+    explicit Iteracao(int NN) : MOM2X(NN, 0.0), MOM2Y(NN, 0.0), CURVX(NN), CURVY(NN), partidas(NN) {}
+};
+
+// One load increment's outcome: its displacements, its iterations, and
+// whether it converged or a node lost its equilibrium.
+struct Incremento {
+    std::vector<double> DX, DY;
+    int CONT = 0;
+    bool perda = false, convergiu = false;
+};
+
+// Each node's curvatures under its total moment at the full force; false
+// when a node finds no equilibrium.
+bool Curvaturas(EstadoAnalise& e, RelatorioProcessamento& relatorio, const ResultadoMetodoGeral& r, Iteracao& it)
+{
+    bool perda = false;
+    for (int i = 0; i < r.NN && !perda; ++i) {
+        bool TESTEEQ;
+        // A node's first search starts where its neighbour's ended.
+        if (i > 0 && !it.partidas[i].temUltimo && it.partidas[i - 1].temUltimo) {
+            it.partidas[i] = it.partidas[i - 1];
+            it.partidas[i].chamada = false;
+        }
+        MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + it.MOM2X[i], r.MOM1Y[i] + it.MOM2Y[i], it.CURVX[i], it.CURVY[i],
+                  TESTEEQ, &it.partidas[i]);
+        perda = TESTEEQ;
+    }
+    return !perda;
+}
+
+// The deflections from the curvatures and the second-order moments they give
+// under the force Nw; true when no node's moment moved more than the tolerance.
+bool AtualizaDeslocamentos(const ResultadoMetodoGeral& r, double Nw, double tol, Iteracao& it, Incremento& inc)
+{
+    const int NN = r.NN;
+    const bool balanco = r.contorno == CondicaoContorno::Balanco;
+    const TVetorE MOM2AX = it.MOM2X, MOM2AY = it.MOM2Y;
+    inc.DX = DeslocamentosAreaMomento(it.CURVX, r.LELEM, r.contorno);
+    inc.DY = DeslocamentosAreaMomento(it.CURVY, r.LELEM, r.contorno);
+    double MAXDELTA = 0;
+    for (int i = 0; i < NN; ++i) {
+        // A cantilever's second-order moment is measured from the line
+        // of the load through its free head.
+        it.MOM2X[i] = Nw * (inc.DY[i] - (balanco ? inc.DY[NN - 1] : 0));
+        it.MOM2Y[i] = Nw * (inc.DX[i] - (balanco ? inc.DX[NN - 1] : 0));
+        const double delta = std::fabs(std::hypot(it.MOM2X[i], it.MOM2Y[i]) - std::hypot(MOM2AX[i], MOM2AY[i]));
+        MAXDELTA = std::isfinite(delta) ? std::max(MAXDELTA, delta) : INFINITY;
+    }
+    return MAXDELTA <= tol;
+}
+
+// One load increment, iterated until the second-order moments settle, a node
+// loses its equilibrium or the iterations run out.
+Incremento ExecutaIncremento(EstadoAnalise& e, RelatorioProcessamento& relatorio, const ResultadoMetodoGeral& r,
+                             double Nw, double tol, int NITMAX, Iteracao& it)
+{
+    Incremento inc;
+    while (!inc.convergiu && !inc.perda && inc.CONT < NITMAX) {
+        ++inc.CONT;
+        inc.perda = !Curvaturas(e, relatorio, r, it);
+        if (inc.perda) break;
+        inc.convergiu = AtualizaDeslocamentos(r, Nw, tol, it, inc);
+        // An iteration over many nodes takes long: the windows keep repainting.
+        relatorio.ProcessaEventos();
+    }
+    return inc;
+}
+
+// A converged increment joins the result's history.
+void GuardaIncremento(ResultadoMetodoGeral& r, int w, double Nw, const Iteracao& it, const Incremento& inc)
+{
+    r.DESLX.push_back(inc.DX);
+    r.DESLY.push_back(inc.DY);
+    r.MOM2X.push_back(it.MOM2X);
+    r.MOM2Y.push_back(it.MOM2Y);
+    r.iteracoes.push_back(inc.CONT);
+    r.normais.push_back(Nw);
+    r.NORMALMAX = Nw;
+    r.INCRMAX = w;
+}
+
+// The increments of the normal force up to the full force; stops at the first
+// one that does not converge.
+void Incrementos(EstadoAnalise& e, RelatorioProcessamento& relatorio, ResultadoMetodoGeral& r, double tol,
+                 Maximos& maximos, const Cronometro& T1)
+{
+    const int NITMAX = std::max(1, static_cast<int>(e.parametros.NITMAX));
+    Iteracao it(r.NN);
+    for (int w = 1; w <= r.NINCR; ++w) {
+        const double Nw = w * r.FN / r.NINCR;
+        relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
+        relatorio.ProcessaEventos();
+        const Incremento inc = ExecutaIncremento(e, relatorio, r, Nw, tol, NITMAX, it);
+        if (!inc.perda && !inc.convergiu)
+            relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " +
+                              std::to_string(inc.CONT) + " iterações");
+        if (inc.convergiu) maximos.Acumula(r, it.MOM2X, it.MOM2Y, tol);
+        relatorio.Escreve("                 Número de iterações: " + std::to_string(inc.CONT));
+        relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
+                          " ms) ------------------------------");
+        relatorio.ProcessaEventos();
+        if (!inc.convergiu) {
+            r.perdaEquilibrio = true;
+            r.mensagens.push_back(TEXTO_PERDA_EQUILIBRIO);
+            return;
+        }
+        GuardaIncremento(r, w, Nw, it, inc);
+    }
+}
+
+// The interaction curve at the full force and the total moments of the last
+// increment that are drawn against it; false when the curve is not obtained.
+bool Envoltoria(EstadoAnalise& e, RelatorioProcessamento& relatorio, ResultadoMetodoGeral& r,
+                const ServicoCurvaInteracao& curva)
+{
+    const CurvaInteracao c = curva ? curva(e, r.FN, relatorio) : CurvaInteracao{};
+    if (!c.obtida || c.pontos.empty()) {
+        r.mensagens.push_back(TextoCurvaNaoObtida(r.FN));
+        return false;
+    }
+    r.curva = c.pontos;
+    for (int i = 0; i < r.NN; ++i)
+        r.solicitacoes.push_back({r.MOM1X[i] + r.MOM2X.back()[i], r.MOM1Y[i] + r.MOM2Y.back()[i]});
+    return true;
+}
+
+} // namespace
+
 ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, RelatorioProcessamento& relatorio,
                                  const ServicoCurvaInteracao& curva)
 {
@@ -144,110 +299,17 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
     relatorio.Escreve("     ---------------------- MÉTODO GERAL: ");
     relatorio.ProcessaEventos();
 
-    const int NN = r.NN = d.Nn;
-    r.NINCR = d.NIncr;
-    r.FN = d.Normal;
-    r.L = d.L / 100;
-    r.LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * r.L : r.L;
-    r.LELEM = r.L / (NN - 1);
-    const bool balanco = d.contorno == CondicaoContorno::Balanco;
-
-    r.MOM1X.resize(NN);
-    r.MOM1Y.resize(NN);
-    for (int i = 0; i < NN; ++i) {
-        r.MOM1X[i] = i == NN - 1 ? d.Mnx : d.M0x + i * (d.Mnx - d.M0x) / (NN - 1);
-        r.MOM1Y[i] = i == NN - 1 ? d.Mny : d.M0y + i * (d.Mny - d.M0y) / (NN - 1);
-    }
-    Maximos maximos;
-
+    NosEMomentos1(r, d);
     const double tol = e.parametros.TOLERANCIA;
-    const int NITMAX = std::max(1, static_cast<int>(e.parametros.NITMAX));
-    TVetorE MOM2X(NN, 0.0), MOM2Y(NN, 0.0), CURVX(NN), CURVY(NN);
-    // Each node's searches start where its last one ended.
-    std::vector<PartidaNo> partidas(NN);
-    for (int w = 1; w <= r.NINCR; ++w) {
-        const double Nw = w * r.FN / r.NINCR;
-        relatorio.Escreve("     " + std::to_string(w) + ") Normal: " + FormatoGeral(Arredonda(Nw, 2)) + " kN   ");
-        relatorio.ProcessaEventos();
-        int CONT = 0;
-        bool perda = false, convergiu = false;
-        std::vector<double> DX, DY;
-        while (!convergiu && !perda && CONT < NITMAX) {
-            ++CONT;
-            const TVetorE MOM2AX = MOM2X, MOM2AY = MOM2Y;
-            for (int i = 0; i < NN && !perda; ++i) {
-                bool TESTEEQ;
-                // A node's first search starts where its neighbour's ended.
-                if (i > 0 && !partidas[i].temUltimo && partidas[i - 1].temUltimo) {
-                    partidas[i] = partidas[i - 1];
-                    partidas[i].chamada = false;
-                }
-                MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + MOM2X[i], r.MOM1Y[i] + MOM2Y[i], CURVX[i], CURVY[i],
-                          TESTEEQ, &partidas[i]);
-                perda = TESTEEQ;
-            }
-            if (perda) break;
-            DX = DeslocamentosAreaMomento(CURVX, r.LELEM, d.contorno);
-            DY = DeslocamentosAreaMomento(CURVY, r.LELEM, d.contorno);
-            double MAXDELTA = 0;
-            for (int i = 0; i < NN; ++i) {
-                // A cantilever's second-order moment is measured from the line
-                // of the load through its free head.
-                MOM2X[i] = Nw * (DY[i] - (balanco ? DY[NN - 1] : 0));
-                MOM2Y[i] = Nw * (DX[i] - (balanco ? DX[NN - 1] : 0));
-                const double delta = std::fabs(std::hypot(MOM2X[i], MOM2Y[i]) - std::hypot(MOM2AX[i], MOM2AY[i]));
-                MAXDELTA = std::isfinite(delta) ? std::max(MAXDELTA, delta) : INFINITY;
-            }
-            convergiu = MAXDELTA <= tol;
-            // An iteration over many nodes takes long: the windows keep repainting.
-            relatorio.ProcessaEventos();
-        }
-        if (!perda && !convergiu)
-            relatorio.Escreve("     Incremento " + std::to_string(w) + " não convergiu em " + std::to_string(CONT) +
-                              " iterações");
-        if (convergiu) maximos.Acumula(r, MOM2X, MOM2Y, tol);
-        relatorio.Escreve("                 Número de iterações: " + std::to_string(CONT));
-        relatorio.Escreve("     ------------------------------ (" + Milissegundos(T1) +
-                          " ms) ------------------------------");
-        relatorio.ProcessaEventos();
-        if (!convergiu) {
-            r.perdaEquilibrio = true;
-            r.mensagens.push_back(TEXTO_PERDA_EQUILIBRIO);
-            break;
-        }
-        r.DESLX.push_back(DX);
-        r.DESLY.push_back(DY);
-        r.MOM2X.push_back(MOM2X);
-        r.MOM2Y.push_back(MOM2Y);
-        r.iteracoes.push_back(CONT);
-        r.normais.push_back(Nw);
-        r.NORMALMAX = Nw;
-        r.INCRMAX = w;
+    Maximos maximos;
+    Incrementos(e, relatorio, r, tol, maximos, T1);
+    if (!r.perdaEquilibrio) {
+        EscreveRelatorio(r, e.brutas, d, maximos, tol);
+        r.concluido = Envoltoria(e, relatorio, r, curva);
     }
-
-    auto fim = [&] {
-        relatorio.Escreve("     Fim do Processamento de Estabilidade Local: " + HoraDoDia() + " (" +
-                          Milissegundos(T1) + " ms)");
-        relatorio.ProcessaEventos();
-    };
-    if (r.perdaEquilibrio) {
-        fim();
-        return r;
-    }
-
-    EscreveRelatorio(r, e.brutas, d, maximos, tol);
-
-    const CurvaInteracao c = curva ? curva(e, r.FN, relatorio) : CurvaInteracao{};
-    if (!c.obtida || c.pontos.empty()) {
-        r.mensagens.push_back(TextoCurvaNaoObtida(r.FN));
-        fim();
-        return r;
-    }
-    r.curva = c.pontos;
-    for (int i = 0; i < NN; ++i)
-        r.solicitacoes.push_back({r.MOM1X[i] + r.MOM2X.back()[i], r.MOM1Y[i] + r.MOM2Y.back()[i]});
-    r.concluido = true;
-    fim();
+    relatorio.Escreve("     Fim do Processamento de Estabilidade Local: " + HoraDoDia() + " (" + Milissegundos(T1) +
+                      " ms)");
+    relatorio.ProcessaEventos();
     return r;
 }
 

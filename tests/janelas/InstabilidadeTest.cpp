@@ -27,6 +27,8 @@ using namespace kodravin;
 
 namespace {
 
+using Linha = LinhaRelatorio;
+
 class JanelaEstabilidade : public ProgramaTest {
 protected:
     void SetUp() override
@@ -94,7 +96,7 @@ TEST_F(JanelaEstabilidade, ShowingPreparesTheTableAndChartsOnly)
     EXPECT_EQ(f->windowTitle(), "Estabilidade Local");
     ASSERT_EQ(f->GridRelatorio->rowCount(), 31);
     ASSERT_EQ(f->GridRelatorio->columnCount(), 2);
-    for (int r = 0; r < 31; ++r) {
+    for (int r = 0; r < Linha::LINHAS; ++r) {
         EXPECT_EQ(Celula(f->GridRelatorio, r, 0).toStdString(), ROTULOS_RELATORIO_ESTABILIDADE[r]);
         EXPECT_EQ(Valor(r), "");
     }
@@ -134,16 +136,19 @@ TEST_F(JanelaEstabilidade, PinnedColumnByBothMethods)
     EXPECT_TRUE(erros.isEmpty()) << erros.join("|").toStdString();
 
     const double lambda = Lm * 100 / (100 / std::sqrt(12.0));
-    EXPECT_NEAR(Numero(0), lambda, 0.006);
-    EXPECT_NEAR(Numero(1), lambda, 0.006);
-    EXPECT_EQ(Valor(2), "100");
-    EXPECT_EQ(Valor(3), "2");
-    EXPECT_EQ(Valor(4), "0");
-    EXPECT_NEAR(Numero(13), M * sec, 0.005 * M * sec + 0.005);
-    EXPECT_NEAR(Numero(14), Lm / 2, 0.006);
-    EXPECT_NEAR(Numero(15), 50, 0.006);
-    EXPECT_NEAR(std::fabs(Numero(20)), 1000 * M / N * (sec - 1), 0.03 * 1000 * M / N * (sec - 1));
-    ConfereVazias({21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+    EXPECT_NEAR(Numero(Linha::ESBELTEZ_X), lambda, 0.006);
+    EXPECT_NEAR(Numero(Linha::ESBELTEZ_Y), lambda, 0.006);
+    EXPECT_EQ(Valor(Linha::NORMAL_MAXIMA), "100");
+    EXPECT_EQ(Valor(Linha::M1_MAX_X), "2");
+    EXPECT_EQ(Valor(Linha::M1_MAX_Y), "0");
+    EXPECT_NEAR(Numero(Linha::MT_MAX_X), M * sec, 0.005 * M * sec + 0.005);
+    EXPECT_NEAR(Numero(Linha::MT_MAX_X_POSICAO), Lm / 2, 0.006);
+    EXPECT_NEAR(Numero(Linha::MT_MAX_X_POSICAO_RELATIVA), 50, 0.006);
+    EXPECT_NEAR(std::fabs(Numero(Linha::DESLOCAMENTO_MAX_Y)), 1000 * M / N * (sec - 1),
+                0.03 * 1000 * M / N * (sec - 1));
+    ConfereVazias({Linha::ESBELTEZ_LIMITE_X_MINIMO, Linha::ESBELTEZ_LIMITE_Y_MINIMO,
+                   Linha::ESBELTEZ_LIMITE_X_SOLICITANTE, Linha::ESBELTEZ_LIMITE_Y_SOLICITANTE, Linha::M1_MINIMO_X,
+                   Linha::M1_MINIMO_Y, Linha::M2_MINIMO_X, Linha::M2_MINIMO_Y, Linha::ALFAB_X, Linha::ALFAB_Y});
 
     // Lists of this run: 21 nodes, increments 1 and 2.
     EXPECT_EQ(f->cmbNo1->count(), 21);
@@ -177,11 +182,13 @@ TEST_F(JanelaEstabilidade, PinnedColumnByBothMethods)
     // M1d,min = 100·(0.015 + 0.03·1.00) = 4.50 kNm about both axes.
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
     EXPECT_EQ(avisos, (QStringList{QString::fromStdString(TEXTO_ESBELTEZ_X), QString::fromStdString(TEXTO_ESBELTEZ_Y)}));
-    EXPECT_NEAR(Numero(0), lambda, 0.006);
-    EXPECT_EQ(Valor(25), "4.5");
-    EXPECT_EQ(Valor(26), "4.5");
-    ConfereVazias({21, 22, 23, 24, 27, 28, 29, 30});
-    EXPECT_NEAR(Numero(13), M * sec, 0.005 * M * sec + 0.005); // the general method's rows stay
+    EXPECT_NEAR(Numero(Linha::ESBELTEZ_X), lambda, 0.006);
+    EXPECT_EQ(Valor(Linha::M1_MINIMO_X), "4.5");
+    EXPECT_EQ(Valor(Linha::M1_MINIMO_Y), "4.5");
+    ConfereVazias({Linha::ESBELTEZ_LIMITE_X_MINIMO, Linha::ESBELTEZ_LIMITE_Y_MINIMO,
+                   Linha::ESBELTEZ_LIMITE_X_SOLICITANTE, Linha::ESBELTEZ_LIMITE_Y_SOLICITANTE, Linha::M2_MINIMO_X,
+                   Linha::M2_MINIMO_Y, Linha::ALFAB_X, Linha::ALFAB_Y});
+    EXPECT_NEAR(Numero(Linha::MT_MAX_X), M * sec, 0.005 * M * sec + 0.005); // the general method's rows stay
     EXPECT_EQ(f->EnvMom1->count(), 81);
     EXPECT_NEAR(f->EnvMom1->at(0).x(), 4.5, 1e-9);
     EXPECT_EQ(f->EnvMom2->count(), 0);
@@ -195,7 +202,7 @@ TEST_F(JanelaEstabilidade, PinnedColumnByBothMethods)
     // Shown again, the window holds nothing of these runs.
     f->Fecha();
     f->Mostra();
-    ConfereVazias({0, 2, 13, 25});
+    ConfereVazias({Linha::ESBELTEZ_X, Linha::NORMAL_MAXIMA, Linha::MT_MAX_X, Linha::M1_MINIMO_X});
     for (QLineSeries* s : {f->Serie1, f->Serie2, f->Serie3, f->Serie4, f->EnvMom1, f->EnvRes}) EXPECT_EQ(s->count(), 0);
     Clica(f->rbtX2);
     EXPECT_EQ(f->Serie2->count(), 0);
@@ -224,11 +231,21 @@ TEST_P(PilarPadraoJanela, ReportRowsAndActingMoments)
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("|").toStdString();
     const std::pair<int, const char*> esperados[] = {
-        {0, "48.5"}, {1, "19.4"},       {21, "35"}, {22, "35"},  {23, "35"},  {24, "35"},
-        {25, "25.2"}, {26, "36"},       {27, caso.Mmin2x}, {28, "36"}, {29, "0.8"}, {30, "1"},
+        {Linha::ESBELTEZ_X, "48.5"},
+        {Linha::ESBELTEZ_Y, "19.4"},
+        {Linha::ESBELTEZ_LIMITE_X_MINIMO, "35"},
+        {Linha::ESBELTEZ_LIMITE_Y_MINIMO, "35"},
+        {Linha::ESBELTEZ_LIMITE_X_SOLICITANTE, "35"},
+        {Linha::ESBELTEZ_LIMITE_Y_SOLICITANTE, "35"},
+        {Linha::M1_MINIMO_X, "25.2"},
+        {Linha::M1_MINIMO_Y, "36"},
+        {Linha::M2_MINIMO_X, caso.Mmin2x},
+        {Linha::M2_MINIMO_Y, "36"},
+        {Linha::ALFAB_X, "0.8"},
+        {Linha::ALFAB_Y, "1"},
     };
     for (const auto& [linha, texto] : esperados) EXPECT_EQ(Valor(linha), texto) << "linha " << linha;
-    ConfereVazias({2, 3, 13, 20});
+    ConfereVazias({Linha::NORMAL_MAXIMA, Linha::M1_MAX_X, Linha::MT_MAX_X, Linha::DESLOCAMENTO_MAX_Y});
     ASSERT_EQ(f->Solic->count(), 3);
     EXPECT_NEAR(f->Solic->at(0).x(), 30, 1e-12);
     EXPECT_NEAR(f->Solic->at(1).x(), caso.Mtotx, 1e-4);
@@ -256,10 +273,10 @@ TEST_F(JanelaEstabilidade, CantileverClampedAtTheFootOfM0)
            {"txtMny", "0"}});
     QTest::mouseClick(f->btMetodoGeral, Qt::LeftButton);
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("|").toStdString();
-    EXPECT_NEAR(Numero(13), M * sec, 0.005 * M * sec + 0.005);
-    EXPECT_EQ(Valor(14), "0");
+    EXPECT_NEAR(Numero(Linha::MT_MAX_X), M * sec, 0.005 * M * sec + 0.005);
+    EXPECT_EQ(Valor(Linha::MT_MAX_X_POSICAO), "0");
     // le = 2·L.
-    EXPECT_NEAR(Numero(0), 2 * Lm * 100 * std::sqrt(12.0) / 100, 0.006);
+    EXPECT_NEAR(Numero(Linha::ESBELTEZ_X), 2 * Lm * 100 * std::sqrt(12.0) / 100, 0.006);
     // The deformed shape rises from the clamped foot (height 0) to the free head.
     Clica(f->rbtY2);
     ASSERT_EQ(f->Serie2->count(), 21);
@@ -282,8 +299,8 @@ TEST_F(JanelaEstabilidade, CantileverAlphaBFromTheClampAndMidLength)
     Entra({{"txtNormal", "1200"}, {"txtL", "140"}, {"txtM0x", "40"}, {"txtMnx", "20"}, {"txtM0y", "0"},
            {"txtMny", "0"}});
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
-    EXPECT_EQ(Valor(0), "48.5");
-    EXPECT_EQ(Valor(29), "0.95");
+    EXPECT_EQ(Valor(Linha::ESBELTEZ_X), "48.5");
+    EXPECT_EQ(Valor(Linha::ALFAB_X), "0.95");
     ASSERT_EQ(f->Solic->count(), 3);
     EXPECT_NEAR(f->Solic->at(0).x(), 40, 1e-12);
     EXPECT_NEAR(f->Solic->at(1).x(), 60.18868, 1e-4);
@@ -308,7 +325,7 @@ TEST_P(EntradaRecusada, MessageAndNothingRuns)
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_EQ(chamadasCurva, 0);
     EXPECT_EQ(Memo(), "");
-    for (int r = 0; r < 31; ++r) EXPECT_EQ(Valor(r), "");
+    for (int r = 0; r < Linha::LINHAS; ++r) EXPECT_EQ(Valor(r), "");
     EXPECT_EQ(f->Serie3->count(), 0);
 }
 
@@ -337,7 +354,7 @@ TEST_F(JanelaEstabilidade, EntriesAMethodDoesNotReadDoNotStopIt)
     Entra({{"txtNormal", "1200"}});
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("|").toStdString();
-    EXPECT_EQ(Valor(0), "48.5");
+    EXPECT_EQ(Valor(Linha::ESBELTEZ_X), "48.5");
     EXPECT_EQ(f->EnvRes->count(), 0);
 }
 
@@ -348,8 +365,8 @@ TEST_F(JanelaEstabilidade, FailedCurveStopsWithItsForceAndLeavesNothingStale)
            {"txtMny", "0"}});
     QTest::mouseClick(f->btMetodoGeral, Qt::LeftButton);
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
-    ASSERT_NE(Valor(13), "");
-    ASSERT_NE(Valor(25), "");
+    ASSERT_NE(Valor(Linha::MT_MAX_X), "");
+    ASSERT_NE(Valor(Linha::M1_MINIMO_X), "");
     ASSERT_GT(f->Serie3->count(), 0);
     avisos.clear();
 
@@ -357,7 +374,8 @@ TEST_F(JanelaEstabilidade, FailedCurveStopsWithItsForceAndLeavesNothingStale)
     QTest::mouseClick(f->btMetodoGeral, Qt::LeftButton);
     EXPECT_EQ(avisos, QStringList{QString::fromStdString(TextoCurvaNaoObtida(100))});
     EXPECT_TRUE(avisos.front().contains("100 kN"));
-    ConfereVazias({2, 3, 13, 14, 19, 20});
+    ConfereVazias({Linha::NORMAL_MAXIMA, Linha::M1_MAX_X, Linha::MT_MAX_X, Linha::MT_MAX_X_POSICAO,
+                   Linha::DESLOCAMENTO_MAX_X, Linha::DESLOCAMENTO_MAX_Y});
     EXPECT_EQ(f->Serie4->count(), 0);
     EXPECT_TRUE(Memo().contains("sem estado último"));
 
@@ -365,7 +383,7 @@ TEST_F(JanelaEstabilidade, FailedCurveStopsWithItsForceAndLeavesNothingStale)
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
     ASSERT_FALSE(avisos.isEmpty());
     EXPECT_EQ(avisos.back().toStdString(), TextoCurvaNaoObtida(100));
-    for (int r = 0; r < 31; ++r) EXPECT_EQ(Valor(r), "") << "linha " << r;
+    for (int r = 0; r < Linha::LINHAS; ++r) EXPECT_EQ(Valor(r), "") << "linha " << r;
     for (QLineSeries* s : {f->Serie3, f->Serie4, f->EnvMom1, f->EnvMom2, f->EnvRes, f->Solic})
         EXPECT_EQ(s->count(), 0) << s->objectName().toStdString();
 }
@@ -377,7 +395,7 @@ TEST_F(JanelaEstabilidade, LossOfEquilibriumWarnsAndShowsNoRows)
            {"txtMny", "0"}});
     QTest::mouseClick(f->btMetodoGeral, Qt::LeftButton);
     EXPECT_EQ(avisos, QStringList{QString::fromStdString(TEXTO_PERDA_EQUILIBRIO)});
-    for (int r = 0; r < 31; ++r) EXPECT_EQ(Valor(r), "") << "linha " << r;
+    for (int r = 0; r < Linha::LINHAS; ++r) EXPECT_EQ(Valor(r), "") << "linha " << r;
     EXPECT_EQ(f->cmbIncremento->count(), 0);
     EXPECT_EQ(f->Serie3->count(), 0);
     EXPECT_EQ(chamadasCurva, 0);
@@ -394,8 +412,8 @@ TEST_F(JanelaEstabilidade, TheProjectIsNeverChanged)
            {"txtMny", "0"}});
     QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("|").toStdString();
-    EXPECT_EQ(Valor(0), "48.5");
-    EXPECT_EQ(Valor(29), "0.8");
+    EXPECT_EQ(Valor(Linha::ESBELTEZ_X), "48.5");
+    EXPECT_EQ(Valor(Linha::ALFAB_X), "0.8");
     QTest::mouseClick(f->btMetodoGeral, Qt::LeftButton);
     const auto& e = programa.estado;
     EXPECT_EQ(e.modelo.SECAOT, projeto.modelo.SECAOT);

@@ -70,7 +70,9 @@ TEST(Consistencia, SteelOutsideTheConcreteIsNamed)
         m.NPASSIVA = 2;
         const std::string erro = VerificaArmadurasNaSecao(m);
         EXPECT_EQ(!erro.empty(), c.fora) << c.x << ", " << c.y;
-        if (c.fora) EXPECT_TRUE(erro.starts_with("   A barra 2 (X = ")) << erro;
+        if (c.fora) {
+            EXPECT_TRUE(erro.starts_with("   A barra 2 (X = ")) << erro;
+        }
     }
 }
 

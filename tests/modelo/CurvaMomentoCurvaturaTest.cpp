@@ -343,7 +343,9 @@ TEST(MomentoCurvatura, TheLastPointsStayOnTheUltimateSide)
     for (std::size_t j = 0; j < r.pontos.size(); ++j) {
         SCOPED_TRACE(j);
         EXPECT_GT(r.pontos[j].valor, 0);
-        if (j > 0) EXPECT_LT(std::fabs(direcao(r.pontos[j]) - direcao(r.pontos[j - 1])), 5 * M_PI / 180);
+        if (j > 0) {
+            EXPECT_LT(std::fabs(direcao(r.pontos[j]) - direcao(r.pontos[j - 1])), 5 * M_PI / 180);
+        }
     }
     const double ultima = r.ultimo.ANGMAX * M_PI / 180;
     EXPECT_GT(std::cos(direcao(r.pontos.back()) - ultima), std::cos(M_PI / 180));

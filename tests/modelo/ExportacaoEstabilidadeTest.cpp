@@ -8,6 +8,8 @@ using namespace kodravin;
 
 namespace {
 
+using Linha = LinhaRelatorio;
+
 TEST(ExportacaoEstabilidade, LayoutOfATinyResult)
 {
     TelaEstabilidade t;
@@ -20,7 +22,7 @@ TEST(ExportacaoEstabilidade, LayoutOfATinyResult)
     t.no2 = "0";
     t.incremento = "1";
     t.deslocamentos = {{10, 2, 0}};
-    t.valores[0] = "12,5";
+    t.valores[Linha::ESBELTEZ_X] = "12,5";
     const auto r = ExportacaoEstabilidade(t);
     const std::string um = " 1.0000000000000000E+000", dois = " 2.0000000000000000E+000",
                       dez = " 1.0000000000000000E+001", zero = " 0.0000000000000000E+000",
@@ -73,7 +75,7 @@ TEST(ExportacaoEstabilidade, ScreenOfAGeneralRunUsesOnlyItsOwnIncrements)
     g.DESLY = {{0, 0.003}};
     g.MOM2X = {{0.15, 0}};
     g.MOM2Y = {{0.05, 0}};
-    g.relatorio[2] = 50.004;
+    g.relatorio[Linha::NORMAL_MAXIMA] = 50.004;
     const auto t = TelaDosResultados(DadosPilar{}, &g, nullptr, 1, 0, 1, Localidade{',', '.'});
     ASSERT_EQ(t.deslocamentos.size(), 1u);
     EXPECT_EQ(t.deslocamentos[0], (Linha3{50, 1, 3}));
@@ -81,8 +83,8 @@ TEST(ExportacaoEstabilidade, ScreenOfAGeneralRunUsesOnlyItsOwnIncrements)
     EXPECT_EQ(t.momentos[0], (Linha3{50, 0.15, 0.05}));
     ASSERT_EQ(t.deformada.size(), 2u);
     EXPECT_EQ(t.deformada[1], (Linha3{2, 1, 3}));
-    EXPECT_EQ(t.valores[2], "50");
-    EXPECT_EQ(t.valores[0], "");
+    EXPECT_EQ(t.valores[Linha::NORMAL_MAXIMA], "50");
+    EXPECT_EQ(t.valores[Linha::ESBELTEZ_X], "");
     // An increment the run never reached gives no rows.
     EXPECT_TRUE(TelaDosResultados(DadosPilar{}, &g, nullptr, 1, 0, 2, Localidade{}).deformada.empty());
 }

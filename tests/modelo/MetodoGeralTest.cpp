@@ -10,6 +10,8 @@ using namespace kodravin;
 
 namespace {
 
+using Linha = LinhaRelatorio;
+
 DadosPilar Coluna(double N, double Lm, double M)
 {
     DadosPilar d;
@@ -66,8 +68,8 @@ TEST_P(Secante, AmplificationOfTheFirstOrderMoment)
     const auto r = MetodoGeral(teste::Elastica(), d, rel, teste::Elipse(50, 50));
     ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
     const double fator = 1 / std::cos(std::numbers::pi / 2 * std::sqrt(caso.razao));
-    EXPECT_NEAR(*r.relatorio[13] / M, fator, 0.005 * fator);
-    EXPECT_NEAR(*r.relatorio[14], balanco ? 0 : d.L / 200, 1e-9);
+    EXPECT_NEAR(*r.relatorio[Linha::MT_MAX_X] / M, fator, 0.005 * fator);
+    EXPECT_NEAR(*r.relatorio[Linha::MT_MAX_X_POSICAO], balanco ? 0 : d.L / 200, 1e-9);
     EXPECT_EQ(r.INCRMAX, 1);
     ASSERT_EQ(r.DESLY.size(), 1u);
     // Node 0, the end of M0, is the clamped foot of a cantilever.
@@ -75,7 +77,7 @@ TEST_P(Secante, AmplificationOfTheFirstOrderMoment)
     if (!balanco) {
         EXPECT_NEAR(r.DESLY[0][20], 0, 1e-12);
     }
-    EXPECT_NEAR(r.solicitacoes[balanco ? 0 : 10].x, *r.relatorio[13], 1e-9);
+    EXPECT_NEAR(r.solicitacoes[balanco ? 0 : 10].x, *r.relatorio[Linha::MT_MAX_X], 1e-9);
     EXPECT_TRUE(rel.avisos.empty());
 }
 
@@ -111,7 +113,8 @@ TEST(MetodoGeral, WithoutFirstOrderMomentsTheRowsReportNoSecondOrder)
     RelatorioMemoria rel;
     const auto r = MetodoGeral(teste::Preparada(teste::Pilar20x50()), d, rel, teste::Elipse(50, 50));
     ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
-    for (int linha = 3; linha <= 20; ++linha) EXPECT_EQ(*r.relatorio[linha], 0) << "linha " << linha;
+    for (int linha = Linha::M1_MAX_X; linha <= Linha::DESLOCAMENTO_MAX_Y; ++linha)
+        EXPECT_EQ(*r.relatorio[linha], 0) << "linha " << linha;
 }
 
 // The node memory only changes where the searches start: along a drift of the

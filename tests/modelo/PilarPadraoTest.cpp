@@ -11,6 +11,8 @@ using namespace kodravin;
 
 namespace {
 
+using Linha = LinhaRelatorio;
+
 DadosPilar Dados1200(MetodoAproximado metodo)
 {
     DadosPilar d;
@@ -54,18 +56,18 @@ TEST_P(PilarPadraoBiApoiado, ReportRowsAndCriticalSectionAsWorkedByHand)
     ASSERT_TRUE(r.concluido);
     EXPECT_TRUE(r.mensagens.empty());
     const auto& v = r.relatorio;
-    EXPECT_NEAR(*v[0], 48.497, 1e-3);
-    EXPECT_NEAR(*v[1], 19.399, 1e-3);
-    EXPECT_NEAR(*v[25], 25.20, 1e-9);
-    EXPECT_NEAR(*v[26], 36.00, 1e-9);
-    EXPECT_NEAR(*v[21], 35, 1e-12);
-    EXPECT_NEAR(*v[22], 35, 1e-12);
-    EXPECT_NEAR(*v[27], caso.Mmin2x, 1e-4);
-    EXPECT_NEAR(*v[28], 36.00, 1e-9); // not slender about y
-    EXPECT_NEAR(*v[23], 35, 1e-12);
-    EXPECT_NEAR(*v[24], 35, 1e-12);
-    EXPECT_NEAR(*v[29], 0.80, 1e-12);
-    EXPECT_NEAR(*v[30], 1.00, 1e-12);
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_X], 48.497, 1e-3);
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_Y], 19.399, 1e-3);
+    EXPECT_NEAR(*v[Linha::M1_MINIMO_X], 25.20, 1e-9);
+    EXPECT_NEAR(*v[Linha::M1_MINIMO_Y], 36.00, 1e-9);
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_LIMITE_X_MINIMO], 35, 1e-12);
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_LIMITE_Y_MINIMO], 35, 1e-12);
+    EXPECT_NEAR(*v[Linha::M2_MINIMO_X], caso.Mmin2x, 1e-4);
+    EXPECT_NEAR(*v[Linha::M2_MINIMO_Y], 36.00, 1e-9); // not slender about y
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_LIMITE_X_SOLICITANTE], 35, 1e-12);
+    EXPECT_NEAR(*v[Linha::ESBELTEZ_LIMITE_Y_SOLICITANTE], 35, 1e-12);
+    EXPECT_NEAR(*v[Linha::ALFAB_X], 0.80, 1e-12);
+    EXPECT_NEAR(*v[Linha::ALFAB_Y], 1.00, 1e-12);
     ASSERT_EQ(r.solic.size(), 3u);
     EXPECT_NEAR(r.solic[0].x, 30, 1e-12);
     EXPECT_NEAR(r.solic[1].x, caso.Mtotx, 1e-4);
@@ -227,8 +229,8 @@ TEST_P(PilarPadraoBalanco, AlphaBFromTheClampedFootAndMidLength)
     RelatorioMemoria rel;
     const auto r = MetodoPilarPadrao(teste::Pilar50x20(), d, rel, teste::Elipse(300, 500));
     ASSERT_TRUE(r.concluido);
-    EXPECT_NEAR(*r.relatorio[0], 48.497, 1e-3);
-    EXPECT_NEAR(*r.relatorio[29], caso.alfab, 1e-12);
+    EXPECT_NEAR(*r.relatorio[Linha::ESBELTEZ_X], 48.497, 1e-3);
+    EXPECT_NEAR(*r.relatorio[Linha::ALFAB_X], caso.alfab, 1e-12);
     ASSERT_EQ(r.solic.size(), 3u);
     EXPECT_NEAR(r.solic[0].x, caso.M0, 1e-12);
     EXPECT_NEAR(r.solic[1].x, caso.Mtot / 100, 1e-4);
@@ -255,9 +257,9 @@ TEST(PilarPadrao, InclinedRectangleIsComputedAlignedAndTheProjectIsUntouched)
     EXPECT_TRUE(r.mensagens.empty());
     EXPECT_TRUE(r.secaoRetangular);
     EXPECT_NEAR(r.anguloAlinhamento, 30, 1e-9);
-    EXPECT_NEAR(*r.relatorio[0], 48.497, 1e-3);
-    EXPECT_NEAR(*r.relatorio[1], 19.399, 1e-3);
-    EXPECT_NEAR(*r.relatorio[29], 0.80, 1e-9);
+    EXPECT_NEAR(*r.relatorio[Linha::ESBELTEZ_X], 48.497, 1e-3);
+    EXPECT_NEAR(*r.relatorio[Linha::ESBELTEZ_Y], 19.399, 1e-3);
+    EXPECT_NEAR(*r.relatorio[Linha::ALFAB_X], 0.80, 1e-9);
     ASSERT_EQ(r.solic.size(), 3u);
     EXPECT_NEAR(r.solic[0].x, d.M0x, 1e-9);
     EXPECT_NEAR(r.solic[0].y, d.M0y, 1e-9);
@@ -276,8 +278,8 @@ TEST(PilarPadrao, SlenderAboveNinetyWarnsAndDrawsNeitherTheSecondOrderEnvelopeNo
     EXPECT_EQ(r.mensagens, std::vector<std::string>{TEXTO_ESBELTEZ_X});
     EXPECT_TRUE(r.envMom2.empty());
     EXPECT_TRUE(r.solic.empty());
-    EXPECT_FALSE(r.relatorio[27]);
-    EXPECT_FALSE(r.relatorio[29]);
+    EXPECT_FALSE(r.relatorio[Linha::M2_MINIMO_X]);
+    EXPECT_FALSE(r.relatorio[Linha::ALFAB_X]);
     EXPECT_FALSE(r.envMom1.empty());
     EXPECT_FALSE(r.envRes.empty());
 }
