@@ -7,13 +7,13 @@
 #include "Janelas.h"
 #include "Main.h"
 #include "Programa.h"
+#include "Projeto.h"
 #include "section/modelo/PreparaProjeto.h"
 
 #include <QLineEdit>
 
 namespace {
 
-// The ratio choice of the homogenized-section window, by its radio buttons' names.
 bool Avisa(const std::string& aviso)
 {
     if (aviso.empty()) return true;
@@ -21,39 +21,54 @@ bool Avisa(const std::string& aviso)
     return false;
 }
 
-// The section as "Calcular Seção" computes it from the grid, settings, design
-// values and the bar and tendon tables: what every button does.
-bool PreparaComum(Programa& programa, bool soTolerancia)
+// What each window shows of the steps the preparation took: the section's
+// closing row and gross properties, then each derivation reached (the texts
+// taken, or put back when refused). An empty edit, or a text that is no number,
+// stops before the window's derivation: the window is left as it was.
+void MostraPreparo(Programa& programa, const kodravin::Preparo& p, bool completa)
 {
-    // The analysis is of the polygon in the grid now, not of the last one computed.
-    if (!programa.Form2->CalculaSecao()) return false;
+    using E = kodravin::EtapaPreparo;
+    if (p.etapa == E::Secao) return;
+    programa.Form2->SecaoPreparada(p.aberta, p.etapa > E::Geometria);
+    const auto mostra = [&](E etapa, auto* janela) {
+        if (p.etapa > etapa) janela->Preparado(true);
+        else if (p.etapa == etapa && completa && !p.falta) janela->Preparado(false);
+    };
+    mostra(E::Concreto, programa.Form5);
+    mostra(E::AcoPassivo, programa.Form3);
+    mostra(E::AcoAtivo, programa.Form4);
+    if (p.etapa >= E::Armaduras)
+        programa.preparado = {TextosGrade(programa.Form2->GridSecao), TextosGrade(programa.Form3->GridAs),
+                              TextosGrade(programa.Form4->GridAp)};
+}
 
+// The library's preparation from the entry windows' texts; the windows then
+// show what it derived. The homogenized section takes the tolerance only and
+// stops before the analysis stages.
+bool PreparaComum(Programa& programa, bool homogeneizada)
+{
     const TForm7& c = *programa.Form7;
     const kodravin::TextosParametros textos{c.txtTolerancia->text().toStdString(), c.txtNPontos->text().toStdString(),
                                             c.txtNPontosAux->text().toStdString(), c.txtNITMax->text().toStdString()};
+    kodravin::Preparo preparo;
+    preparo.soTolerancia = homogeneizada;
+    preparo.etapasFinais = !homogeneizada;
     std::string aviso;
-    if (!kodravin::CopiaParametros(textos, programa.estado.parametros, aviso, soTolerancia)) return Avisa(aviso);
-
-    // An empty required edit leaves the design values unknown: the analysis does not start.
-    if (!kodravin::EntradaConcretoDeTextos(programa.Form5->Textos(), programa.Form5->Opcoes()))
-        return Avisa(kodravin::AVISO_FALTA_CONCRETO);
-    if (!programa.Form5->txtFckEnter()) return false;
-    if (!kodravin::EntradaAcoPassivoDeTextos(programa.Form3->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_PASSIVO);
-    if (!programa.Form3->txtFykEnter()) return false;
-    if (!kodravin::EntradaAcoAtivoDeTextos(programa.Form4->Textos())) return Avisa(kodravin::AVISO_FALTA_ACO_ATIVO);
-    if (!programa.Form4->txtFpykEnter()) return false;
-
-    programa.preparado = {TextosGrade(programa.Form2->GridSecao), TextosGrade(programa.Form3->GridAs),
-                          TextosGrade(programa.Form4->GridAp)};
-    return Avisa(kodravin::LeituraArmadurasVerificada(programa.estado, programa.preparado.barras,
-                                                      programa.preparado.cabos));
+    try {
+        aviso = kodravin::Prepara(programa.estado, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos,
+                                  preparo);
+    } catch (...) {
+        MostraPreparo(programa, preparo, false);
+        throw;
+    }
+    MostraPreparo(programa, preparo, true);
+    return Avisa(aviso);
 }
 
 void PreparaAnalise(Programa& programa, Janela* janela)
 {
     if (programa.emExecucao) return;
     if (!PreparaComum(programa, false)) return;
-    if (!Avisa(kodravin::EtapasAnalise(programa.estado, programa.Form6->Relacao()))) return;
     // An open window runs its analysis again on the data just prepared.
     janela->Recalcula();
 }

@@ -54,6 +54,18 @@ QString SalvaDialogoPadrao(QWidget* pai, const QString& filtro, const QString& e
 
 std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 
+std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
+
+std::vector<std::string> ItensDe(const QComboBox* lista)
+{
+    std::vector<std::string> itens;
+    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemText(i).toStdString());
+    return itens;
+}
+
+
+} // namespace
+
 // The project as the entry windows hold it.
 kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
 {
@@ -79,18 +91,6 @@ kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
     e.relacao = p.Form6->Relacao();
     return e;
 }
-
-std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
-
-std::vector<std::string> ItensDe(const QComboBox* lista)
-{
-    std::vector<std::string> itens;
-    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemText(i).toStdString());
-    return itens;
-}
-
-
-} // namespace
 
 std::function<QString(QWidget*, const QString&)> DialogosProjeto::Abre = AbreDialogoPadrao;
 std::function<QString(QWidget*, const QString&, const QString&)> DialogosProjeto::Salva = SalvaDialogoPadrao;

@@ -6,7 +6,15 @@
 
 #include <functional>
 
+#include "section/modelo/PreparaProjeto.h"
+
 class QWidget;
+class Programa;
+
+// The project as the entry windows hold it, and the choices it does not store:
+// what saving writes and what the analysis buttons prepare from.
+kodravin::DadosProjeto DadosDasJanelas(const Programa& p);
+kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p);
 
 // The filters in the program's own form: description|pattern pairs.
 inline const QString FILTRO_ABRIR = "(*.KODR) Programa KODRAVIN|*.KODR|(*.txt) Arquivo de texto|*.txt";

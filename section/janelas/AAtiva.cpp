@@ -202,12 +202,26 @@ bool TForm4::txtFpykEnter()
         Atencao(QString::fromStdString(erro));
         return false;
     }
+    Derivado(tentativa);
+    return true;
+}
+
+void TForm4::Preparado(bool derivado)
+{
+    emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
+    if (derivado) Derivado(tentativa);
+}
+
+// The derived values shown, the signal sent, the texts taken.
+void TForm4::Derivado(TextosAceitos::Tentativa& tentativa)
+{
+    const kodravin::PropriedadesMateriais& m = estado.materiais;
     txtFpyd->setText(TextoArredondado(m.FPYD * 10, 2));
     txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
     emit AcoDerivado();
     tentativa.Aceita();
-    return true;
 }
 
 MapaProjeto TForm4::Mapa() const

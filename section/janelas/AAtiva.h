@@ -60,6 +60,10 @@ public:
     // The prestressing steel's design values; false when they were left as
     // they were (an empty required edit, or a value refused with a message).
     bool txtFpykEnter();
+    // The preparation of an analysis button reached this window's derivation:
+    // the values it derived shown and the texts taken, or, refused, the texts
+    // as they were; the signals as the edits' own handler sends them.
+    void Preparado(bool derivado);
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoAtivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
@@ -78,6 +82,7 @@ protected:
     void Inicio() override;
 
 private:
+    void Derivado(TextosAceitos::Tentativa& tentativa);
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;

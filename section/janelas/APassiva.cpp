@@ -164,11 +164,25 @@ bool TForm3::txtFykEnter()
         Atencao(QString::fromStdString(erro));
         return false;
     }
+    Derivado(tentativa);
+    return true;
+}
+
+void TForm3::Preparado(bool derivado)
+{
+    emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
+    if (derivado) Derivado(tentativa);
+}
+
+// The derived values shown, the signal sent, the texts taken.
+void TForm3::Derivado(TextosAceitos::Tentativa& tentativa)
+{
+    const kodravin::PropriedadesMateriais& m = estado.materiais;
     txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
     txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
     emit AcoDerivado();
     tentativa.Aceita();
-    return true;
 }
 
 MapaProjeto TForm3::Mapa() const

@@ -50,6 +50,10 @@ public:
     // The steel's design values; false when they were left as they were
     // (an empty required edit, or a value refused with a message).
     bool txtFykEnter();
+    // The preparation of an analysis button reached this window's derivation:
+    // the values it derived shown and the texts taken, or, refused, the texts
+    // as they were; the signals as the edits' own handler sends them.
+    void Preparado(bool derivado);
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoPassivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
@@ -68,6 +72,7 @@ protected:
     void Inicio() override;
 
 private:
+    void Derivado(TextosAceitos::Tentativa& tentativa);
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;

@@ -201,7 +201,22 @@ bool TForm5::txtFckEnter()
         Atencao(QString::fromStdString(erro));
         return false;
     }
-    if (e.nbr) {
+    Derivado(tentativa);
+    return true;
+}
+
+void TForm5::Preparado(bool derivado)
+{
+    emit MateriaisAlterados();
+    TextosAceitos::Tentativa tentativa(aceitos_);
+    if (derivado) Derivado(tentativa);
+}
+
+// The derived values shown, the signal sent, the texts taken.
+void TForm5::Derivado(TextosAceitos::Tentativa& tentativa)
+{
+    const kodravin::PropriedadesMateriais& m = estado.materiais;
+    if (chkNBR6118->isChecked()) {
         txtEci->setText(TextoArredondado(m.ECI * 10, 2));
         txtEcs->setText(TextoArredondado(m.ECS * 10, 2));
         txtEmax->setText(TextoArredondado(-m.EMAX * 1000, 2));
@@ -214,7 +229,6 @@ bool TForm5::txtFckEnter()
     txtEyt->setText(TextoArredondado(m.EYT * 1000, 3));
     emit ConcretoDerivado();
     tentativa.Aceita();
-    return true;
 }
 
 void TForm5::rbtAgregado()

@@ -61,6 +61,10 @@ public:
     // The concrete's design values; false when they were left as they were
     // (fck or γc empty, or a value refused with a message).
     bool txtFckEnter();
+    // The preparation of an analysis button reached this window's derivation:
+    // the values it derived shown and the texts taken, or, refused, the texts
+    // as they were; the signals as the edits' own handler sends them.
+    void Preparado(bool derivado);
     // Eci and Ecs from fck and the aggregate.
     void rbtAgregado();
     void chkNBR6118Click();
@@ -80,6 +84,7 @@ signals:
     void ConcretoDerivado();
 
 private:
+    void Derivado(TextosAceitos::Tentativa& tentativa);
     kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
     kodravin::EstadoAnalise& estado;

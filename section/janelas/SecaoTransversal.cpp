@@ -142,16 +142,26 @@ bool TForm2::LeituraSecao()
         Atencao(QString::fromStdString(leitura.erro));
         return false;
     }
-    if (leitura.aberta) {
-        const int r = GridSecao->rowCount() - 1;
-        GridSecao->insertRow(r);
-        DefineCelula(GridSecao, r, 0, Celula(GridSecao, 1, 0));
-        DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
-        DesenhoSecao();
-    }
+    if (leitura.aberta) FechaPoligono();
     estado.modelo.SECAOT = std::move(leitura.SECAOT);
     estado.modelo.NSEC = leitura.NSEC;
     return true;
+}
+
+void TForm2::FechaPoligono()
+{
+    const int r = GridSecao->rowCount() - 1;
+    GridSecao->insertRow(r);
+    DefineCelula(GridSecao, r, 0, Celula(GridSecao, 1, 0));
+    DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
+    DesenhoSecao();
+}
+
+void TForm2::SecaoPreparada(bool aberta, bool valida)
+{
+    if (aberta) FechaPoligono();
+    emit SecaoCalculada();
+    if (valida) MostraBrutas();
 }
 
 bool TForm2::GeometriaBrutaClick()
@@ -161,7 +171,13 @@ bool TForm2::GeometriaBrutaClick()
         Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
         return false;
     }
-    const kodravin::PropriedadesBrutas& b = e.brutas;
+    MostraBrutas();
+    return true;
+}
+
+void TForm2::MostraBrutas()
+{
+    const kodravin::PropriedadesBrutas& b = estado.brutas;
     txtAb->setText(TextoArredondado(b.AB, 2));
     txtIxb->setText(TextoArredondado(b.IXB, 2));
     txtIyb->setText(TextoArredondado(b.IYB, 2));
@@ -171,7 +187,6 @@ bool TForm2::GeometriaBrutaClick()
     txtAngulob->setText(TextoArredondado(b.ANGB, 2));
     txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
     emit SecaoAlterada();
-    return true;
 }
 
 void TForm2::DesenhoSecao()

@@ -54,6 +54,9 @@ public:
     // The gross properties of the current SECAOT, shown, and the depths of the
     // bars and tendons in their grids brought to the new top fibre.
     bool GeometriaBrutaClick();
+    // What the analysis buttons' preparation read from the grid, shown: the
+    // closing row when it was open, then the gross properties when they were computed.
+    void SecaoPreparada(bool aberta, bool valida);
     void DesenhoSecao();
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
@@ -70,6 +73,8 @@ protected:
     void Inicio() override;
 
 private:
+    void FechaPoligono();
+    void MostraBrutas();
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
 };

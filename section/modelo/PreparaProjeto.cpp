@@ -37,19 +37,34 @@ TextosAcoAtivo TextosAcoAtivoProjeto(const DadosProjeto& dados, const EscolhasPr
             escolhas.gamapd};
 }
 
-std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas)
+namespace {
+
+// The three derivations, noting in `p` the step reached and an empty edit.
+std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas, Preparo& p)
 {
+    using E = EtapaPreparo;
     e.leis.compressao = escolhas.concreto.compressao;
     e.leis.tracao = escolhas.tracao;
+    p.etapa = E::Concreto;
     const auto concreto = EntradaConcretoDeTextos(TextosConcretoProjeto(dados, escolhas), escolhas.concreto);
-    if (!concreto) return AVISO_FALTA_CONCRETO;
+    if (!concreto) return p.falta = true, AVISO_FALTA_CONCRETO;
     if (auto erro = DerivaConcreto(*concreto, e.materiais); !erro.empty()) return erro;
+    p.etapa = E::AcoPassivo;
     const auto passivo = EntradaAcoPassivoDeTextos(TextosAcoPassivoProjeto(dados));
-    if (!passivo) return AVISO_FALTA_ACO_PASSIVO;
+    if (!passivo) return p.falta = true, AVISO_FALTA_ACO_PASSIVO;
     if (auto erro = DerivaAcoPassivo(*passivo, e.materiais); !erro.empty()) return erro;
+    p.etapa = E::AcoAtivo;
     const auto ativo = EntradaAcoAtivoDeTextos(TextosAcoAtivoProjeto(dados, escolhas));
-    if (!ativo) return AVISO_FALTA_ACO_ATIVO;
+    if (!ativo) return p.falta = true, AVISO_FALTA_ACO_ATIVO;
     return DerivaAcoAtivo(*ativo, e.materiais);
+}
+
+} // namespace
+
+std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas)
+{
+    Preparo p;
+    return DerivaMateriais(e, dados, escolhas, p);
 }
 
 std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasProjeto& escolhas)
@@ -107,14 +122,43 @@ std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao)
     return {};
 }
 
+std::string Prepara(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
+                    const TextosParametros& parametros, Preparo& p)
+{
+    using E = EtapaPreparo;
+    p.etapa = E::Secao;
+    p.falta = false;
+    LeituraPoligono leitura = LeituraSecao(dados.GridSecao);
+    if (!leitura.erro.empty()) return leitura.erro;
+    p.aberta = leitura.aberta;
+    e.modelo.SECAOT = std::move(leitura.SECAOT);
+    e.modelo.NSEC = leitura.NSEC;
+    p.etapa = E::Geometria;
+    if (GeometriaBruta(e) != ResultadoGeometria::Valida)
+        return "   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ";
+
+    p.etapa = E::Parametros;
+    std::string aviso;
+    if (!CopiaParametros(parametros, e.parametros, aviso, p.soTolerancia)) return aviso;
+
+    // An empty required edit leaves the design values unknown: the analysis does not start.
+    if (auto erro = DerivaMateriais(e, dados, escolhas, p); !erro.empty()) return erro;
+
+    p.etapa = E::Armaduras;
+    if (auto erro = LeituraArmadurasVerificada(e, dados.GridAs, dados.GridAp); !erro.empty()) return erro;
+    if (p.etapasFinais) {
+        p.etapa = E::Analise;
+        if (auto erro = EtapasAnalise(e, escolhas.relacao); !erro.empty()) return erro;
+    }
+    p.etapa = E::Pronta;
+    return {};
+}
+
 std::string PreparaAnalise(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
                            const TextosParametros& parametros)
 {
-    std::string aviso;
-    if (!CopiaParametros(parametros, e.parametros, aviso)) return aviso;
-    if (auto erro = DerivaMateriais(e, dados, escolhas); !erro.empty()) return erro;
-    if (auto erro = LeituraArmadurasVerificada(e, dados.GridAs, dados.GridAp); !erro.empty()) return erro;
-    return EtapasAnalise(e, escolhas.relacao);
+    Preparo preparo;
+    return Prepara(e, dados, escolhas, parametros, preparo);
 }
 
 } // namespace kodravin

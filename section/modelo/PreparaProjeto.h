@@ -1,7 +1,6 @@
 // The road from a project's texts to an analysis state, without windows: what
 // "Abrir" leaves in the state, and what an analysis button adds before its
-// analysis runs. The windows take the same steps through their handlers, with
-// the same conversions (EntradaTextos.h) and the same final stages.
+// analysis runs. The runner and the windows' analysis buttons take this one road.
 #pragma once
 
 #include "ArquivoProjeto.h"
@@ -59,9 +58,27 @@ std::string LeituraArmadurasVerificada(EstadoAnalise& e, const GradeTextos& grid
 // the domain limits. Returns the warning that stops the analysis, or an empty text.
 std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao);
 
-// An analysis button on an opened project: the checked settings, the
-// derivations, the bar and tendon tables, then EtapasAnalise. Returns the
-// warning that stops the analysis, or an empty text.
+// The steps of a preparation in their order; Pronta when every step passed.
+enum class EtapaPreparo { Secao, Geometria, Parametros, Concreto, AcoPassivo, AcoAtivo, Armaduras, Analise, Pronta };
+
+// What a preparation is asked to do, and how far it went: the windows show
+// what each passed step derived. `etapa` is kept up to date as the steps run,
+// so after a conversion error it names the step whose texts were refused.
+struct Preparo {
+    bool soTolerancia = false; // the homogenized section takes the tolerance only
+    bool etapasFinais = true;  // EtapasAnalise; the homogenized section stops before it
+    EtapaPreparo etapa = EtapaPreparo::Secao;
+    bool falta = false;        // the step stopped on an empty required edit
+    bool aberta = false;       // the polygon's grid needs its closing row
+};
+
+// The section from the grid (its reading and its gross properties, as
+// "Calcular Seção"), the checked settings, the derivations, the bar and tendon
+// tables, then EtapasAnalise. Returns the warning that stops it, or an empty text.
+std::string Prepara(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
+                    const TextosParametros& parametros, Preparo& preparo);
+
+// An analysis button: Prepara with every step.
 std::string PreparaAnalise(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
                            const TextosParametros& parametros);
 

@@ -68,6 +68,55 @@ TEST(PreparaProjeto, APreparationThatCannotGoOnSaysWhy)
     }
 }
 
+// The analysis buttons' road: the section from its grid speaks before the
+// settings, and the preparation says which step it stopped at, so the windows
+// show only what was derived.
+TEST(PreparaProjeto, ThePreparationReadsTheSectionFirstAndSaysWhereItStopped)
+{
+    const TextosParametros semTolerancia{"0", "20", "20", "1000"};
+    const TextosParametros semPontos{"0.00001", "0", "20", "1000"};
+    const struct {
+        const char* caso;
+        void (*muda)(DadosProjeto&);
+        TextosParametros parametros;
+        bool homogeneizada;
+        std::string aviso;
+        EtapaPreparo etapa;
+        bool falta;
+    } casos[] = {
+        {"two vertices and no tolerance",
+         [](DadosProjeto& d) { d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"", ""}}; }, semTolerancia,
+         false, "   A seção deve ter pelo menos três pontos!   ", EtapaPreparo::Secao, false},
+        {"empty fyk", [](DadosProjeto& d) { d.txtFyk.clear(); }, PADRAO, false, AVISO_FALTA_ACO_PASSIVO,
+         EtapaPreparo::AcoPassivo, true},
+        // The homogenized section copies the tolerance only and stops before stage I.
+        {"homogenized, no points", [](DadosProjeto&) {}, semPontos, true, "", EtapaPreparo::Pronta, false},
+        {"analysis, no points", [](DadosProjeto&) {}, semPontos, false,
+         "   O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000.   ", EtapaPreparo::Parametros, false},
+    };
+    for (const auto& c : casos) {
+        DadosProjeto d = teste::ProjetoPilar20x50();
+        c.muda(d);
+        EstadoAnalise e;
+        Preparo p;
+        p.soTolerancia = c.homogeneizada;
+        p.etapasFinais = !c.homogeneizada;
+        EXPECT_EQ(Prepara(e, d, {}, c.parametros, p), c.aviso) << c.caso;
+        EXPECT_EQ(p.etapa, c.etapa) << c.caso;
+        EXPECT_EQ(p.falta, c.falta) << c.caso;
+    }
+
+    // The open 20 x 50 grid of the project: read, closed, and its area 20 · 50 taken.
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "50"}, {"", ""}};
+    EstadoAnalise e;
+    Preparo p;
+    ASSERT_EQ(Prepara(e, d, {}, PADRAO, p), "");
+    EXPECT_TRUE(p.aberta);
+    EXPECT_EQ(e.modelo.NSEC, 5);
+    EXPECT_DOUBLE_EQ(e.brutas.AB, 1000);
+}
+
 TEST(PreparaProjeto, PolygonReadingClosesReversesAndRefuses)
 {
     const GradeTextos horario{TitulosSecao, {"0", "0"}, {"0", "50"}, {"20", "50"}, {"20", "0"}, {"", ""}};
