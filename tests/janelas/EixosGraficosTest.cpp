@@ -7,7 +7,6 @@
 
 #include "analyses/janelas/ComumDiagramas.h"
 #include "analyses/janelas/GraficoXY.h"
-#include "app/comum/MapaProjeto.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"
 
@@ -69,20 +68,6 @@ private:
 
 class EixosGraficos : public ProgramaTest {
 protected:
-    // The texts into the grids and edits, then the handlers that "Abrir" runs.
-    void Carrega(const kodravin::DadosProjeto& d)
-    {
-        for (const MapaProjeto& mapa :
-             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
-            PreencheGrade(mapa, d);
-            EscreveCampos(mapa, d);
-        }
-        ASSERT_TRUE(programa.Form5->txtFckEnter());
-        ASSERT_TRUE(programa.Form3->txtFykEnter());
-        ASSERT_TRUE(programa.Form4->txtFpykEnter());
-        programa.Form2->VerificaSecao();
-        programa.Form2->btCalcularSecaoClick();
-    }
     void VigiaTudo()
     {
         for (QWidget* janela : std::initializer_list<QWidget*>{programa.Form1, programa.Form8, programa.Form10,
