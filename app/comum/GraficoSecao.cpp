@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
     std::vector<Bolha> bolhas;
