@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 
 TForm9::TForm9() : Janela("Form9", "Relatório")
 {
@@ -35,11 +37,12 @@ TForm9::TForm9() : Janela("Form9", "Relatório")
 
 int TForm9::Linhas() const
 {
-    // The lines the memo shows; an empty memo holds none although its document has one block.
-    const QString texto = Memo1->toPlainText();
-    if (texto.isEmpty()) return 0;
-    int n = static_cast<int>(texto.count('\n')) + 1;
-    if (texto.endsWith('\n')) --n;
+    // The lines the memo shows, from its blocks, without reading its text: an
+    // empty memo holds none although its document has one block, and an empty
+    // last block (a text ending in a line break) is no line either.
+    const QTextDocument* documento = Memo1->document();
+    int n = documento->blockCount();
+    if (documento->lastBlock().length() <= 1) --n;
     return n;
 }
 

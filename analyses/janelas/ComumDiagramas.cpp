@@ -29,7 +29,9 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace diagramas {
 
@@ -91,13 +93,36 @@ void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
 {
     // An empty or undefined span would leave the axis without a range.
     if (!std::isfinite(minimo) || !std::isfinite(maximo)) minimo = -1, maximo = 1;
-    if (minimo == maximo) minimo -= 1, maximo += 1;
+    if (minimo > maximo) std::swap(minimo, maximo);
+    if (minimo == maximo) {
+        // A flat curve far from 0 still needs a span its doubles can tell apart.
+        const double folga = std::max(1.0, 1e-6 * std::fabs(minimo));
+        minimo -= folga;
+        maximo += folga;
+    }
+    const double amplitude = maximo - minimo;
+    const double passo = PassoRedondo(amplitude, n);
+    const double grandeza = std::max(std::fabs(minimo), std::fabs(maximo));
+    // Qt lays out a tick at every step from the anchor through the range as
+    // soon as either changes. While the range and the step change the axis
+    // keeps a fixed count of ticks, so no intermediate pair (a large new range
+    // over the small old step) lays out thousands of ticks and their labels.
+    eixo->setTickType(QValueAxis::TicksFixed);
+    if (eixo->tickCount() > n + 1) eixo->setTickCount(n + 1);
     eixo->setRange(minimo, maximo);
-    eixo->setTickType(QValueAxis::TicksDynamic);
+    const bool passoValido = std::isfinite(amplitude) && passo > 0 && std::isfinite(passo) &&
+                             amplitude / passo <= 2.0 * n && passo > 1e-12 * grandeza;
+    if (!passoValido) {
+        // A span too wide for a double or too narrow for its magnitude: evenly
+        // spaced ticks, written in full.
+        eixo->setTickCount(n + 1);
+        eixo->setLabelFormat("%.6g");
+        return;
+    }
     eixo->setTickAnchor(0);
-    const double passo = PassoRedondo(maximo - minimo, n);
     eixo->setTickInterval(passo);
     eixo->setLabelFormat(FormatoRotulos(passo));
+    eixo->setTickType(QValueAxis::TicksDynamic);
 }
 
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)

@@ -114,10 +114,18 @@ void GraficoXY::AjustaExtensao()
     };
     abre(x0, x1);
     abre(y0, y1);
+    // Values beyond what a double spans from end to end keep the extent shown.
+    if (!std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
     DezIntervalos(x0, x1);
     eixoX_->setRange(x0, x1);
+    // Qt's nice numbers start from the count of ticks shown: from the same
+    // five every time, the ticks follow the curve, not the runs before it,
+    // whose counts would otherwise grow run after run.
+    eixoY_->setTickCount(5);
     eixoY_->setRange(y0, y1);
-    eixoY_->applyNiceNumbers();
+    // They also count the ticks in an int from the ends over the step: a span
+    // tiny beside its magnitude would overflow it. Such a span keeps the five.
+    if ((y1 - y0) * 1e6 > std::max(std::fabs(y0), std::fabs(y1))) eixoY_->applyNiceNumbers();
 }
 
 std::vector<kodravin::PontoXY> PontosDe(const QXYSeries* serie)

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 std::vector<Bolha> BolhasGrade(const kodravin::GradeTextos& grade)
 {
     std::vector<Bolha> bolhas;
@@ -102,8 +104,9 @@ void GraficoSecao::Limpa()
 
 void GraficoSecao::DefineExtensao(double xmin, double xmax, double ymin, double ymax)
 {
-    eixoX_->setRange(xmin, xmax);
-    eixoY_->setRange(ymin, ymax);
+    // A pair that is not a finite, ordered span keeps the bounds shown.
+    if (std::isfinite(xmin) && std::isfinite(xmax) && xmin < xmax) eixoX_->setRange(xmin, xmax);
+    if (std::isfinite(ymin) && std::isfinite(ymax) && ymin < ymax) eixoY_->setRange(ymin, ymax);
     viewport()->update();
 }
 

@@ -5,6 +5,7 @@
 #include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/Arquivos.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
@@ -35,6 +36,33 @@ inline DadosProjeto ProjetoPilar20x50()
     d.txtFptk = "1900";
     d.txtEpud = "35";
     d.txtGamasp = "1.15";
+    return d;
+}
+
+// A bridge pier of 300 × 300 cm with 36 bars of 25 mm (4.91 cm² each), ten
+// on each face at 5 cm from it, corners shared, C30 and CA-50 as above.
+inline DadosProjeto ProjetoPilar300x300()
+{
+    DadosProjeto d = ProjetoPilar20x50();
+    d.GridSecao = {TitulosSecao, {"0", "0"}, {"300", "0"}, {"300", "300"}, {"0", "300"}, {"", ""}};
+    d.GridAs = {TitulosAs};
+    auto barra = [&d](double x, double y) {
+        auto texto = [](double v) {
+            char s[32];
+            std::snprintf(s, sizeof s, "%.4f", v);
+            return std::string(s);
+        };
+        d.GridAs.push_back({"25", "4.91", texto(300 - y), texto(x), texto(y)});
+    };
+    // Nine spaces of 290/9 cm along each face, counter-clockwise from (5, 5).
+    for (int k = 0; k < 9; ++k) {
+        const double a = 5 + k * 290.0 / 9, b = 295 - k * 290.0 / 9;
+        barra(a, 5);
+        barra(295, a);
+        barra(b, 295);
+        barra(5, b);
+    }
+    d.GridAs.emplace_back(5);
     return d;
 }
 

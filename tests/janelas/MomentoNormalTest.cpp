@@ -33,21 +33,6 @@ protected:
         Carrega(kodravin::LeProjeto(kodravin::LeArquivo(projeto.Caminho())));
     }
 
-    // The texts into the grids and edits, then the handlers that "Abrir" runs.
-    void Carrega(const kodravin::DadosProjeto& d)
-    {
-        for (const MapaProjeto& mapa :
-             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
-            PreencheGrade(mapa, d);
-            EscreveCampos(mapa, d);
-        }
-        ASSERT_TRUE(programa.Form5->txtFckEnter());
-        ASSERT_TRUE(programa.Form3->txtFykEnter());
-        ASSERT_TRUE(programa.Form4->txtFpykEnter());
-        programa.Form2->VerificaSecao();
-        programa.Form2->btCalcularSecaoClick();
-    }
-
     // The parabola-rectangle law and no stretched concrete, for hand-worked values.
     void LeiRetangular()
     {

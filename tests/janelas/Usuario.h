@@ -5,8 +5,10 @@
 #include "app/Aplicacao.h"
 #include "app/comum/Avisos.h"
 #include "app/comum/GradeEntrada.h"
+#include "app/comum/MapaProjeto.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
+#include "section/modelo/ArquivoProjeto.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +35,21 @@ protected:
     {
         Mensagens::MostraErro = erroAnterior_;
         Mensagens::MostraAviso = avisoAnterior_;
+    }
+
+    // A project's texts into the grids and edits, then the handlers that "Abrir" runs.
+    void Carrega(const kodravin::DadosProjeto& d)
+    {
+        for (const MapaProjeto& mapa :
+             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
+            PreencheGrade(mapa, d);
+            EscreveCampos(mapa, d);
+        }
+        ASSERT_TRUE(programa.Form5->txtFckEnter());
+        ASSERT_TRUE(programa.Form3->txtFykEnter());
+        ASSERT_TRUE(programa.Form4->txtFpykEnter());
+        programa.Form2->VerificaSecao();
+        programa.Form2->btCalcularSecaoClick();
     }
 
     // Types a text into an emptied edit.
