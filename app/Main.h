@@ -65,6 +65,8 @@ public:
 private:
     // Writes the project to the path; the old file stays whole when this fails.
     void Grava(const QString& caminho);
+    // The material values checked for saving; false, after the message, when one was refused.
+    bool Salvavel();
 
     Programa& programa;
 };

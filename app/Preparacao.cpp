@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 
+#include <exception>
+
 namespace {
 
 bool Avisa(const std::string& aviso)
@@ -42,6 +44,20 @@ void MostraPreparo(Programa& programa, const kodravin::Preparo& p, bool completa
                               TextosGrade(programa.Form4->GridAp)};
 }
 
+// A refused preparation leaves a state that describes no data on screen: the
+// open analysis windows drop what they show of the earlier data, the report
+// says why, and nothing is evaluated until a preparation succeeds.
+void Recusada(Programa& programa, const std::string& motivo)
+{
+    programa.DefineEstadoPreparado(false);
+    QString texto = QString::fromStdString(motivo).simplified();
+    programa.Relatorio().Escreve("     Preparação da análise recusada: " + texto.toStdString());
+    if (programa.Form8->isVisible()) programa.Form8->PreparoRecusado();
+    if (programa.Form10->isVisible()) programa.Form10->PreparoRecusado();
+    if (programa.Form11->isVisible()) programa.Form11->PreparoRecusado();
+    if (programa.Form12->isVisible()) programa.Form12->PreparoRecusado();
+}
+
 // The library's preparation from the entry windows' texts; the windows then
 // show what it derived. The homogenized section takes the tolerance only and
 // stops before the analysis stages.
@@ -57,11 +73,18 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
     try {
         aviso = kodravin::Prepara(programa.estado, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos,
                                   preparo);
-    } catch (...) {
+    } catch (const std::exception& e) {
         MostraPreparo(programa, preparo, false);
+        programa.Form6->ConfereDados();
+        Recusada(programa, e.what());
         throw;
     }
     MostraPreparo(programa, preparo, true);
+    programa.Form6->ConfereDados();
+    if (!aviso.empty()) Recusada(programa, aviso);
+    // The homogenized section's preparation stops before the domain limits:
+    // the analysis windows still wait for a full one.
+    else if (!homogeneizada) programa.DefineEstadoPreparado(true);
     return Avisa(aviso);
 }
 

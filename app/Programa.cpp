@@ -58,9 +58,12 @@ void Programa::Liga()
     };
     QObject::connect(Form2, &TForm2::SecaoAlterada, Form3, profundidades);
     // The homogenized section on view belongs to the materials and bars it was computed with.
-    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form6, &TForm6::Fecha);
-    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form6, &TForm6::Fecha);
-    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form6, &TForm6::Fecha);
+    // An insertion or removal closes it at once; a derivation only when it changed what it shows.
+    QObject::connect(Form3, &TForm3::ArmadurasAlteradas, Form6, &TForm6::Fecha);
+    QObject::connect(Form4, &TForm4::ArmadurasAlteradas, Form6, &TForm6::Fecha);
+    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form6, &TForm6::ConfereDados);
+    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form6, &TForm6::ConfereDados);
+    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form6, &TForm6::ConfereDados);
     QObject::connect(Form3, &TForm3::AcoDerivado, Form6, &TForm6::EscreveRelacaoPassiva);
     QObject::connect(Form4, &TForm4::AcoDerivado, Form6, &TForm6::EscreveRelacaoAtiva);
     QObject::connect(Form5, &TForm5::ConcretoDerivado, Form6, [this] {

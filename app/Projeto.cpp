@@ -196,11 +196,12 @@ void TForm1::SalvarClick()
         SalvarComoClick();
         return;
     }
-    Grava(windowTitle());
+    if (Salvavel()) Grava(windowTitle());
 }
 
 void TForm1::SalvarComoClick()
 {
+    if (!Salvavel()) return;
     const QString escolhido = DialogosProjeto::Salva(this, FILTRO_SALVAR, EXTENSAO_PROJETO);
     if (escolhido.isEmpty()) return;
     const QString caminho = ComExtensao(escolhido, EXTENSAO_PROJETO);
@@ -216,6 +217,20 @@ void TForm1::Grava(const QString& caminho)
     } catch (const kodravin::ErroArquivo& e) {
         throw std::runtime_error(std::string(e.what()) +
                                  "\nO projeto não foi salvo; um arquivo que já existia ficou como estava.");
+    }
+}
+
+bool TForm1::Salvavel()
+{
+    // The material values are checked as the analysis buttons check them, the
+    // pairs of their laws included, before any dialog: a refused value goes
+    // back to its last accepted text, so that one mistake makes one message.
+    static const std::string NAO_SALVO = "\n   O projeto não foi salvo.   ";
+    try {
+        return programa.Form5->ConfereComPares(NAO_SALVO) && programa.Form3->ConfereComPares(NAO_SALVO) &&
+               programa.Form4->ConfereComPares(NAO_SALVO);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + "\nO projeto não foi salvo.");
     }
 }
 

@@ -93,6 +93,16 @@ void GraficoXY::Define(QLineSeries* serie, const std::vector<kodravin::PontoXY>&
 void GraficoXY::Limpa()
 {
     for (auto* s : series_) s->clear();
+    AjustaExtensao();
+}
+
+void GraficoXY::DefineExtensaoVazia(double xmin, double xmax, double ymin, double ymax)
+{
+    vazia_[0] = xmin;
+    vazia_[1] = xmax;
+    vazia_[2] = ymin;
+    vazia_[3] = ymax;
+    AjustaExtensao();
 }
 
 void GraficoXY::AjustaExtensao()
@@ -105,7 +115,12 @@ void GraficoXY::AjustaExtensao()
             y0 = std::min(y0, p.y());
             y1 = std::max(y1, p.y());
         }
-    if (x0 > x1) return;
+    if (x0 > x1) {
+        // Nothing drawn: no extent of points that are gone.
+        eixoX_->setRange(vazia_[0], vazia_[1]);
+        eixoY_->setRange(vazia_[2], vazia_[3]);
+        return;
+    }
     auto abre = [](double& a, double& b) {
         // A single value or a flat curve still needs an extent around it.
         const double folga = b > a ? 0.05 * (b - a) : std::max(1.0, 0.05 * std::fabs(a));

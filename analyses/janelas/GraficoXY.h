@@ -23,15 +23,19 @@ public:
 
     // Replaces the points of a series and fits the extent to every series.
     void Define(QLineSeries* serie, const std::vector<kodravin::PontoXY>& pontos);
-    // Empties every series; the extent stays.
+    // Empties every series; the chart takes its empty extent.
     void Limpa();
-    // The extent that holds every point shown, a little beyond them.
+    // The extent that holds every point shown, a little beyond them; the
+    // empty extent when no series holds a point.
     void AjustaExtensao();
+    // The extent of the chart with nothing to show (−1 to 1 unless set).
+    void DefineExtensaoVazia(double xmin, double xmax, double ymin, double ymax);
 
 private:
     QValueAxis* eixoX_;
     QValueAxis* eixoY_;
     std::vector<QLineSeries*> series_;
+    double vazia_[4] = {-1, 1, -1, 1};
 };
 
 // The points of a series, as the export reads them.

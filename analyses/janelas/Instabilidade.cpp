@@ -4,6 +4,7 @@
 
 #include "app/comum/Avisos.h"
 #include "app/comum/Controles.h"
+#include "app/comum/GradeEntrada.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 
@@ -98,6 +99,7 @@ TForm12::TForm12(Contexto& c)
     for (QComboBox* c : {cmbNo1, cmbNo2, cmbIncremento})
         connect(c, &QComboBox::currentIndexChanged, this, Protegido([this] { rbtXYChange(); }));
     connect(txtNn, &QLineEdit::editingFinished, this, Protegido([this] { txtNnExit(); }));
+    nosAceitos_ = txtNn->text();
 }
 
 void TForm12::CriaDados()
@@ -216,6 +218,8 @@ void TForm12::CriaResultados()
     ChartMM->setGeometry(0, 0, 600, 636);
     // Mx grows to the left, as the Mx-My diagram is drawn.
     ChartMM->EixoX()->setReverse(true);
+    // The interaction chart copies the Mx-My window's, whose empty extent is 0 to 10.
+    ChartMM->DefineExtensaoVazia(0, 10, 0, 10);
     Serie3 = ChartMM->NovaSerie("Serie3", Qt::blue, true);
     Serie4 = ChartMM->NovaSerie("Serie4", Qt::red, false);
     Serie5 = ChartMM->NovaSerie("Serie5", Qt::black, false);
@@ -274,6 +278,12 @@ void TForm12::Inicio()
     padrao_.reset();
 }
 
+void TForm12::PreparoRecusado()
+{
+    Inicio();
+    rbtXYChange();
+}
+
 void TForm12::CondicoesContorno()
 {
     if (rbtBiApoiado->isChecked()) {
@@ -305,8 +315,22 @@ void TForm12::txtNnExit()
 {
     cmbNo1->clear();
     cmbNo2->clear();
+    int lido = 0;
+    try {
+        lido = InteiroDoCampo(txtNn);
+    } catch (...) {
+        // The count refused goes back to the last one taken, with its lists,
+        // so that the method's button finds no second mistake in it.
+        txtNn->setText(nosAceitos_);
+        const auto n = ContagemDe(txtNn);
+        const int m = n ? std::min(*n, kodravin::MAX_NOS_PILAR) : 0;
+        PreencheLista(cmbNo1, 0, m - 1);
+        PreencheLista(cmbNo2, 0, m - 1);
+        throw;
+    }
+    nosAceitos_ = txtNn->text();
     // More nodes than a run accepts would never be drawn.
-    const int n = std::min(InteiroDoCampo(txtNn), kodravin::MAX_NOS_PILAR);
+    const int n = std::min(lido, kodravin::MAX_NOS_PILAR);
     PreencheLista(cmbNo1, 0, n - 1);
     PreencheLista(cmbNo2, 0, n - 1);
     rbtXYChange();

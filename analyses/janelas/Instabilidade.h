@@ -117,6 +117,10 @@ public:
     QWidget* TabSheet5;
     QTableWidget* GridRelatorio;
 
+    // Shows nothing of the earlier data after a refused preparation: the
+    // curve, the panel, the grids and the section view are emptied.
+    void PreparoRecusado();
+
 protected:
     void Inicio() override;
 
@@ -153,6 +157,8 @@ private:
     // The column each of them was run for.
     kodravin::DadosPilar dadosGeral_, dadosPadrao_;
 
+    // The node count as last taken on leaving its edit.
+    QString nosAceitos_;
     Contexto& contexto;
     kodravin::EstadoAnalise& estado;
 };

@@ -128,7 +128,7 @@ bool MesmaColuna(const DadosPilar& a, const DadosPilar& b)
 
 void TForm12::btMetodoGeralClick()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const auto d = LeDados(true);
     if (!d) return;
     {
@@ -154,7 +154,7 @@ void TForm12::btMetodoGeralClick()
 
 void TForm12::btMetodoPilarPadraoClick()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const auto d = LeDados(false);
     if (!d) return;
     {

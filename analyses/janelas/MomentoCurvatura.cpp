@@ -189,7 +189,7 @@ void TForm11::Inicio()
 
 void TForm11::cmbVariavelChange()
 {
-    if (contexto.EmExecucao() || cmbVariavel->currentIndex() < 0) return;
+    if (contexto.EmExecucao() || cmbVariavel->currentIndex() < 0 || !contexto.ConfereEstadoPreparado()) return;
     bool desenhado = false;
     {
         const BloqueioExecucao bloqueio(contexto.Execucao());
@@ -234,7 +234,7 @@ bool TForm11::MomentoCurvatura()
 
 void TForm11::txtNormalChange()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
     const bool desenhado = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
     // The curvature left in txtK is checked against the new ultimate one.
@@ -243,7 +243,7 @@ void TForm11::txtNormalChange()
 
 void TForm11::txtKChange()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const double Kkm = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
         kodravin::ConfereCurvatura(Kkm, ultimo_, estado.parametros.NPONTOS, N_);
@@ -313,6 +313,17 @@ void TForm11::LimpaResultados()
     Serie3->clear();
     GrafDeformacao->upperSeries()->clear();
     GrafTensao->upperSeries()->clear();
+}
+
+void TForm11::PreparoRecusado()
+{
+    for (QLineSeries* s : {Serie1, Serie2}) s->clear();
+    curvaKx_.clear();
+    curvaKy_.clear();
+    temDiagrama_ = false;
+    ultimo_ = kodravin::EstadoUltimo{};
+    LimpaResultados();
+    Chart1->Apaga();
 }
 
 void TForm11::btExportarClick()

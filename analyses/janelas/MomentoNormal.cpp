@@ -152,7 +152,7 @@ void TForm8::Inicio()
 
 void TForm8::cmbVariavelChange()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const BloqueioExecucao bloqueio(contexto.Execucao());
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(cmbVariavel->currentIndex())));
     MomentoNormal();
@@ -173,6 +173,7 @@ void TForm8::MomentoNormal()
 
 void TForm8::txtNormalChange()
 {
+    if (!contexto.ConfereEstadoPreparado()) return;
     // The user's locale, strictly: a text that is no number stops here, before anything is logged.
     const double N = NumeroDoCampo(txtNormal, [](const std::string& t) { return kodravin::StrToFloat(t); });
     kodravin::ResultadoPontoMN r;
@@ -211,6 +212,15 @@ void TForm8::LimpaResultados()
     }
     Chart1->ApagaLinhaNeutra();
     Serie2->clear();
+}
+
+void TForm8::PreparoRecusado()
+{
+    Serie1->clear();
+    curva_.clear();
+    LimpaResultados();
+    Chart1->Apaga();
+    DefineExtensaoDiagrama(-10, 10, -10, 10);
 }
 
 void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(contexto); }

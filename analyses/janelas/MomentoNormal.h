@@ -85,6 +85,10 @@ public:
     void DesenhoAPassiva();
     void DesenhoAAtiva();
 
+    // Shows nothing of the earlier data after a refused preparation: the
+    // curve, the panel, the grids and the section view are emptied.
+    void PreparoRecusado();
+
 protected:
     void Inicio() override;
 

@@ -153,7 +153,7 @@ bool TForm10::MomentoXMomentoY()
 
 void TForm10::txtNormalChange()
 {
-    if (contexto.EmExecucao()) return;
+    if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
     const bool desenhada = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MXMY, txtNormal->text(), [this] { return MomentoXMomentoY(); });
     if (desenhada) txtAnguloChange();
@@ -161,6 +161,7 @@ void TForm10::txtNormalChange()
 
 void TForm10::txtAnguloChange()
 {
+    if (!contexto.ConfereEstadoPreparado()) return;
     const double N = LeNormal();
     NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
     const BloqueioExecucao bloqueio(contexto.Execucao());
@@ -191,6 +192,15 @@ void TForm10::LimpaResultados()
     LimpaGrade(GridDefAcoA);
     Chart1->ApagaLinhaNeutra();
     Serie2->clear();
+}
+
+void TForm10::PreparoRecusado()
+{
+    Serie1->clear();
+    curva_.clear();
+    LimpaResultados();
+    Chart1->Apaga();
+    for (QValueAxis* eixo : {EixoX, EixoY}) diagramas::DefineEixo(eixo, 0, 10);
 }
 
 void TForm10::btExportarClick()

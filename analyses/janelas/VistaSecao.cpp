@@ -76,6 +76,12 @@ void VistaSecao::ApagaLinhaNeutra()
     viewport()->update();
 }
 
+void VistaSecao::Apaga()
+{
+    Limpa();
+    ApagaLinhaNeutra();
+}
+
 void VistaSecao::drawForeground(QPainter* pintor, const QRectF& area)
 {
     GraficoSecao::drawForeground(pintor, area);

@@ -23,6 +23,8 @@ public:
     void DesenhoAAtiva(Contexto& contexto);
     // Removes the neutral line; the section stays drawn.
     void ApagaLinhaNeutra();
+    // Removes everything: the section, its bars and tendons, the neutral line.
+    void Apaga();
 
 protected:
     // The polygon is painted over the series; the neutral line goes over it.

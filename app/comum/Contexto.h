@@ -3,6 +3,7 @@
 // setting and the entry texts an analysis draws from.
 #pragma once
 
+#include "Avisos.h"
 #include "Execucao.h"
 #include "section/modelo/Armaduras.h"
 #include "section/modelo/EstadoAnalise.h"
@@ -29,6 +30,22 @@ public:
     virtual kodravin::GradeTextos TextosBarras() const = 0;
     virtual kodravin::GradeTextos TextosCabos() const = 0;
 
+    // False from a refused preparation until an analysis button's preparation
+    // succeeds: the state then no longer describes the data on screen, and no
+    // analysis window evaluates anything on it.
+    bool EstadoPreparado() const { return preparado_; }
+    void DefineEstadoPreparado(bool preparado) { preparado_ = preparado; }
+    // What an evaluation asks first: false, after one warning, while the state
+    // is not prepared.
+    bool ConfereEstadoPreparado() const
+    {
+        if (!preparado_)
+            Atencao("   Os dados foram alterados e a última preparação da análise foi recusada: corrija os dados "
+                    "e pressione de novo o botão da análise.   ");
+        return preparado_;
+    }
+
 private:
     Ocupacao& ocupacao_;
+    bool preparado_ = true;
 };

@@ -37,6 +37,18 @@ int InteiroDoCampo(const QLineEdit* edit)
     return Converte(edit, [](const std::string& t) { return kodravin::StrToInt(t); });
 }
 
+std::runtime_error ErroDoCampo(std::initializer_list<CampoNomeado> campos, const std::exception& erro)
+{
+    for (const CampoNomeado& c : campos) {
+        try {
+            kodravin::VERIFICAFORMATO(c.edit->text().toStdString());
+        } catch (const kodravin::ErroConversao& e) {
+            return std::runtime_error(std::string(c.nome) + ": " + e.what());
+        }
+    }
+    return std::runtime_error(erro.what());
+}
+
 QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto, int x,
                             int y, int larguraRotulo, int larguraEdit, bool acima)
 {

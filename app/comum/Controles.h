@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 
 // A labelled edit: the edit carries the name, its label (named name + "Label")
@@ -20,6 +22,16 @@ QLabel* RotuloDe(QLineEdit* edit);
 // user knows which entry to mend.
 double NumeroDoCampo(const QLineEdit* edit, double (*converte)(const std::string&));
 int InteiroDoCampo(const QLineEdit* edit);
+
+// A field of a window and the name a message gives it ("fck (MPa)", "γc").
+struct CampoNomeado {
+    const QLineEdit* edit;
+    const char* nome;
+};
+// The error of a conversion that failed somewhere in a group of fields, with
+// the first field whose text is no number named in front; the error as it
+// was when none of them is at fault.
+std::runtime_error ErroDoCampo(std::initializer_list<CampoNomeado> campos, const std::exception& erro);
 
 // A plain label with a name.
 QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QTableWidgetItem* NovoItem(const QString& texto, bool titulo)
@@ -31,6 +33,24 @@ void PreencheLinha(QTableWidget* grade, int linha)
         if (!grade->item(linha, c)) grade->setItem(linha, c, NovoItem(QString(), linha == 0));
 }
 
+// Room around a cell's text: the item's margins and the grid line.
+constexpr int FOLGA_CELULA = 14;
+
+// A column never hides its texts: it widens to the widest one of the rows
+// that changed (the grid scrolls sideways where the window is too narrow).
+void AlargaColunas(QTableWidget* grade, int linha0, int linha1, int coluna0, int coluna1)
+{
+    for (int c = coluna0; c <= coluna1; ++c) {
+        int largura = grade->columnWidth(c);
+        for (int r = linha0; r <= linha1; ++r) {
+            const QTableWidgetItem* item = grade->item(r, c);
+            if (!item || item->text().isEmpty()) continue;
+            largura = std::max(largura, QFontMetrics(item->font()).horizontalAdvance(item->text()) + FOLGA_CELULA);
+        }
+        if (largura > grade->columnWidth(c)) grade->setColumnWidth(c, largura);
+    }
+}
+
 void SelecionaUltima(QTableWidget* grade)
 {
     grade->setCurrentCell(grade->rowCount() - 1, 0);
@@ -49,6 +69,10 @@ QTableWidget* CriaGradeEntrada(QWidget* pai, const QString& nome, const QStringL
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(grade->model(), &QAbstractItemModel::dataChanged, grade,
+                     [grade](const QModelIndex& a, const QModelIndex& b) {
+                         AlargaColunas(grade, a.row(), b.row(), a.column(), b.column());
+                     });
     PreencheLinha(grade, 0);
     PreencheLinha(grade, 1);
     EscreveTitulos(grade, titulos);

@@ -76,6 +76,11 @@ private:
     QStringList textos_;
 };
 
+// How a material window's derivation ended: the design values derived; left
+// waiting (an empty required edit, or a pair whose second value is still to
+// come); or refused with a message.
+enum class Derivacao { Feita, Espera, Recusada };
+
 // Marks a handler as running for as long as it runs.
 class Guarda {
 public:

@@ -110,6 +110,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
     aceitos_.Define({txtFpyk, txtFptk, txtEp, txtGamasp, txtEpud, txtGamapF, txtGamapD});
+    contagemAceita_ = txtNbAtiva->text();
 }
 
 void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
@@ -130,9 +131,10 @@ void TForm4::cmbDiametroApChange()
     if (indice < kodravin::NUMERO_CORDOALHAS) {
         // While the count is being retyped it is no number yet; the area waits.
         if (const auto n = ContagemDe(txtNbAtiva)) {
-            // No area nor force of a count below one: the insertion refuses the count.
-            if (*n < 1) return;
+            // No area nor force of a count out of range: the insertion refuses the count.
+            if (!kodravin::VerificaGrupo(*n, 1).empty()) return;
             txtAp->setText(TextoGeral(kodravin::AreaCordoalhas(*n, indice)));
+            contagemAceita_ = txtNbAtiva->text();
         }
     } else {
         Panel1->setEnabled(true);
@@ -153,22 +155,31 @@ void TForm4::EstimaPinfinitoClick()
 
 void TForm4::btInserirArmaduraAClick()
 {
-    emit MateriaisAlterados();
+    emit ArmadurasAlteradas();
     if (Preenchido(txtPontoXAp) && Preenchido(txtPontoYAp) && Preenchido(txtSAp) && Preenchido(txtNbAtiva) &&
         Preenchido(txtPinf)) {
-        const int n = kodravin::StrToInt(txtNbAtiva->text().toStdString());
+        int n = 0;
+        try {
+            n = InteiroDoCampo(txtNbAtiva);
+        } catch (...) {
+            // A count refused shows again the count its area belongs to.
+            txtNbAtiva->setText(contagemAceita_);
+            throw;
+        }
         const double x0 = Numero(txtPontoXAp);
         const double y = Numero(txtPontoYAp);
         const double s = Numero(txtSAp);
         const double area = Numero(txtAp);
         const double pinf = Numero(txtPinf);
         std::string erro = kodravin::VerificaGrupo(n, area);
+        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbAtiva->setText(contagemAceita_);
         if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
         std::vector<std::vector<double>> itens;
         if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, &pinf, erro);
         if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
+            contagemAceita_ = txtNbAtiva->text();
             const QString tamanho = cmbDiametroAp->currentText();
             for (const auto& c : itens)
                 InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
@@ -180,48 +191,78 @@ void TForm4::btInserirArmaduraAClick()
 
 void TForm4::btRemoverArmaduraAClick()
 {
-    emit MateriaisAlterados();
+    emit ArmadurasAlteradas();
     RemoveItem(GridAp);
     DesenhoAAtiva();
 }
 
-bool TForm4::txtFpykEnter()
+bool TForm4::txtFpykEnter() { return Deriva(false, {}) == Derivacao::Feita; }
+
+bool TForm4::ConfereComPares(const std::string& consequencia)
+{
+    return Deriva(true, consequencia) != Derivacao::Recusada;
+}
+
+Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
 {
     // The warning box takes the focus from the edit, which would finish it a second time.
-    if (derivando_) return false;
+    if (derivando_) return Derivacao::Espera;
     const Guarda guarda(derivando_);
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
-    const std::optional<kodravin::EntradaAcoAtivo> e = kodravin::EntradaAcoAtivoDeTextos(Textos());
+    std::optional<kodravin::EntradaAcoAtivo> e;
+    try {
+        e = kodravin::EntradaAcoAtivoDeTextos(Textos());
+    } catch (const kodravin::ErroConversao& erro) {
+        throw ErroDoCampo({{txtFpyk, "fpyk (MPa)"}, {txtFptk, "fptk (MPa)"}, {txtEp, "Ep (MPa)"},
+                           {txtGamasp, "γs"}, {txtEpud, "εpud (‰)"}, {txtGamapF, "γp fav."},
+                           {txtGamapD, "γp desfav."}},
+                          erro);
+    }
     if (!e) {
         tentativa.Mantem();
-        return false;
+        return Derivacao::Espera;
     }
-    kodravin::PropriedadesMateriais& m = estado.materiais;
-    if (const std::string erro = kodravin::DerivaAcoAtivo(*e, m); !erro.empty()) {
-        Atencao(QString::fromStdString(erro));
-        return false;
+    if (const std::string erro = kodravin::VerificaFaixasAcoAtivo(*e); !erro.empty()) {
+        Atencao(QString::fromStdString(erro + consequencia));
+        return Derivacao::Recusada;
     }
+    if (const std::string erro = kodravin::VerificaParesAcoAtivo(*e); !erro.empty()) {
+        // Each value lies in its range: the texts stay, so that the other value
+        // of the pair can follow; the law waits for it.
+        kodravin::PropriedadesMateriais mostrado = estado.materiais;
+        kodravin::AtribuiAcoAtivo(*e, mostrado);
+        MostraDerivados(mostrado);
+        tentativa.Aceita();
+        if (!pares) return Derivacao::Espera;
+        Atencao(QString::fromStdString(erro + consequencia));
+        return Derivacao::Recusada;
+    }
+    kodravin::DerivaAcoAtivo(*e, estado.materiais);
     Derivado(tentativa);
-    return true;
+    emit MateriaisAlterados();
+    return Derivacao::Feita;
 }
 
 void TForm4::Preparado(bool derivado)
 {
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
     if (derivado) Derivado(tentativa);
+    emit MateriaisAlterados();
 }
 
 // The derived values shown, the signal sent, the texts taken.
 void TForm4::Derivado(TextosAceitos::Tentativa& tentativa)
 {
-    const kodravin::PropriedadesMateriais& m = estado.materiais;
+    MostraDerivados(estado.materiais);
+    emit AcoDerivado();
+    tentativa.Aceita();
+}
+
+void TForm4::MostraDerivados(const kodravin::PropriedadesMateriais& m)
+{
     txtFpyd->setText(TextoArredondado(m.FPYD * 10, 2));
     txtFptd->setText(TextoArredondado(m.FPTD * 10, 2));
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
-    emit AcoDerivado();
-    tentativa.Aceita();
 }
 
 MapaProjeto TForm4::Mapa() const

@@ -58,8 +58,13 @@ public:
     void btInserirArmaduraAClick();
     void btRemoverArmaduraAClick();
     // The prestressing steel's design values; false when they were left as
-    // they were (an empty required edit, or a value refused with a message).
+    // they were (an empty required edit, a value refused with a message, or
+    // fptk/fpyk or εpud/εpyd not yet in order). Leaving an edit checks each
+    // value's own range; the pairs wait until both are used.
     bool txtFpykEnter();
+    // The same with the pairs checked too, as saving needs them; a refusal's
+    // message ends with the consequence given. False only when refused.
+    bool ConfereComPares(const std::string& consequencia);
     // The preparation of an analysis button reached this window's derivation:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
@@ -77,15 +82,21 @@ signals:
     void MateriaisAlterados();
     // New design values of the steel: its modular ratio follows.
     void AcoDerivado();
+    // A tendon was inserted or removed.
+    void ArmadurasAlteradas();
 
 protected:
     void Inicio() override;
 
 private:
     void Derivado(TextosAceitos::Tentativa& tentativa);
+    Derivacao Deriva(bool pares, const std::string& consequencia);
+    void MostraDerivados(const kodravin::PropriedadesMateriais& m);
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
     TextosAceitos aceitos_;
+    // The count the area and force on view were computed for.
+    QString contagemAceita_;
 };

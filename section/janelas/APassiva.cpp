@@ -89,6 +89,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     for (QLineEdit* e : {txtFyk, txtEs, txtGamas})
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
     aceitos_.Define({txtFyk, txtEs, txtGamas});
+    contagemAceita_ = txtNbPassiva->text();
 }
 
 void TForm3::Inicio() { EscreveTitulos(GridAs, TITULOS); }
@@ -111,27 +112,31 @@ void TForm3::cmbDiametroAsChange()
     // While the count is being retyped it is no number yet; the area waits.
     const auto n = ContagemDe(txtNbPassiva);
     if (!n) return;
-    // No area of a count below one: the insertion refuses the count.
-    if (*n < 1) return;
+    // No area of a count out of range: the insertion refuses the count.
+    if (!kodravin::VerificaGrupo(*n, 1).empty()) return;
     const double diametro = kodravin::VERIFICAFORMATO(cmbDiametroAs->currentText().trimmed().toStdString());
     txtAs->setText(TextoGeral(kodravin::AreaBarras(*n, diametro)));
+    contagemAceita_ = txtNbPassiva->text();
 }
 
 void TForm3::btInserirArmaduraClick()
 {
-    emit MateriaisAlterados();
+    emit ArmadurasAlteradas();
     if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
-        const int n = kodravin::StrToInt(txtNbPassiva->text().toStdString());
+        const int n = ContagemRecusavel();
         const double x0 = Numero(txtPontoXAs);
         const double y = Numero(txtPontoYAs);
         const double s = Numero(txtSAs);
         const double area = Numero(txtAs);
         std::string erro = kodravin::VerificaGrupo(n, area);
+        // A count refused shows again the count its area belongs to.
+        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbPassiva->setText(contagemAceita_);
         std::vector<std::vector<double>> itens;
         if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, nullptr, erro);
         if (!erro.empty()) {
             Atencao(QString::fromStdString(erro));
         } else {
+            contagemAceita_ = txtNbPassiva->text();
             const QString diametro = cmbDiametroAs->currentText();
             for (const auto& c : itens)
                 InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
@@ -140,39 +145,58 @@ void TForm3::btInserirArmaduraClick()
     DesenhoAPassiva();
 }
 
+int TForm3::ContagemRecusavel()
+{
+    try {
+        return InteiroDoCampo(txtNbPassiva);
+    } catch (...) {
+        txtNbPassiva->setText(contagemAceita_);
+        throw;
+    }
+}
+
 void TForm3::btRemoverArmaduraClick()
 {
-    emit MateriaisAlterados();
+    emit ArmadurasAlteradas();
     RemoveItem(GridAs);
     DesenhoAPassiva();
 }
 
-bool TForm3::txtFykEnter()
+bool TForm3::txtFykEnter() { return Deriva({}) == Derivacao::Feita; }
+
+bool TForm3::ConfereComPares(const std::string& consequencia) { return Deriva(consequencia) != Derivacao::Recusada; }
+
+Derivacao TForm3::Deriva(const std::string& consequencia)
 {
     // The warning box takes the focus from the edit, which would finish it a second time.
-    if (derivando_) return false;
+    if (derivando_) return Derivacao::Espera;
     const Guarda guarda(derivando_);
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
-    const std::optional<kodravin::EntradaAcoPassivo> e = kodravin::EntradaAcoPassivoDeTextos(Textos());
+    std::optional<kodravin::EntradaAcoPassivo> e;
+    try {
+        e = kodravin::EntradaAcoPassivoDeTextos(Textos());
+    } catch (const kodravin::ErroConversao& erro) {
+        throw ErroDoCampo({{txtFyk, "fyk (MPa)"}, {txtEs, "Es (MPa)"}, {txtGamas, "γs"}}, erro);
+    }
     if (!e) {
         tentativa.Mantem();
-        return false;
+        return Derivacao::Espera;
     }
     kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
-        Atencao(QString::fromStdString(erro));
-        return false;
+        Atencao(QString::fromStdString(erro + consequencia));
+        return Derivacao::Recusada;
     }
     Derivado(tentativa);
-    return true;
+    emit MateriaisAlterados();
+    return Derivacao::Feita;
 }
 
 void TForm3::Preparado(bool derivado)
 {
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
     if (derivado) Derivado(tentativa);
+    emit MateriaisAlterados();
 }
 
 // The derived values shown, the signal sent, the texts taken.

@@ -50,6 +50,9 @@ public:
     // The steel's design values; false when they were left as they were
     // (an empty required edit, or a value refused with a message).
     bool txtFykEnter();
+    // The same as saving asks for it: the message of a refusal ends with the
+    // consequence given. False only when refused.
+    bool ConfereComPares(const std::string& consequencia);
     // The preparation of an analysis button reached this window's derivation:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
@@ -67,12 +70,19 @@ signals:
     void MateriaisAlterados();
     // New design values of the steel: its modular ratio follows.
     void AcoDerivado();
+    // A bar was inserted or removed.
+    void ArmadurasAlteradas();
 
 protected:
     void Inicio() override;
 
 private:
     void Derivado(TextosAceitos::Tentativa& tentativa);
+    Derivacao Deriva(const std::string& consequencia);
+    // The count of the group to insert; one that is no integer goes back to the
+    // count the area was computed for before its error is raised.
+    int ContagemRecusavel();
+    QString contagemAceita_;
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;

@@ -183,39 +183,76 @@ kodravin::OpcoesConcreto TForm5::Opcoes() const
     return o;
 }
 
-bool TForm5::txtFckEnter()
+bool TForm5::txtFckEnter() { return Deriva(false, {}) == Derivacao::Feita; }
+
+bool TForm5::ConfereComPares(const std::string& consequencia)
+{
+    return Deriva(true, consequencia) != Derivacao::Recusada;
+}
+
+Derivacao TForm5::Deriva(bool pares, const std::string& consequencia)
 {
     // The warning box takes the focus from the edit, which would finish it a second time.
-    if (derivando_) return false;
+    if (derivando_) return Derivacao::Espera;
     const Guarda guarda(derivando_);
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
-    const std::optional<kodravin::EntradaConcreto> entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
+    std::optional<kodravin::EntradaConcreto> entrada;
+    try {
+        entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
+    } catch (const kodravin::ErroConversao& erro) {
+        // Eci, Ecs, εc2, εcu and fctm are read only without the standard's values.
+        if (chkNBR6118->isChecked())
+            throw ErroDoCampo({{txtFck, "fck (MPa)"}, {txtGamac, "γc"}, {txtAlfa, "α"}, {txtBeta, "β"},
+                               {txtEut, "εut (‰)"}},
+                              erro);
+        throw ErroDoCampo({{txtFck, "fck (MPa)"}, {txtGamac, "γc"}, {txtAlfa, "α"}, {txtBeta, "β"},
+                           {txtEut, "εut (‰)"}, {txtEci, "Eci (MPa)"}, {txtEcs, "Ecs (MPa)"},
+                           {txtEmax, "εc2 (‰)"}, {txtEu, "εcu (‰)"}, {txtFctm, "fctm (MPa)"}},
+                          erro);
+    }
     if (!entrada) {
         tentativa.Mantem();
-        return false;
+        return Derivacao::Espera;
     }
     const kodravin::EntradaConcreto& e = *entrada;
-    kodravin::PropriedadesMateriais& m = estado.materiais;
-    if (const std::string erro = kodravin::DerivaConcreto(e, m); !erro.empty()) {
-        Atencao(QString::fromStdString(erro));
-        return false;
+    if (const std::string erro = kodravin::VerificaFaixasConcreto(e); !erro.empty()) {
+        Atencao(QString::fromStdString(erro + consequencia));
+        return Derivacao::Recusada;
     }
+    if (const std::string erro = kodravin::VerificaParConcreto(e); !erro.empty()) {
+        // Each strain lies in its range: the texts stay, so that the other one
+        // can follow; the laws wait for both.
+        kodravin::PropriedadesMateriais mostrado = estado.materiais;
+        kodravin::AtribuiConcreto(e, mostrado);
+        MostraDerivados(mostrado);
+        tentativa.Aceita();
+        if (!pares) return Derivacao::Espera;
+        Atencao(QString::fromStdString(erro + consequencia));
+        return Derivacao::Recusada;
+    }
+    kodravin::DerivaConcreto(e, estado.materiais);
     Derivado(tentativa);
-    return true;
+    emit MateriaisAlterados();
+    return Derivacao::Feita;
 }
 
 void TForm5::Preparado(bool derivado)
 {
-    emit MateriaisAlterados();
     TextosAceitos::Tentativa tentativa(aceitos_);
     if (derivado) Derivado(tentativa);
+    emit MateriaisAlterados();
 }
 
 // The derived values shown, the signal sent, the texts taken.
 void TForm5::Derivado(TextosAceitos::Tentativa& tentativa)
 {
-    const kodravin::PropriedadesMateriais& m = estado.materiais;
+    MostraDerivados(estado.materiais);
+    emit ConcretoDerivado();
+    tentativa.Aceita();
+}
+
+void TForm5::MostraDerivados(const kodravin::PropriedadesMateriais& m)
+{
     if (chkNBR6118->isChecked()) {
         txtEci->setText(TextoArredondado(m.ECI * 10, 2));
         txtEcs->setText(TextoArredondado(m.ECS * 10, 2));
@@ -227,14 +264,11 @@ void TForm5::Derivado(TextosAceitos::Tentativa& tentativa)
     txtFcd->setText(TextoArredondado(m.FCD * 10, 2));
     txtFctd->setText(TextoArredondado(m.FCTD * 10, 2));
     txtEyt->setText(TextoArredondado(m.EYT * 1000, 3));
-    emit ConcretoDerivado();
-    tentativa.Aceita();
 }
 
 void TForm5::rbtAgregado()
 {
-    emit MateriaisAlterados();
-    const double fck = Numero(txtFck);
+    const double fck = NumeroDoCampo(txtFck, kodravin::VERIFICAFORMATO);
     if (const std::string erro = kodravin::VerificaFck(fck); !erro.empty()) {
         Atencao(QString::fromStdString(erro));
         return;
@@ -245,6 +279,7 @@ void TForm5::rbtAgregado()
     m.ECS = modulos.ECS;
     txtEci->setText(TextoArredondado(m.ECI * 10, 2));
     txtEcs->setText(TextoArredondado(m.ECS * 10, 2));
+    emit MateriaisAlterados();
 }
 
 void TForm5::chkNBR6118Click()

@@ -61,6 +61,10 @@ public:
     // The concrete's design values; false when they were left as they were
     // (fck or γc empty, or a value refused with a message).
     bool txtFckEnter();
+    // The same with the pair εc2/εcu entered by hand checked too, as saving
+    // needs it: leaving an edit checks each value's own range only. The
+    // message of a refusal ends with the consequence given. False only when refused.
+    bool ConfereComPares(const std::string& consequencia);
     // The preparation of an analysis button reached this window's derivation:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
@@ -85,6 +89,8 @@ signals:
 
 private:
     void Derivado(TextosAceitos::Tentativa& tentativa);
+    Derivacao Deriva(bool pares, const std::string& consequencia);
+    void MostraDerivados(const kodravin::PropriedadesMateriais& m);
     kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
     kodravin::EstadoAnalise& estado;

@@ -138,6 +138,7 @@ kodravin::RelacaoModulos TForm6::Relacao() const
 
 void TForm6::Inicio()
 {
+    calculados_ = DadosAtuais();
     ExecutaProtegido([this] {
         EstadioI();
         EstadioII();
@@ -146,8 +147,29 @@ void TForm6::Inicio()
 
 void TForm6::rbtAlfaChange()
 {
+    calculados_ = DadosAtuais();
     EstadioI();
     EstadioII();
+}
+
+bool TForm6::Dados::operator==(const Dados& o) const
+{
+    const kodravin::ModeloSecao& a = modelo;
+    const kodravin::ModeloSecao& b = o.modelo;
+    return a.SECAOT == b.SECAOT && a.NSEC == b.NSEC && a.PASSIVA == b.PASSIVA && a.NPASSIVA == b.NPASSIVA &&
+           a.ATIVA == b.ATIVA && a.NATIVA == b.NATIVA && ES == o.ES && EP == o.EP && ECS == o.ECS &&
+           TOLERANCIA == o.TOLERANCIA;
+}
+
+TForm6::Dados TForm6::DadosAtuais() const
+{
+    const kodravin::PropriedadesMateriais& m = estado.materiais;
+    return {estado.modelo, m.ES, m.EP, m.ECS, estado.parametros.TOLERANCIA};
+}
+
+void TForm6::ConfereDados()
+{
+    if (isVisible() && !(DadosAtuais() == calculados_)) Fecha();
 }
 
 void TForm6::EstadioI()

@@ -24,6 +24,12 @@ public:
     // The ratio the radios choose.
     kodravin::RelacaoModulos Relacao() const;
 
+    // Closes the window when the data its values were computed from (the
+    // polygon, the bars and tendons, the moduli of the ratios, the tolerance)
+    // are no longer those of the analysis state; a derivation or a preparation
+    // that changed nothing of them leaves it open.
+    void ConfereDados();
+
     // Empties the sixteen result edits (a new project).
     void LimpaResultados();
 
@@ -65,6 +71,15 @@ protected:
 private:
     void rbtAlfaChange();
     void EscreveRelacaoModular(QLabel* rotulo, const QString& prefixo, double modulo);
+
+    // What the values on view were computed from.
+    struct Dados {
+        kodravin::ModeloSecao modelo;
+        double ES = 0, EP = 0, ECS = 0, TOLERANCIA = 0;
+        bool operator==(const Dados&) const;
+    };
+    Dados DadosAtuais() const;
+    Dados calculados_;
 
     kodravin::EstadoAnalise& estado;
 };

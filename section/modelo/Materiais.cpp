@@ -60,7 +60,7 @@ std::string VerificaFck(double fck)
     return {};
 }
 
-std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
+std::string VerificaFaixasConcreto(const EntradaConcreto& e)
 {
     if (e.nbr) {
         if (auto erro = VerificaFck(e.fck); !erro.empty()) return erro;
@@ -78,10 +78,28 @@ std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
                                   VerificaFaixa(e.ecs, FAIXA_MODULO_CONCRETO, "O módulo Ecs", "MPa")});
             !erro.empty())
             return erro;
-        if (!(e.emax > 0 && e.emax < e.eu)) return Aviso("As deformações devem satisfazer 0 < εc2 < εcu!");
+        if (!(e.emax > 0)) return Aviso("A deformação εc2 deve ser maior que 0!");
+        if (!(e.eu > 0)) return Aviso("A deformação εcu deve ser maior que 0!");
         if (!(e.fctm > 0)) return Aviso("A resistência fctm deve ser maior que 0!");
     }
+    return {};
+}
 
+std::string VerificaParConcreto(const EntradaConcreto& e)
+{
+    if (!e.nbr && !(e.emax < e.eu)) return Aviso("As deformações devem satisfazer 0 < εc2 < εcu!");
+    return {};
+}
+
+std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
+{
+    if (auto erro = Primeiro({VerificaFaixasConcreto(e), VerificaParConcreto(e)}); !erro.empty()) return erro;
+    AtribuiConcreto(e, m);
+    return {};
+}
+
+void AtribuiConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
+{
     PropriedadesMateriais r = m;
     const double fck = e.fck;
     if (e.nbr) {
@@ -114,7 +132,6 @@ std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
     r.EYT = r.ALFA * r.FCTD / r.ECI;
     r.EUT = e.eut / 1000;
     m = r;
-    return {};
 }
 
 std::string DerivaAcoPassivo(const EntradaAcoPassivo& e, PropriedadesMateriais& m)
@@ -131,16 +148,19 @@ std::string DerivaAcoPassivo(const EntradaAcoPassivo& e, PropriedadesMateriais& 
     return {};
 }
 
-std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
+std::string VerificaFaixasAcoAtivo(const EntradaAcoAtivo& e)
 {
-    if (auto erro = Primeiro({VerificaFaixa(e.fpyk, FAIXA_FPK, "A resistência fpyk", "MPa"),
+    if (!(e.epud > 0)) return Aviso("A deformação εpud deve ser maior que 0!");
+    return Primeiro({VerificaFaixa(e.fpyk, FAIXA_FPK, "A resistência fpyk", "MPa"),
                               VerificaFaixa(e.fptk, FAIXA_FPK, "A resistência fptk", "MPa"),
                               VerificaFaixa(e.ep, FAIXA_MODULO_ACO, "O módulo Ep", "MPa"),
                               VerificaFaixa(e.gamasp, FAIXA_GAMA, "O coeficiente γs da armadura ativa"),
                               VerificaFaixa(e.gamapf, FAIXA_GAMA_PROTENSAO, "O coeficiente γp fav."),
-                              VerificaFaixa(e.gamapd, FAIXA_GAMA_PROTENSAO, "O coeficiente γp desfav.")});
-        !erro.empty())
-        return erro;
+                     VerificaFaixa(e.gamapd, FAIXA_GAMA_PROTENSAO, "O coeficiente γp desfav.")});
+}
+
+std::string VerificaParesAcoAtivo(const EntradaAcoAtivo& e)
+{
     // The tendon law rises from fpyd at εpyd to fptd at εpud: a step back in
     // either would give it an infinite or a falling slope.
     if (!(e.fptk >= e.fpyk)) return Aviso("A resistência fptk não pode ser menor que fpyk!");
@@ -148,6 +168,18 @@ std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
     if (!(e.epud > epyd))
         return Aviso("A deformação εpud deve ser maior que εpyd = fpyd/Ep = " + FormatoGeral(Arredonda(epyd, 2)) +
                      " ‰!");
+    return {};
+}
+
+std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
+{
+    if (auto erro = Primeiro({VerificaFaixasAcoAtivo(e), VerificaParesAcoAtivo(e)}); !erro.empty()) return erro;
+    AtribuiAcoAtivo(e, m);
+    return {};
+}
+
+void AtribuiAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
+{
     m.EP = e.ep / 10;
     m.GAMASP = e.gamasp;
     m.GAMAPF = e.gamapf;
@@ -156,7 +188,6 @@ std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m)
     m.FPTD = e.fptk / m.GAMASP / 10;
     m.EPYD = m.FPYD / m.EP;
     m.EPUD = e.epud / 1000;
-    return {};
 }
 
 std::string VerificaGrupo(int n, double area)

@@ -60,6 +60,16 @@ inline constexpr Faixa FAIXA_MODULO_CONCRETO{1e3, 1e5}; // MPa, the user's Eci a
 // Checks the entries; when they are sound writes every concrete value of m and
 // returns an empty text, otherwise returns the message and leaves m alone.
 std::string DerivaConcreto(const EntradaConcreto& e, PropriedadesMateriais& m);
+// The two halves of its checks. Each value against its own range, what leaving
+// one edit asks; and the pair the law needs both of (εc2 before εcu, entered
+// by hand), checked where the law is derived: the analysis buttons, saving
+// and opening. A pair typed in either order is refused only if it is still
+// out of order there.
+std::string VerificaFaixasConcreto(const EntradaConcreto& e);
+std::string VerificaParConcreto(const EntradaConcreto& e);
+// The values of the derivation written without a check: what the window shows
+// while a pair waits for its second value.
+void AtribuiConcreto(const EntradaConcreto& e, PropriedadesMateriais& m);
 
 // Refuses an fck outside what the formulas of the standard cover.
 std::string VerificaFck(double fck);
@@ -78,6 +88,11 @@ struct EntradaAcoAtivo {
     double gamapf = 0, gamapd = 0;
 };
 std::string DerivaAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m);
+// Its checks in two halves, as for the concrete: each value's own range, and
+// the pairs of the law (fpyk up to fptk, εpyd below εpud).
+std::string VerificaFaixasAcoAtivo(const EntradaAcoAtivo& e);
+std::string VerificaParesAcoAtivo(const EntradaAcoAtivo& e);
+void AtribuiAcoAtivo(const EntradaAcoAtivo& e, PropriedadesMateriais& m);
 
 // A group of bars or tendons: at least one and no more than this many.
 inline constexpr int MAXIMO_GRUPO = 1000;

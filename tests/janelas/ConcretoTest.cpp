@@ -104,12 +104,24 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
     DigitaESai(f->txtEmax, "2.5");
     EXPECT_DOUBLE_EQ(programa.estado.materiais.EMAX, -0.0025);
 
-    // εc2 beyond εcu is refused with a message and nothing changes.
+    // εc2 beyond εcu: leaving the edit checks εc2's own range only, so the
+    // text stays for εcu to follow; the laws wait and nothing changes.
     const kodravin::PropriedadesMateriais antes = programa.estado.materiais;
     DigitaESai(f->txtEmax, "4");
-    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_EQ(f->txtEmax->text(), "4");
     EXPECT_EQ(programa.estado.materiais.EMAX, antes.EMAX);
     EXPECT_EQ(programa.estado.materiais.FCTM, antes.FCTM);
+    // Where both are used the pair is refused, once, naming both.
+    EXPECT_FALSE(f->ConfereComPares(""));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains("εc2") && avisos[0].contains("εcu")) << avisos[0].toStdString();
+    EXPECT_EQ(programa.estado.materiais.EMAX, antes.EMAX);
+    // A value out of its own range is refused on leaving and goes back.
+    avisos.clear();
+    DigitaESai(f->txtEmax, "-1");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(f->txtEmax->text(), "4");
 }
 
 TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
@@ -140,7 +152,13 @@ TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
     Clica(f->rbtPR);
     EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaRetangulo);
     EXPECT_FALSE(f->txtBeta->isVisible());
-    EXPECT_THROW(f->txtFckEnter(), kodravin::ErroConversao);
+    try {
+        f->txtFckEnter();
+        ADD_FAILURE() << "a β that is no number was taken";
+    } catch (const std::runtime_error& e) {
+        // The message names the field at fault.
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("β: ")) << e.what();
+    }
     f->txtBeta->setText("0.3");
     EXPECT_TRUE(f->txtFckEnter());
     EXPECT_DOUBLE_EQ(programa.estado.materiais.BETA, 0.3);

@@ -108,10 +108,19 @@ TEST_F(EntradasRecusadas, TypedEntriesAreRefusedAndChangeNothing)
          "O coeficiente γc deve estar entre 1 e 3!"},
         {"Es 2.1e11 MPa", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form3->txtEs, "2.1e11"); },
          "O módulo Es deve estar entre 10000 e 1000000 MPa!"},
-        {"fptk below fpyk", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form4->txtFptk, "1500"); },
+        // A pair is checked where both values are used: the analysis button.
+        {"fptk below fpyk",
+         [](EntradasRecusadas& t) {
+             t.DigitaESai(t.programa.Form4->txtFptk, "1500");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
          "A resistência fptk não pode ser menor que fpyk!"},
         // εpyd = 1710/1.15/200000 = 7.43 ‰
-        {"εpud below εpyd", [](EntradasRecusadas& t) { t.DigitaESai(t.programa.Form4->txtEpud, "7"); },
+        {"εpud below εpyd",
+         [](EntradasRecusadas& t) {
+             t.DigitaESai(t.programa.Form4->txtEpud, "7");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
          "A deformação εpud deve ser maior que εpyd = fpyd/Ep = " + D("7.43") + " ‰!"},
         {"β 1.5 of the double parabola",
          [](EntradasRecusadas& t) {
@@ -160,7 +169,7 @@ TEST_F(EntradasRecusadas, TypedEntriesAreRefusedAndChangeNothing)
         const kodravin::EstadoAnalise estado = programa.estado;
         const QList<QStringList> barras = Linhas(programa.Form3->GridAs), cabos = Linhas(programa.Form4->GridAp);
         c.digita(*this);
-        ASSERT_FALSE(avisos.isEmpty());
+        ASSERT_EQ(avisos.size(), 1) << avisos.join('\n').toStdString();
         EXPECT_TRUE(avisos[0].contains(c.mensagem)) << avisos[0].toStdString();
         EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         EXPECT_TRUE(Iguais(programa.estado.materiais, estado.materiais));

@@ -388,6 +388,31 @@ TEST_F(JanelaEstabilidade, FailedCurveStopsWithItsForceAndLeavesNothingStale)
         EXPECT_EQ(s->count(), 0) << s->objectName().toStdString();
 }
 
+// A standard-column run whose interaction curve fails leaves the chart empty,
+// and an empty chart takes the empty extent of the Mx-My chart it copies (0
+// to 10 both ways), not the extent of the curve that is gone.
+TEST_F(JanelaEstabilidade, FailedStandardColumnRunLeavesTheEmptyExtent)
+{
+    UsaCurva(teste::Elipse(300, 500));
+    Abre(teste::Pilar50x20());
+    Entra({{"txtNormal", "1200"}});
+    QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
+    ASSERT_GT(f->Serie3->count(), 0);
+    // The ellipse's 300 kNm half-axis lies beyond 10 on the chart.
+    ASSERT_GT(f->ChartMM->EixoX()->max(), 100);
+    avisos.clear();
+
+    UsaCurva(teste::CurvaFalha());
+    QTest::mouseClick(f->btMetodoPilarPadrao, Qt::LeftButton);
+    ASSERT_FALSE(avisos.isEmpty());
+    for (QLineSeries* s : {f->Serie3, f->Serie4, f->EnvMom1, f->EnvMom2, f->EnvRes, f->Solic})
+        ASSERT_EQ(s->count(), 0) << s->objectName().toStdString();
+    EXPECT_EQ(f->ChartMM->EixoX()->min(), 0);
+    EXPECT_EQ(f->ChartMM->EixoX()->max(), 10);
+    EXPECT_EQ(f->ChartMM->EixoY()->min(), 0);
+    EXPECT_EQ(f->ChartMM->EixoY()->max(), 10);
+}
+
 TEST_F(JanelaEstabilidade, LossOfEquilibriumWarnsAndShowsNoRows)
 {
     Abre(teste::Elastica());
@@ -496,9 +521,11 @@ TEST_F(JanelaEstabilidade, LeavingTheNodeCountRefillsTheNodeLists)
     ASSERT_EQ(f->cmbNo1->count(), 4);
     EXPECT_EQ(f->cmbNo2->itemText(3), "3");
     EXPECT_EQ(f->cmbNo1->currentText(), "0");
+    // A count refused goes back to the last one taken, and the lists follow it.
     DigitaESai(Edit("txtNn"), "quatro");
     EXPECT_EQ(erros.size(), 1);
-    EXPECT_EQ(f->cmbNo1->count(), 0);
+    EXPECT_EQ(Edit("txtNn")->text(), "4");
+    EXPECT_EQ(f->cmbNo1->count(), 4);
 }
 
 TEST_F(JanelaEstabilidade, FailedWriteIsReported)

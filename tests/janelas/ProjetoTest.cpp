@@ -279,15 +279,19 @@ TEST_F(Projeto, FailedSaveKeepsTheOldFileAndTheCaption)
     EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
     EXPECT_FALSE(QFile::exists(Caminho("pasta que falta")));
 
-    // A "*" typed into an edit would shift the fields: refused, nothing written.
+    // A "*" typed into an edit would shift the fields: refused, nothing
+    // written, and the edit shows its last accepted text again.
     erros.clear();
     Digita(programa.Form4->txtEp, "200*000");
     programa.Form1->Salvar->trigger();
     ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros[0].contains("\"*\"")) << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].contains("Ep (MPa): \"200*000\"")) << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].contains("não foi salvo")) << erros[0].toStdString();
     EXPECT_EQ(Conteudo(Caminho("velho.KODR")), velho);
     EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
+    EXPECT_EQ(programa.Form4->txtEp->text(), "200000");
     erros.clear();
+    Digita(programa.Form4->txtEp, "200*000");
     SalvaComo(Caminho("outro.KODR"));
     EXPECT_EQ(erros.size(), 1);
     EXPECT_FALSE(QFile::exists(Caminho("outro.KODR")));
@@ -299,7 +303,7 @@ TEST_F(Projeto, FailedSaveKeepsTheOldFileAndTheCaption)
         const char* texto;
         const char* mensagem;
     } recusados[] = {
-        {programa.Form5->txtFck, "abc", "o texto \"abc\" de fck (MPa) não é um número"},
+        {programa.Form5->txtFck, "abc", "fck (MPa): \"abc\" não é um número"},
         {programa.Form4->txtEp, "", "falta o valor de Ep (MPa)"},
     };
     Digita(programa.Form4->txtEp, "200000");

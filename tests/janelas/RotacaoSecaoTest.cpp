@@ -209,3 +209,29 @@ TEST_F(Rotacao, RefusedRotationsLeaveTheProjectAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+// After a turn by 30° the cells carry 15 significant digits: every column of
+// the three grids is as wide as its widest text, so no number is cut short
+// ("2,…"); the grids scroll sideways where the window is narrower.
+TEST_F(Rotacao, TurnedNumbersFitTheirColumns)
+{
+    EntraProjeto();
+    Gira("30");
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    for (const QTableWidget* g : {programa.Form2->GridSecao, programa.Form3->GridAs, programa.Form4->GridAp}) {
+        bool longo = false;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QTableWidgetItem* item = g->item(r, c);
+                if (!item) continue;
+                longo = longo || item->text().size() >= 15;
+                EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()) + 8, g->columnWidth(c))
+                    << g->objectName().toStdString() << " (" << r << ", " << c << ") " << item->text().toStdString();
+            }
+        EXPECT_TRUE(longo) << g->objectName().toStdString() << " holds no long number to test";
+    }
+}
+
+} // namespace

@@ -208,6 +208,72 @@ TEST(AcoAtivo, DefaultsAndRefusals)
     }
 }
 
+// The checks split as the windows use them: each value against its own
+// range when its edit is left, the pairs of the laws where both are used.
+// A prestressing bar steel (fpyk 950, fptk 1050) is a sound pair; fptk 1050
+// against the strand's fpyk 1710 is sound value by value and out of order as
+// a pair, and so is εpud 3 ‰ against εpyd = 1710/1.15/200000 = 7.43 ‰.
+TEST(AcoAtivo, RangesAndPairsAreCheckedApart)
+{
+    const struct {
+        const char* caso;
+        EntradaAcoAtivo e;
+        bool faixas, pares;
+    } casos[] = {
+        {"bar steel", {950, 1050, 200000, 1.15, 35, 0.9, 1.2}, true, true},
+        {"fptk below fpyk", {1710, 1050, 200000, 1.15, 35, 0.9, 1.2}, true, false},
+        {"εpud below εpyd", {1710, 1900, 200000, 1.15, 3, 0.9, 1.2}, true, false},
+        // εpyd = 950/1.15/400000 = 2.07 ‰ < 3 ‰
+        {"εpud above εpyd by a stiffer steel", {950, 1050, 400000, 1.15, 3, 0.9, 1.2}, true, true},
+        {"fptk out of range", {1710, 5000, 200000, 1.15, 35, 0.9, 1.2}, false, true},
+        {"εpud not positive", {1710, 1900, 200000, 1.15, -35, 0.9, 1.2}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(VerificaFaixasAcoAtivo(c.e).empty(), c.faixas);
+        EXPECT_EQ(VerificaParesAcoAtivo(c.e).empty(), c.pares);
+        PropriedadesMateriais m;
+        EXPECT_EQ(DerivaAcoAtivo(c.e, m).empty(), c.faixas && c.pares);
+        if (c.faixas && c.pares) {
+            EXPECT_DOUBLE_EQ(m.FPYD, c.e.fpyk / 1.15 / 10);
+            EXPECT_DOUBLE_EQ(m.FPTD, c.e.fptk / 1.15 / 10);
+        } else {
+            EXPECT_EQ(m.FPYD, 0);
+        }
+    }
+    // Messages name both values of a pair.
+    const std::string par = VerificaParesAcoAtivo({1710, 1050, 200000, 1.15, 35, 0.9, 1.2});
+    EXPECT_NE(par.find("fptk"), std::string::npos);
+    EXPECT_NE(par.find("fpyk"), std::string::npos);
+}
+
+TEST(Concreto, HandStrainsAreCheckedOneByOneAndAsAPair)
+{
+    EntradaConcreto e = ConcretoPadrao(40, 1.2);
+    e.nbr = false;
+    e.eci = 30000;
+    e.ecs = 27000;
+    e.fctm = 3.5;
+    e.emax = 4;
+    e.eu = 3.5;
+    EXPECT_EQ(VerificaFaixasConcreto(e), "");
+    const std::string par = VerificaParConcreto(e);
+    EXPECT_NE(par.find("εc2"), std::string::npos);
+    EXPECT_NE(par.find("εcu"), std::string::npos);
+    PropriedadesMateriais m;
+    EXPECT_FALSE(DerivaConcreto(e, m).empty());
+    EXPECT_EQ(m.EMAX, 0);
+    e.eu = 5;
+    ASSERT_EQ(DerivaConcreto(e, m), "");
+    EXPECT_DOUBLE_EQ(m.EMAX, -0.004);
+    EXPECT_DOUBLE_EQ(m.EU, -0.005);
+    e.emax = -1;
+    EXPECT_FALSE(VerificaFaixasConcreto(e).empty());
+    // With the standard's values the typed strains are not read.
+    e.nbr = true;
+    EXPECT_EQ(VerificaParConcreto(e), "");
+}
+
 TEST(Armaduras, AreasForcesAndGroupChecks)
 {
     // 3.14159·0.42²/4 = 0.13854; 3·3.14159·1²/4 = 2.35619
