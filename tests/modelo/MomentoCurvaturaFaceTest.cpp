@@ -484,8 +484,9 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
 // ultimate planes whose moment points there are the candidates, and the
 // section resists the largest. There the ultimate planes fold over: the
 // search returns an inner one (2.45 kNm where 10.8 and 11.2 exist; 27.4
-// where 28.1 and 29.1 exist). Disabled until the search reads every
-// bracket of its table in such cases.
+// where 28.1 and 29.1 exist). The larger ones lie on a narrow fold, both
+// roots within a few degrees, which the table's 18° steps do not bracket.
+// Disabled until the search finds such folds.
 TEST(MxMyFace, DISABLED_RangeEndsGiveTheLargestUltimateMoment)
 {
     struct CasoMxMy {
