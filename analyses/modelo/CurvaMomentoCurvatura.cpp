@@ -109,13 +109,16 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     // axis kept, starts the next one's search.
     const bool paralela = LinhaNeutraParalela(e, modo);
     double DEFCAnterior = std::numeric_limits<double>::quiet_NaN(), KAnterior = 0;
+    // The curve keeps the face of its last point found: its angle guides the next search.
+    double angAnterior = std::numeric_limits<double>::quiet_NaN();
     for (int j = 1; j <= n; ++j) {
         const Cronometro cronometro;
         const double K = j * 0.99 * r.ultimo.KMAX / n;
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
-        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio);
+        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio, angAnterior);
+        if (!a.TESTE) angAnterior = a.ANGATUAL;
         DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
         ang = e.ANGATUAL = a.ANGATUAL;

@@ -73,6 +73,109 @@ struct Busca {
         return true;
     }
 
+    // The root of the global-y moment on the face of the curve (Mx > 0) next
+    // to the orientation partida: orientations at steps of 360/(2·n) degrees
+    // on either side of it, nearest first, until two neighbours with Mx > 0
+    // change the sign of My; that bracket is refined by regula falsi with the
+    // Illinois step, which keeps it, and its root kept when that orientation
+    // reaches the imposed curvature. A bracket whose refinement fails gives
+    // way to the next one; none left over a full turn is no state.
+    bool NaFace(double partida, int n, double tol, int nitmax, ResultadoAngulo& r)
+    {
+        const double passo = 360.0 / (2 * n);
+        struct Amostra {
+            double ang, mx, my;
+            bool ok;
+        };
+        auto amostra = [&](double ang) {
+            Amostra a{ang, 0, 0, false};
+            a.ok = Servico(ang, a.mx, a.my) && a.mx > 0;
+            return a;
+        };
+        auto raiz = [&](Amostra a, Amostra b) {
+            if (std::fabs(a.my) <= tol || std::fabs(b.my) <= tol) {
+                const Amostra& c = std::fabs(a.my) <= std::fabs(b.my) ? a : b;
+                double mx, my;
+                if (!Servico(c.ang, mx, my)) return false;
+                r.ANGATUAL = c.ang;
+                r.MXX = mx;
+                r.MYY = my;
+                return mx > 0;
+            }
+            int mantido = -1;
+            for (int CONT = 0; CONT <= nitmax && a.my != b.my; ++CONT) {
+                // The strips' laws make a jump of the tension law a jump of
+                // the moment: a bracket closed on it keeps its smaller end
+                // when that lies within 1 % of Mx of the plane.
+                if (std::fabs(b.ang - a.ang) <= 1e-9 * (1 + std::fabs(a.ang))) {
+                    const Amostra& c = std::fabs(a.my) <= std::fabs(b.my) ? a : b;
+                    if (!(std::fabs(c.my) <= 0.01 * c.mx) || !Servico(c.ang, r.MXX, r.MYY)) return false;
+                    r.ANGATUAL = c.ang;
+                    return r.MXX > 0;
+                }
+                const double ang = (a.my * b.ang - b.my * a.ang) / (a.my - b.my);
+                double mx, my;
+                if (!std::isfinite(ang) || !Servico(ang, mx, my)) return false;
+                r.ANGATUAL = ang;
+                r.MXX = mx;
+                r.MYY = my;
+                if (std::fabs(my) <= tol) return mx > 0;
+                if (a.my * my > 0) {
+                    a = {ang, mx, my, true};
+                    if (mantido == 1) b.my /= 2;
+                    mantido = 1;
+                } else {
+                    b = {ang, mx, my, true};
+                    if (mantido == 0) a.my /= 2;
+                    mantido = 0;
+                }
+            }
+            return false;
+        };
+        // A root whose orientation cannot reach the curvature (its ultimate
+        // curvature lies below, beyond a millionth) is a plane past the
+        // ultimate strains, no state of the section; the service state is
+        // evaluated once more after the ultimate one.
+        auto refina = [&](const Amostra& a, const Amostra& b) {
+            if (!raiz(a, b)) return false;
+            const double ang = r.ANGATUAL;
+            return CurvaturaUltima(ang) >= AUXK * (1 - 1e-6) && Servico(ang, r.MXX, r.MYY) && r.MXX > 0;
+        };
+        // Near the ultimate curvature Mx changes sign within a step: from an
+        // end with Mx > 0 towards one without, halving until a point with
+        // Mx > 0 and the other sign of My closes a bracket.
+        auto estreita = [&](Amostra a, Amostra b) {
+            for (int CONT = 0; CONT < 30; ++CONT) {
+                const Amostra m = amostra((a.ang + b.ang) / 2);
+                if (!m.ok) {
+                    b = m;
+                } else if (a.my * m.my <= 0) {
+                    return refina(a, m);
+                } else {
+                    a = m;
+                }
+            }
+            return false;
+        };
+        auto tenta = [&](const Amostra& a, const Amostra& b) {
+            if (a.ok && b.ok) return a.my * b.my <= 0 && refina(a, b);
+            if (a.ok != b.ok) return a.ok ? estreita(a, b) : estreita(b, a);
+            return false;
+        };
+        const Amostra centro = amostra(partida);
+        Amostra acima = centro, abaixo = centro;
+        for (int k = 1; k <= n; ++k) {
+            const Amostra a = amostra(partida + k * passo);
+            if (tenta(acima, a)) return true;
+            acima = a;
+            if (k == n) break; // half a turn on either side meet there
+            const Amostra b = amostra(partida - k * passo);
+            if (tenta(abaixo, b)) return true;
+            abaixo = b;
+        }
+        return tenta(abaixo, acima);
+    }
+
     // Regula falsi between the two ends until the global-y moment is within
     // tol; r holds the last trial. False when it fails or does not converge.
     bool Refina(double ANG0, double MYYN0, double ANG1, double MYYN1, double tol, int nitmax, ResultadoAngulo& r)
@@ -98,6 +201,22 @@ struct Busca {
     }
 };
 
+// |a − b| reduced to a half turn, degrees.
+double DistanciaAngular(double a, double b)
+{
+    const double d = std::fabs(std::remainder(a - b, 360.0));
+    return std::isfinite(d) ? d : std::numeric_limits<double>::infinity();
+}
+
+// An angle in (−180°, 180°]; one already there is kept to the last digit.
+double AnguloReduzido(double a)
+{
+    if (!std::isfinite(a) || (a > -180 && a <= 180)) return a;
+    double r = std::remainder(a, 360.0);
+    if (r <= -180) r += 360;
+    return r;
+}
+
 // The first orientation tried: the ultimate state's, scaled to the imposed
 // curvature when that is not the ultimate one.
 double AnguloInicial(const EstadoUltimo& u, double K)
@@ -109,7 +228,7 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 } // namespace
 
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo, double DEFCINICIAL)
+                                       ModoLinhaNeutra modo, double DEFCINICIAL, double ANGANTERIOR)
 {
     ResultadoAngulo r;
     if (LinhaNeutraParalela(e, modo)) {
@@ -151,8 +270,18 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
         MYY = MYYN1;
         if (!falha && !(std::fabs(MYYN0) <= tol && std::fabs(MYYN1) <= tol))
             falha = !busca.Refina(ANG0, MYYN0, ANG1, MYYN1, tol, p.NITMAX, r);
+        // The marches may end on the root about half a turn away, where the
+        // section bends the other way (Mx < 0), or far from the previous
+        // curvature's plane: the face of the curve is then searched from that
+        // plane (or from the first orientation tried).
+        const bool longe = std::isfinite(ANGANTERIOR) && DistanciaAngular(ANGATUAL, ANGANTERIOR) > 60;
+        if (p.NPONTOSAUX > 0 && std::isfinite(AUXK) && (falha || !(MXX > 0) || longe)) {
+            const double partida = std::isfinite(ANGANTERIOR) ? ANGANTERIOR : AnguloInicial(u, AUXK);
+            falha = !busca.NaFace(partida, p.NPONTOSAUX, tol, p.NITMAX, r);
+        }
         if (!falha) PontosGlobais(e, ANGATUAL);
     }
+    if (!falha) ANGATUAL = AnguloReduzido(ANGATUAL);
     // The ultimate trials of the marches leave their own curvature.
     e.deformacao.K = AUXK;
     if (falha) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);

@@ -19,8 +19,14 @@ namespace kodravin {
 // by the secant rule. The strain state on return is that of the last service
 // plane; the model is always restored. DEFCINICIAL starts Equilibrio's march
 // when the axis is kept parallel to x (see Equilibrio).
+// The state found bends the section the asked way (Mx > 0): where the marches
+// end on a root with Mx < 0, fail, or end more than 60° from ANGANTERIOR (the
+// previous curvature's angle, NaN for none), the root with Mx > 0 next to
+// ANGANTERIOR (or to the first orientation tried) is taken; with none over a
+// full turn the search fails. The angle returned lies in (−180°, 180°].
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
-                                       double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
+                                       double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN(),
+                                       double ANGANTERIOR = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace kodravin

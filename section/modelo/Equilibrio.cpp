@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
@@ -22,6 +23,8 @@ double FORCANORMAL(EstadoAnalise& e)
     return ForcaInterna(e);
 }
 
+bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, ResultadoPlano& r);
+
 } // namespace
 
 ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K, double DEFCINICIAL)
@@ -33,7 +36,6 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     auto& d = e.deformacao;
     d.K = K;
     const auto& p = e.parametros;
-    const double tol = p.TOLERANCIA;
     // Only the size of the step comes from the ultimate state: its top strain
     // is a stretching when that state lies in domain 1, and there it may lie
     // near 0 (a plane through the top fibre), so it is taken as at least εc2,
@@ -48,17 +50,34 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
         AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
         return r;
     }
-    TESTE = false;
+    // A neighbour's strain that gives no plane, or a plane where the force
+    // falls as the section shortens (past the peak of the concrete law, a
+    // root the march from an unstrained top never reaches), is put aside for
+    // the march from the unstrained top.
+    if (std::isfinite(DEFCINICIAL) && DEFCINICIAL != 0 && PlanoDesde(e, N, passo, DEFCINICIAL, r)) return r;
+    PlanoDesde(e, N, passo, std::numeric_limits<double>::quiet_NaN(), r);
+    if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+    return r;
+}
 
+namespace {
+
+// The march and regula falsi of Equilibrio from DEFCINICIAL (NaN: from an
+// unstrained top fibre). False when the start gives no plane: r.TESTE for a
+// cold start, and for a warm one also a bracket on the falling branch.
+bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, ResultadoPlano& r)
+{
+    auto& d = e.deformacao;
+    const auto& p = e.parametros;
+    const double tol = p.TOLERANCIA;
+    r.TESTE = true;
+    r.MU = r.MV = 0;
     const bool vizinho = std::isfinite(DEFCINICIAL) && DEFCINICIAL != 0;
     double DEFC1 = vizinho ? DEFCINICIAL : tol;
     d.DEFC = DEFC1;
     double Nint = FORCANORMAL(e);
     double N1 = Nint - N;
-    if (!std::isfinite(N1)) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-        return r;
-    }
+    if (!std::isfinite(N1)) return false;
     double DEFC2 = DEFC1, N2 = N1;
     if (N1 != 0) {
         // More shortening raises the internal force: a force still too low
@@ -78,12 +97,11 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
             d.DEFC = DEFC2;
             Nint = FORCANORMAL(e);
             N2 = Nint - N;
-            if (!std::isfinite(N2) || CONT > p.NITMAX) {
-                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                return r;
-            }
+            if (!std::isfinite(N2) || CONT > p.NITMAX) return false;
             ++CONT;
         }
+        // More shortening must raise the force across the bracket.
+        if (vizinho && (N2 - N1) * (DEFC2 - DEFC1) > 0) return false;
         if (N2 == 0) {
             DEFC1 = DEFC2;
             N1 = 0;
@@ -100,10 +118,7 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
             d.DEFC = (N1 * DEFC2 - N2 * DEFC1) / (N1 - N2);
             Nint = FORCANORMAL(e);
             const double res = Nint - N;
-            if (!std::isfinite(d.DEFC) || !std::isfinite(res)) {
-                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                return r;
-            }
+            if (!std::isfinite(d.DEFC) || !std::isfinite(res)) return false;
             if (std::fabs(res) <= tol) break;
             if (res * N1 > 0) {
                 DEFC1 = d.DEFC;
@@ -112,15 +127,18 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
                 DEFC2 = d.DEFC;
                 N2 = res;
             }
-            if (CONT > p.NITMAX) {
-                AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-                return r;
-            }
+            if (CONT > p.NITMAX) return false;
             ++CONT;
         }
     }
-    if (!MomentosPlano(e, Nint, r.MU, r.MV)) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-    return r;
+    if (!MomentosPlano(e, Nint, r.MU, r.MV)) {
+        r.MU = r.MV = 0;
+        return false;
+    }
+    r.TESTE = false;
+    return true;
 }
+
+} // namespace
 
 } // namespace kodravin

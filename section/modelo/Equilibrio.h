@@ -19,7 +19,9 @@ namespace kodravin {
 // A finite, non-zero DEFCINICIAL (a neighbouring curvature's top strain, say)
 // starts the march there instead, with a step of 5 % of it that doubles at
 // each step; the state converges within the tolerance as from the cold start,
-// not to the same last digits.
+// not to the same last digits. A warm start that finds no plane, or brackets
+// one where the force falls as the section shortens (past the peak of the
+// concrete law), gives way to the cold start.
 ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                           double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
 

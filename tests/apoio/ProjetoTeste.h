@@ -12,16 +12,9 @@
 
 namespace kodravin::teste {
 
-inline DadosProjeto ProjetoPilar20x50()
+// The material edits of C30, CA-50 and CP-190 as the windows start.
+inline void MateriaisProjeto(DadosProjeto& d)
 {
-    DadosProjeto d;
-    d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "50"}, {"", ""}};
-    d.GridAs = {TitulosAs};
-    for (const char* y : {"46", "4"})
-        for (const char* x : {"4", "8", "12", "16"})
-            d.GridAs.push_back({"12.5", "1.25", std::string(y) == "46" ? "4" : "46", x, y});
-    d.GridAs.emplace_back(5);
-    d.GridAp = GradeVazia(TitulosAp);
     d.txtFck = "30";
     d.txtEmax = "2";
     d.txtEu = "3.5";
@@ -36,6 +29,19 @@ inline DadosProjeto ProjetoPilar20x50()
     d.txtFptk = "1900";
     d.txtEpud = "35";
     d.txtGamasp = "1.15";
+}
+
+inline DadosProjeto ProjetoPilar20x50()
+{
+    DadosProjeto d;
+    d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "50"}, {"", ""}};
+    d.GridAs = {TitulosAs};
+    for (const char* y : {"46", "4"})
+        for (const char* x : {"4", "8", "12", "16"})
+            d.GridAs.push_back({"12.5", "1.25", std::string(y) == "46" ? "4" : "46", x, y});
+    d.GridAs.emplace_back(5);
+    d.GridAp = GradeVazia(TitulosAp);
+    MateriaisProjeto(d);
     return d;
 }
 
