@@ -80,8 +80,8 @@ private:
     double eps_;
 };
 
-// The outline as the pieces between every pair of successive points that lie
-// on it, with each piece run once forward and once backward (the zero-width
+// The outline as the stretches between every pair of successive points that lie
+// on it, with each stretch run once forward and once backward (the zero-width
 // cut that joins a hole to the outer outline) taken out. What is left must
 // pass through every point at most once, in loops that do not touch.
 class Contorno {

@@ -93,7 +93,7 @@ TEST(Consistencia, HollowSectionsTypedAsOneOutlinePass)
         {"cut from a corner",
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}, {20, 20}, {20, 80}, {80, 80}, {80, 20}, {20, 20}},
          6400, 7253333.333333, 7253333.333333},
-        // The cut's inner side split by a vertex halfway: the two sides overlap piece by piece.
+        // The cut's inner side split by a vertex halfway: the two sides overlap stretch by stretch.
         {"cut with a vertex on one side",
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {10, 50}, {20, 50}, {20, 80}, {80, 80}, {80, 20}, {20, 20}, {20, 50}, {0, 50}},
          6400, 7253333.333333, 7253333.333333},

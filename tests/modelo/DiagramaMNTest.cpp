@@ -158,7 +158,7 @@ double MomentoExatoDominio5(const Concreto90& c, double N)
 // which put domain 5's pivot above the section and lost the diagram's highest
 // points. Held at εcu, every point is found, and the domain-5 points agree with
 // the exact integration (the 20 strips' trapezoid rule: within 0.5 %). The
-// integration itself gives the values at fck 90: 288.88 kNm at
+// integration itself gives the values worked out apart for fck 90: 288.88 kNm at
 // 4063.69 kN, 243.39 at 4403.41, 151.45 at 5082.84, 56.97 at 5762.28.
 TEST(DiagramaMN, NearC90EveryPointOfDomainFiveIsFound)
 {
