@@ -35,6 +35,13 @@ EscolhasProjeto Escolhas(const Argumentos& a)
     e.tracao = a.Escolha("tracao", TRACAO, e.tracao);
     e.concreto.tracao = a.Booleano("tracionado", e.concreto.tracao);
     e.concreto.agregado = a.Escolha("agregado", AGREGADO, e.concreto.agregado);
+    // Without the standard's values the project's εc2 and εcu are used, with
+    // the moduli and fctm the project file does not store.
+    e.concreto.nbr = a.Booleano("nbr", e.concreto.nbr);
+    for (const char* chave : {"eci", "ecs", "fctm"}) a.Real(chave, 0);
+    e.eci = a.Texto("eci", e.eci);
+    e.ecs = a.Texto("ecs", e.ecs);
+    e.fctm = a.Texto("fctm", e.fctm);
     a.Real("beta", 0);
     e.beta = a.Texto("beta", e.beta);
     e.relacao = a.Escolha("relacao", RELACAO, e.relacao);
@@ -143,6 +150,10 @@ const std::vector<std::pair<std::string, std::string>>& ChavesPreparacao()
         {"tracao", "Lin, Exp ou EPlastico: lei do concreto tracionado (Lin)"},
         {"tracionado", "0 ou 1: considerar concreto tracionado (1)"},
         {"agregado", "basalto, granito, calcario ou arenito (basalto)"},
+        {"nbr", "0 ou 1: Eci, Ecs, εc2, εcu e fctm pela ABNT NBR 6118:2014 (1); com 0, εc2 e εcu do projeto"},
+        {"eci", "Eci em MPa, só com nbr=0 (33130.05)"},
+        {"ecs", "Ecs em MPa, só com nbr=0 (28160.54)"},
+        {"fctm", "fctm em MPa, só com nbr=0 (3.21)"},
         {"beta", "β da parábola dupla (0.37; EC2 usa 0.4)"},
         {"relacao", "modulos, 10 ou 15: relação entre módulos da seção homogeneizada (modulos)"},
     };

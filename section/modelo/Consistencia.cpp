@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace kodravin {
 
@@ -14,35 +15,206 @@ struct Ponto {
     int numero; // from 1, as the grid shows it
 };
 
+// What two edges of the outline that are not neighbours have in common.
+enum class Contato {
+    Nenhum,
+    Ponto,        // one point, where the outline may pass once or twice
+    Cruzamento,   // their insides cross
+    Sobreposicao, // a length, both running the same way
+    Corte,        // a length run once each way: the two sides of a zero-width cut
+};
+
 // Orientation tests are made relative to the section's size, so that a point
 // within rounding of an edge counts as on it whatever the units or the origin.
+// The rounding is a distance, so that two short edges that cross are seen to
+// cross however far off another vertex lies.
 class Geometria {
 public:
-    explicit Geometria(double tamanho) : eps_(1e-12 * tamanho * tamanho), epsLado_(1e-12 * tamanho) {}
+    explicit Geometria(double tamanho) : eps_(1e-12 * tamanho) {}
 
+    // c lies to the left of the line a→b (1), to its right (−1) or within rounding of it (0).
     int Lado(const Ponto& a, const Ponto& b, const Ponto& c) const
     {
         const double o = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        return o > eps_ ? 1 : o < -eps_ ? -1 : 0;
+        const double tolerancia = eps_ * std::hypot(b.x - a.x, b.y - a.y);
+        return o > tolerancia ? 1 : o < -tolerancia ? -1 : 0;
     }
     // p, already known in line with a–b, lies between them.
     bool Entre(const Ponto& a, const Ponto& b, const Ponto& p) const
     {
-        return p.x >= std::min(a.x, b.x) - epsLado_ && p.x <= std::max(a.x, b.x) + epsLado_ &&
-               p.y >= std::min(a.y, b.y) - epsLado_ && p.y <= std::max(a.y, b.y) + epsLado_;
+        return p.x >= std::min(a.x, b.x) - eps_ && p.x <= std::max(a.x, b.x) + eps_ &&
+               p.y >= std::min(a.y, b.y) - eps_ && p.y <= std::max(a.y, b.y) + eps_;
     }
     bool SobreAresta(const Ponto& a, const Ponto& b, const Ponto& p) const { return Lado(a, b, p) == 0 && Entre(a, b, p); }
-    // The segments a–b and c–d have a point in common.
-    bool Tocam(const Ponto& a, const Ponto& b, const Ponto& c, const Ponto& d) const
+    bool Coincidem(const Ponto& p, const Ponto& q) const
+    {
+        return std::fabs(p.x - q.x) <= eps_ && std::fabs(p.y - q.y) <= eps_;
+    }
+    // What the segments a–b and c–d, not neighbours in the outline, have in common.
+    Contato Encontro(const Ponto& a, const Ponto& b, const Ponto& c, const Ponto& d) const
     {
         const int d1 = Lado(c, d, a), d2 = Lado(c, d, b), d3 = Lado(a, b, c), d4 = Lado(a, b, d);
-        if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-        return (d1 == 0 && Entre(c, d, a)) || (d2 == 0 && Entre(c, d, b)) || (d3 == 0 && Entre(a, b, c)) ||
-               (d4 == 0 && Entre(a, b, d));
+        if (d1 * d2 < 0 && d3 * d4 < 0) return Contato::Cruzamento;
+        if ((d1 == 0 && d2 == 0) || (d3 == 0 && d4 == 0)) {
+            // In one line: the length they share, measured along the longer one.
+            const bool abMaior = std::hypot(b.x - a.x, b.y - a.y) >= std::hypot(d.x - c.x, d.y - c.y);
+            const Ponto& p = abMaior ? a : c;
+            const Ponto& q = abMaior ? b : d;
+            const Ponto& r = abMaior ? c : a;
+            const Ponto& t = abMaior ? d : b;
+            const double ux = q.x - p.x, uy = q.y - p.y, comprimento = std::hypot(ux, uy);
+            const auto abscissa = [&](const Ponto& w) { return ((w.x - p.x) * ux + (w.y - p.y) * uy) / comprimento; };
+            const double tr = abscissa(r), tt = abscissa(t);
+            const double comum = std::min(comprimento, std::max(tr, tt)) - std::max(0.0, std::min(tr, tt));
+            if (comum > eps_)
+                return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y) > 0 ? Contato::Sobreposicao
+                                                                                 : Contato::Corte;
+            return comum >= -eps_ ? Contato::Ponto : Contato::Nenhum;
+        }
+        const bool toca = (d1 == 0 && Entre(c, d, a)) || (d2 == 0 && Entre(c, d, b)) || (d3 == 0 && Entre(a, b, c)) ||
+                          (d4 == 0 && Entre(a, b, d));
+        return toca ? Contato::Ponto : Contato::Nenhum;
     }
 
 private:
-    double eps_, epsLado_;
+    double eps_;
+};
+
+// The outline as the stretches between every pair of successive points that lie
+// on it, with each stretch run once forward and once backward (the zero-width
+// cut that joins a hole to the outer outline) taken out. What is left must
+// pass through every point at most once, in loops that do not touch.
+class Contorno {
+public:
+    Contorno(const std::vector<Ponto>& v, const Geometria& g) : v_(v)
+    {
+        // The same place typed twice is one point.
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            std::size_t p = 0;
+            while (p < pontos_.size() && !g.Coincidem(v[pontos_[p]], v[i])) ++p;
+            if (p == pontos_.size()) pontos_.push_back(i);
+            ponto_.push_back(p);
+        }
+        const std::size_t np = pontos_.size();
+        entram_.assign(np, 0);
+        saem_.assign(np, 0);
+        std::vector<std::pair<double, std::size_t>> sobre;
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            const std::size_t ia = ponto_[k], ib = ponto_[(k + 1) % v.size()];
+            const Ponto& a = v[k];
+            const Ponto& b = v[(k + 1) % v.size()];
+            sobre.clear();
+            for (std::size_t p = 0; p < np; ++p) {
+                const Ponto& w = v[pontos_[p]];
+                if (p != ia && p != ib && g.SobreAresta(a, b, w))
+                    sobre.emplace_back((w.x - a.x) * (b.x - a.x) + (w.y - a.y) * (b.y - a.y), p);
+            }
+            std::sort(sobre.begin(), sobre.end());
+            std::size_t de = ia;
+            for (const auto& [t, p] : sobre) {
+                Acrescenta(de, p);
+                de = p;
+            }
+            Acrescenta(de, ib);
+        }
+        for (const auto& [par, vezes] : trechos_) {
+            if (vezes == 0) continue;
+            const auto [de, para] = vezes > 0 ? par : std::pair{par.second, par.first};
+            saem_[de] += std::abs(vezes);
+            entram_[para] += std::abs(vezes);
+            proximo_[de] = para;
+        }
+    }
+
+    // The outline passes once through the points where the edges k and l meet.
+    bool PassaUmaVez(std::size_t k, std::size_t l, const Geometria& g) const
+    {
+        const std::size_t m = v_.size();
+        const std::size_t extremos[2][2] = {{k, (k + 1) % m}, {l, (l + 1) % m}};
+        for (int lado = 0; lado < 2; ++lado) {
+            const auto& outra = extremos[1 - lado];
+            for (std::size_t i : extremos[lado]) {
+                if (!g.SobreAresta(v_[outra[0]], v_[outra[1]], v_[i])) continue;
+                const std::size_t p = ponto_[i];
+                if (entram_[p] > 1 || saem_[p] > 1) return false;
+            }
+        }
+        return true;
+    }
+
+    // The number (from 1) of a point of a loop that covers a region twice or
+    // the wrong way round, or 0 when every region lies inside once: each loop
+    // must turn like the whole outline when no other loop surrounds it, and the
+    // other way when it is a hole in one.
+    int LacoInvertido() const
+    {
+        std::vector<std::vector<std::size_t>> lacos;
+        std::vector<bool> visto(pontos_.size(), false);
+        for (std::size_t p = 0; p < pontos_.size(); ++p) {
+            if (entram_[p] > 1 || saem_[p] > 1) return v_[pontos_[p]].numero;
+            if (visto[p] || saem_[p] == 0) continue;
+            std::vector<std::size_t> laco;
+            for (std::size_t q = p; !visto[q]; q = proximo_.at(q)) {
+                visto[q] = true;
+                laco.push_back(q);
+            }
+            lacos.push_back(std::move(laco));
+        }
+        std::vector<double> areas;
+        double total = 0;
+        for (const auto& laco : lacos) {
+            double a = 0;
+            for (std::size_t i = 0; i < laco.size(); ++i) {
+                const Ponto& p = v_[pontos_[laco[i]]];
+                const Ponto& q = v_[pontos_[laco[(i + 1) % laco.size()]]];
+                a += p.x * q.y - q.x * p.y;
+            }
+            areas.push_back(a / 2);
+            total += a / 2;
+        }
+        const int sentido = total > 0 ? 1 : total < 0 ? -1 : 0;
+        if (sentido == 0) return 0;
+        for (std::size_t l = 0; l < lacos.size(); ++l) {
+            const int proprio = areas[l] > 0 ? 1 : areas[l] < 0 ? -1 : 0;
+            if (proprio == 0) continue;
+            const Ponto& p = v_[pontos_[lacos[l][0]]];
+            int envolve = 0;
+            for (std::size_t o = 0; o < lacos.size(); ++o)
+                if (o != l) envolve += Voltas(lacos[o], p);
+            if (envolve != (proprio == sentido ? 0 : sentido)) return p.numero;
+        }
+        return 0;
+    }
+
+private:
+    void Acrescenta(std::size_t de, std::size_t para)
+    {
+        if (de == para) return;
+        if (de < para)
+            ++trechos_[{de, para}];
+        else
+            --trechos_[{para, de}];
+    }
+    // Winding number of a loop about a point not on it.
+    int Voltas(const std::vector<std::size_t>& laco, const Ponto& p) const
+    {
+        int w = 0;
+        for (std::size_t i = 0; i < laco.size(); ++i) {
+            const Ponto& a = v_[pontos_[laco[i]]];
+            const Ponto& b = v_[pontos_[laco[(i + 1) % laco.size()]]];
+            const double lado = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+            if (a.y <= p.y && b.y > p.y && lado > 0) ++w;
+            if (b.y <= p.y && a.y > p.y && lado < 0) --w;
+        }
+        return w;
+    }
+
+    const std::vector<Ponto>& v_;
+    std::vector<std::size_t> pontos_; // the first vertex of each distinct point
+    std::vector<std::size_t> ponto_;  // the point of each vertex
+    std::map<std::pair<std::size_t, std::size_t>, int> trechos_; // runs from the lower point to the higher, less back
+    std::vector<int> entram_, saem_;
+    std::map<std::size_t, std::size_t> proximo_;
 };
 
 // The polygon's distinct vertices in order, coordinates taken from the first
@@ -103,6 +275,10 @@ std::string VerificaPoligono(const TMatriz& secao, int nsec)
     const Geometria g(tamanho);
     // Vertices all in one line enclose nothing: the area check says so.
     if (std::all_of(v.begin(), v.end(), [&](const Ponto& p) { return g.Lado(v[0], v[1], p) == 0; })) return {};
+    const Contorno contorno(v, g);
+
+    // The first faulty pair in the order of the list, so that the message
+    // names the first place the user should look at.
     for (std::size_t k = 0; k < m; ++k) {
         const Ponto& a = v[k];
         const Ponto& b = v[(k + 1) % m];
@@ -116,7 +292,13 @@ std::string VerificaPoligono(const TMatriz& secao, int nsec)
             } else if (k == 0 && l == m - 1) {
                 falha = g.Lado(c, a, b) == 0 && (c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y) > 0;
             } else {
-                falha = g.Tocam(a, b, c, d);
+                switch (g.Encontro(a, b, c, d)) {
+                case Contato::Nenhum:
+                case Contato::Corte: break;
+                case Contato::Cruzamento:
+                case Contato::Sobreposicao: falha = true; break;
+                case Contato::Ponto: falha = !contorno.PassaUmaVez(k, l, g); break;
+                }
             }
             if (falha)
                 return Aviso("As arestas " + Aresta(v, k) + " e " + Aresta(v, l) +
@@ -124,7 +306,19 @@ std::string VerificaPoligono(const TMatriz& secao, int nsec)
                              "anti-horário, sem repetir pontos)!");
         }
     }
+    if (const int ponto = contorno.LacoInvertido(); ponto > 0)
+        return Aviso("O trecho do contorno que passa pelo ponto " + std::to_string(ponto) +
+                     " cobre uma região duas vezes ou com o sentido trocado: um furo, ligado ao contorno externo por "
+                     "um corte de largura zero, deve ficar dentro dele e ser percorrido no sentido contrário!");
     return {};
+}
+
+std::string VerificaMomentos(const PropriedadesBrutas& b)
+{
+    if (b.IXB > 0 && b.IYB > 0 && b.IXB * b.IYB - b.IXYB * b.IXYB > 0) return {};
+    return Aviso("Os momentos de inércia da seção em relação ao centroide não são todos positivos (Ix = " +
+                 FormatoGeral(b.IXB) + " cm⁴, Iy = " + FormatoGeral(b.IYB) + " cm⁴, Ixy = " + FormatoGeral(b.IXYB) +
+                 " cm⁴): o contorno se cruza ou tem pontos muito distantes. Confira os pontos da seção!");
 }
 
 std::string VerificaArmaduras(const ModeloSecao& m)

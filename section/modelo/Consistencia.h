@@ -14,9 +14,21 @@ namespace kodravin {
 // Refuses a polygon (SECAOT layout, the closing vertex repeated or not) whose
 // edges cross, touch or overlap anywhere but at the vertex two neighbours
 // share: a vertex repeated out of turn, or a list traced twice, is refused too.
-// A vertex typed twice in a row is no fault. Points are numbered from 1 in the
-// list's order and edge k joins point k to the next one, the last back to point 1.
+// The one exception is the zero-width cut of a hollow section typed as one
+// outline: two edges that are not neighbours may run over each other in
+// opposite directions, and the outline may then pass twice through the ends of
+// the cut, once on each side; once the cut is taken out, every hole must lie
+// inside the outline around it and turn the other way. A vertex typed twice in
+// a row is no fault. Points are numbered from 1 in the list's order and edge k
+// joins point k to the next one, the last back to point 1.
 std::string VerificaPoligono(const TMatriz& secao, int nsec);
+
+// Refuses gross properties whose second moments about the centroid are not
+// positive about every axis (Ix, Iy and Ix·Iy − Ixy²): every real section
+// resists bending in every direction, and a list that crosses itself where
+// VerificaPoligono cannot tell it (vertices very far off) shows itself here,
+// whatever that check's rounding let through.
+std::string VerificaMomentos(const PropriedadesBrutas& b);
 
 // Refuses a bar or tendon with a value that is not finite, an area that is not
 // positive or, for a tendon, a negative force P∞ — the checks of the entry

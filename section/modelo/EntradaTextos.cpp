@@ -94,6 +94,7 @@ LeituraPoligono LeituraSecao(const GradeTextos& grid)
         r.erro = "   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ";
         return r;
     }
+    if (r.erro = VerificaMomentos(ensaio.brutas); !r.erro.empty()) return r;
     r.SECAOT = std::move(secao);
     r.NSEC = nsec;
     return r;

@@ -55,8 +55,9 @@ struct LeituraPoligono {
 };
 // Converts every vertex (either decimal mark; ErroConversao otherwise), closes
 // the list, takes a clockwise list backwards and refuses fewer than three
-// vertices, crossing or overlapping edges (VerificaPoligono) or a polygon
-// without area.
+// vertices, crossing or overlapping edges (VerificaPoligono), a polygon
+// without area or one whose second moments about its centroid are not all
+// positive.
 LeituraPoligono LeituraSecao(const GradeTextos& grid);
 
 } // namespace kodravin

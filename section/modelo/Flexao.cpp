@@ -12,6 +12,12 @@ namespace {
 
 constexpr double UNIFORME = 1e10; // |XH| that stands for a uniform strain
 
+// With εc2 = εcu the planes of domain 5 turn about the top fibre itself, all
+// with the top strain εcu: the top strain no longer tells them apart, and the
+// family is followed by its bottom-fibre strain, from 0 (neutral axis at the
+// bottom) to εc2 (uniform shortening).
+bool PivoNoTopo(const PropriedadesMateriais& m) { return m.EMAX <= m.EU; }
+
 struct Dominio {
     int numero = 0;
     double X1 = 0, N1 = 0, X2 = 0, N2 = 0;
@@ -30,7 +36,7 @@ Dominio EscolheDominio(const EstadoAnalise& e, double N)
     if (L.F1 <= N && N < L.F2) r = {2, L.XH1, L.F1, L.XH2, L.F2};
     if (L.F2 <= N && N < L.F3) r = {3, L.XH2, L.F2, L.XH3, L.F3};
     if (L.F3 <= N && N < L.F4) r = {4, L.XH3, L.F3, L.XH4, L.F4};
-    if (L.F4 <= N && N <= L.FRB) r = {5, m.EU, L.F4, m.EMAX, L.FRB};
+    if (L.F4 <= N && N <= L.FRB) r = {5, PivoNoTopo(m) ? 0.0 : m.EU, L.F4, m.EMAX, L.FRB};
     return r;
 }
 
@@ -62,6 +68,12 @@ void ConstroiPlano(EstadoAnalise& e, int dominio, double p)
         d.DEFC = m.EU;
         break;
     default:
+        if (PivoNoTopo(m)) {
+            // p is the bottom-fibre strain; p at or past εc2 is the uniform plane.
+            d.DEFC = m.EU;
+            d.XH = p <= m.EMAX ? UNIFORME : H * d.DEFC / (d.DEFC - p);
+            break;
+        }
         d.DEFC = p;
         // Likewise the uniform shortening at EMAX ends domain 5.
         d.XH = p >= m.EMAX ? UNIFORME : ((m.EU - m.EMAX) / m.EU) * H * d.DEFC / (d.DEFC - m.EMAX);

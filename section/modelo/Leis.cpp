@@ -17,7 +17,8 @@ double LeiConcretoCompressao(const EstadoAnalise& e, double def)
     case LeiCompressao::ParabolaUnica:
         break;
     case LeiCompressao::ParabolaDupla:
-        if (def < m.EMAX) {
+        // With εc2 = εcu the second parabola has no length: the first one ends the law.
+        if (def < m.EMAX && m.EU < m.EMAX) {
             const double c3 = (m.BETA - m.ALFA) * m.FCD / ((m.EU - m.EMAX) * (m.EU - m.EMAX));
             const double c4 = -2 * c3 * m.EMAX;
             const double c5 = c3 * m.EMAX * m.EMAX + pico;

@@ -87,7 +87,8 @@ std::string VerificaFaixasConcreto(const EntradaConcreto& e)
 
 std::string VerificaParConcreto(const EntradaConcreto& e)
 {
-    if (!e.nbr && !(e.emax < e.eu)) return Aviso("As deformações devem satisfazer 0 < εc2 < εcu!");
+    // εc2 = εcu is the parabola that ends at the ultimate strain (no plateau), as at C90.
+    if (!e.nbr && !(e.emax <= e.eu)) return Aviso("As deformações devem satisfazer 0 < εc2 ≤ εcu!");
     return {};
 }
 
@@ -116,6 +117,10 @@ void AtribuiConcreto(const EntradaConcreto& e, PropriedadesMateriais& m)
             r.EU = -(2.6 + 35 * std::pow((90 - fck) / 100, 4)) / 1000;
             r.FCTM = 2.12 * std::log(1 + 0.11 * fck) / 10;
         }
+        // Near C90 the formula of εc2 passes εcu (2.6005 ‰ against 2.6 ‰ at
+        // fck 90), which the standard's table gives as 2.6 ‰ both: the
+        // parabola never ends beyond the ultimate strain.
+        r.EMAX = std::max(r.EMAX, r.EU);
     } else {
         r.ECI = e.eci / 10;
         r.ECS = e.ecs / 10;

@@ -49,7 +49,9 @@ struct Faixa {
 };
 inline constexpr Faixa FAIXA_GAMA{1, 3};            // γc, γs and γs of the prestressing steel
 inline constexpr Faixa FAIXA_GAMA_PROTENSAO{0.5, 2}; // the favourable and unfavourable prestress factors
-inline constexpr Faixa FAIXA_ALFA{0.5, 1};
+// α reaches 1.1: the second-order (M, N, 1/r) relation of NBR 6118 15.3.1
+// peaks at 1.10·fcd.
+inline constexpr Faixa FAIXA_ALFA{0.5, 1.1};
 inline constexpr Faixa FAIXA_BETA{0, 1};
 inline constexpr Faixa FAIXA_EUT{0.001, 10};      // ‰
 inline constexpr Faixa FAIXA_FYK{150, 1500};      // MPa

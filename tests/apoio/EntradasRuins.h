@@ -67,6 +67,28 @@ inline const std::vector<EntradaRuim>& EntradasRuins()
              Secao(d, {{"0", "0"}, {"20", "0"}, {"20", "50"}, {"10", "50"}, {"15", "50"}, {"0", "50"}});
          },
          Etapa::Abertura, "As arestas do ponto 3 ao ponto 4 e do ponto 4 ao ponto 5 da seção se cruzam"},
+        // A hollow box typed as one outline is sound (its cut runs once each
+        // way), but not with its hole turned like the outline: the hole would
+        // count twice.
+        {"hole turned like the outline",
+         [](DadosProjeto& d) {
+             Secao(d, {{"0", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}, {"0", "50"}, {"20", "50"},
+                       {"20", "20"}, {"80", "20"}, {"80", "80"}, {"20", "80"}, {"20", "50"}, {"0", "50"}});
+         },
+         Etapa::Abertura, "O trecho do contorno que passa pelo ponto 6 cobre uma região duas vezes"},
+        // The hole's corner (0,80) on the left face (0,100)–(0,50): a wall of no thickness.
+        {"hole touching the outline",
+         [](DadosProjeto& d) {
+             Secao(d, {{"0", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}, {"0", "50"}, {"20", "50"},
+                       {"0", "80"}, {"80", "80"}, {"80", "20"}, {"20", "20"}, {"20", "50"}, {"0", "50"}});
+         },
+         Etapa::Abertura, "As arestas do ponto 4 ao ponto 5 e do ponto 6 ao ponto 7 da seção se cruzam"},
+        // The + of (0,10)–(20,10) and (10,0)–(10,20), with a spike to a vertex 1e10 cm below.
+        {"crossing near a vertex far away",
+         [](DadosProjeto& d) {
+             Secao(d, {{"0", "10"}, {"20", "10"}, {"20", "0"}, {"15", "-1e10"}, {"10", "0"}, {"10", "20"}, {"0", "20"}});
+         },
+         Etapa::Abertura, "As arestas do ponto 1 ao ponto 2 e do ponto 5 ao ponto 6 da seção se cruzam"},
         // Bars and tendons the windows would not insert.
         {"negative bar area", [](DadosProjeto& d) { Barra(d, 2, 1, "-2.01"); }, Etapa::Abertura,
          "A área da barra 2 deve ser maior que 0!"},

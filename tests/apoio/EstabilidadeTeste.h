@@ -39,11 +39,12 @@ inline ServicoCurvaInteracao CurvaFalha()
 // A 100 × 100 plain-concrete square (C30, single parabola, no tension) with
 // four bars of 0.01 cm², loaded so lightly that every fibre stays within a few
 // millionths of strain: the section is then elastic with the tangent modulus
-// of the parabola at the mean strain.
-inline EstadoAnalise Elastica()
+// of the parabola at the mean strain, whose peak is α·fcd.
+inline EstadoAnalise Elastica(double alfa = 0.85)
 {
     EstadoAnalise e;
     teste::MateriaisC30CA50(e, false);
+    e.materiais.ALFA = alfa;
     teste::ParametrosPadrao(e);
     teste::Retangulo(e, 100, 100);
     for (auto [x, y] : {std::pair{5.0, 5.0}, {95.0, 5.0}, {95.0, 95.0}, {5.0, 95.0}}) teste::Barra(e, 0.01, x, y);
@@ -51,18 +52,21 @@ inline EstadoAnalise Elastica()
 }
 
 // EI in kN·m² at the axial force N (kN) of that section. σ = fc·(2u − u²),
-// u = ε/εc2, fc = 0.85·fcd: u0 = 1 − √(1 − N/(A·fc)); tangent E = 2·fc/εc2·(1 − u0).
+// u = ε/εc2, fc = α·fcd: u0 = 1 − √(1 − N/(A·fc)); tangent E = 2·fc/εc2·(1 − u0).
 // The bars add Es·ΣAs·y² (y = 45 cm), about 1e-4 of the whole.
-inline double RigidezElastica(double N)
+inline double RigidezElastica(double N, double alfa = 0.85)
 {
-    const double fc = 0.85 * 3.0 / 1.4, A = 1e4, I = 1e8 / 12;
+    const double fc = alfa * 3.0 / 1.4, A = 1e4, I = 1e8 / 12;
     const double u0 = 1 - std::sqrt(1 - N / (A * fc));
     const double Et = 2 * fc / 0.002 * (1 - u0);
     return (Et * I + 21000 * 4 * 0.01 * 45 * 45) / 1e4;
 }
 
 // Length (m) of a pinned column whose Euler load π²·EI/L² is N/razao.
-inline double Comprimento(double N, double razao) { return std::numbers::pi * std::sqrt(RigidezElastica(N) * razao / N); }
+inline double Comprimento(double N, double razao, double alfa = 0.85)
+{
+    return std::numbers::pi * std::sqrt(RigidezElastica(N, alfa) * razao / N);
+}
 
 // 50 cm along x, 20 cm along y: the depth of the moments about x is 20 cm.
 // C30 (fcd = 3.0/1.4 = 2.142857 kN/cm²), CA-50, bars at 4 cm from the faces.

@@ -221,4 +221,34 @@ TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
     EXPECT_EQ(programa.estado.materiais.ECI, antes.ECI);
 }
 
+// α up to 1.1 (the 1.10·fcd of the second-order relation), the refusal naming
+// the range; and the C90 of the standard, whose εc2 and εcu of 2.6 ‰ the window
+// shows, taken as the user's own values once "NBR 6118" is unticked.
+TEST_F(Concreto, AlphaUpToOnePointOneAndTheC90StrainsByHand)
+{
+    Digita(f->txtAlfa, "1.1");
+    ASSERT_TRUE(f->txtFckEnter());
+    const auto& m = programa.estado.materiais;
+    EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
+    // fck 35, basalt: εyt = 1.1·fctd/Eci = 1.1·1.60357/39756.06 = 0.0444 ‰.
+    EXPECT_EQ(f->txtEyt->text(), "0.044");
+    Digita(f->txtAlfa, "1.2");
+    EXPECT_FALSE(f->txtFckEnter());
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], "   O coeficiente α deve estar entre 0.5 e 1.1!   ");
+    EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
+    Digita(f->txtAlfa, "0.85");
+
+    DigitaESai(f->txtFck, "90");
+    EXPECT_EQ(f->txtEmax->text(), "2.6");
+    EXPECT_EQ(f->txtEu->text(), "2.6");
+    EXPECT_EQ(m.EMAX, m.EU);
+    Clica(f->chkNBR6118);
+    ASSERT_TRUE(f->txtFckEnter());
+    EXPECT_DOUBLE_EQ(m.EMAX, -0.0026);
+    EXPECT_DOUBLE_EQ(m.EU, -0.0026);
+    EXPECT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(erros.isEmpty());
+}
+
 } // namespace

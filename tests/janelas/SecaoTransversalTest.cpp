@@ -80,6 +80,10 @@ const CasoSecao casos[] = {
     // every direction, so no axis is preferred: 0°, whatever tolerance the settings hold yet
     {"quadrado girado", {{"-5.490381", "-20.490381"}, {"20.490381", "-5.490381"}, {"5.490381", "20.490381"}, {"-20.490381", "5.490381"}},
      900, 0, 0, 67500, 67500, 0, 0, 0, 20.490381, 40.980762},
+    // the 100 × 100 box with a 60 × 60 hole, one outline with a zero-width cut along y = 50:
+    // 100² − 60² = 6400; (100⁴ − 60⁴)/12 = 7253333.33 about both axes
+    {"caixa vazada", {{"0", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}, {"0", "50"}, {"20", "50"}, {"20", "80"}, {"80", "80"}, {"80", "20"}, {"20", "20"}, {"20", "50"}, {"0", "50"}},
+     6400, 50, 50, 7253333.33, 7253333.33, 0, 0, 0, 100, 100},
 };
 
 TEST_F(Secao, GrossPropertiesOfTypedPolygonsMatchTheirClosedForms)

@@ -1,7 +1,12 @@
 #include "section/modelo/Consistencia.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Biblioteca.h"
+#include "section/modelo/EntradaTextos.h"
+#include "section/modelo/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,6 +46,156 @@ TEST(Consistencia, SimplePolygonsPass)
         const TMatriz s = Poligono(c.pontos);
         EXPECT_EQ(VerificaPoligono(s, static_cast<int>(s[0].size())), "") << c.caso;
     }
+}
+
+// The 100 × 100 box with a 60 × 60 hole, typed as one outline with a
+// zero-width cut along y = 50 from the left face to the hole.
+const std::vector<std::pair<double, double>> CAIXA = {{0, 0},   {100, 0},  {100, 100}, {0, 100},
+                                                      {0, 50},  {20, 50},  {20, 80},   {80, 80},
+                                                      {80, 20}, {20, 20},  {20, 50},   {0, 50}};
+
+std::vector<std::pair<double, double>> Invertida(std::vector<std::pair<double, double>> p)
+{
+    std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// A ring of 16 sides, outer radius 50, inner 30, cut along the x axis: the
+// outer circle counter-clockwise from (50, 0) round to (50, 0), into the
+// hole, the inner circle clockwise, back out along the same line.
+std::vector<std::pair<double, double>> Anel()
+{
+    std::vector<std::pair<double, double>> p;
+    for (int k = 0; k <= 16; ++k) p.emplace_back(50 * std::cos(k % 16 * M_PI / 8), 50 * std::sin(k % 16 * M_PI / 8));
+    for (int k = 0; k <= 16; ++k) p.emplace_back(30 * std::cos(k % 16 * M_PI / 8), -30 * std::sin(k % 16 * M_PI / 8));
+    return p;
+}
+
+// A hollow section typed as one outline: each pair of edges that run over
+// each other in opposite directions is the cut to a hole, and the outline may
+// pass twice through the cut's ends; the gross properties are the box's less
+// the holes'. By hand: the box 100⁴/12 − 60⁴/12 = 7253333.33 cm⁴ about both
+// axes (A = 6400 cm²); the box 100 × 60 with two 30 × 20 holes centred at
+// x = 25 and 75, y = 30: A = 4800, Ix = 100·60³/12 − 2·30·20³/12 = 1760000,
+// Iy = 60·100³/12 − 2·(20·30³/12 + 600·25²) = 4160000.
+TEST(Consistencia, HollowSectionsTypedAsOneOutlinePass)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<double, double>> pontos;
+        double area, ix, iy;
+    } casos[] = {
+        {"box with the cut at mid-height", CAIXA, 6400, 7253333.333333, 7253333.333333},
+        {"the same typed clockwise", Invertida(CAIXA), 6400, 7253333.333333, 7253333.333333},
+        {"started inside the hole",
+         {{20, 50}, {20, 80}, {80, 80}, {80, 20}, {20, 20}, {20, 50}, {0, 50}, {0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}},
+         6400, 7253333.333333, 7253333.333333},
+        {"cut from a corner",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}, {20, 20}, {20, 80}, {80, 80}, {80, 20}, {20, 20}},
+         6400, 7253333.333333, 7253333.333333},
+        // The cut's inner side split by a vertex halfway: the two sides overlap stretch by stretch.
+        {"cut with a vertex on one side",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {10, 50}, {20, 50}, {20, 80}, {80, 80}, {80, 20}, {20, 20}, {20, 50}, {0, 50}},
+         6400, 7253333.333333, 7253333.333333},
+        {"two holes, two cuts",
+         {{0, 0}, {100, 0}, {100, 30}, {90, 30}, {90, 20}, {60, 20}, {60, 40}, {90, 40}, {90, 30}, {100, 30},
+          {100, 60}, {0, 60}, {0, 30}, {10, 30}, {10, 40}, {40, 40}, {40, 20}, {10, 20}, {10, 30}, {0, 30}},
+         4800, 1760000, 4160000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TMatriz s = Poligono(c.pontos);
+        EXPECT_EQ(VerificaPoligono(s, static_cast<int>(s[0].size())), "");
+        GradeTextos grade{TitulosSecao};
+        for (const auto& [x, y] : c.pontos) grade.push_back({FormatoGeral(x), FormatoGeral(y)});
+        grade.emplace_back(2);
+        const LeituraPoligono leitura = LeituraSecao(grade);
+        ASSERT_EQ(leitura.erro, "");
+        EstadoAnalise e;
+        e.modelo.SECAOT = leitura.SECAOT;
+        e.modelo.NSEC = leitura.NSEC;
+        ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
+        EXPECT_NEAR(e.brutas.AB, c.area, 1e-9 * c.area);
+        EXPECT_NEAR(e.brutas.IXB, c.ix, 1e-9 * c.ix);
+        EXPECT_NEAR(e.brutas.IYB, c.iy, 1e-9 * c.iy);
+        EXPECT_NEAR(e.brutas.IXYB, 0, 1e-9 * c.ix);
+    }
+    // The ring of 16 sides: A = ½·16·sin(π/8)·(50² − 30²) = 4898.98 cm².
+    const TMatriz anel = Poligono(Anel());
+    EXPECT_EQ(VerificaPoligono(anel, static_cast<int>(anel[0].size())), "");
+    EXPECT_NEAR(AREA(anel, static_cast<int>(anel[0].size())), 8 * std::sin(M_PI / 8) * (2500 - 900), 1e-9);
+}
+
+// What the cut does not excuse: a hole turned like the outline around it (the
+// hole would count twice), a part turned the other way outside the outline
+// (a negative area), a hole that touches the outline at a point, and edges
+// that cross near the origin while a vertex lies very far off. The tables of
+// EntradasRuins.h hold the same cases on every road.
+TEST(Consistencia, WhatACutDoesNotExcuse)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<double, double>> pontos;
+        std::string erro;
+    } casos[] = {
+        {"hole turned like the outline",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {20, 50}, {20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 50}, {0, 50}},
+         "O trecho do contorno que passa pelo ponto 6 cobre uma região duas vezes ou com o sentido trocado"},
+        {"part turned the other way outside",
+         {{0, 0}, {20, 0}, {20, 10}, {40, 10}, {40, 15}, {50, 15}, {50, 5}, {40, 5}, {40, 10}, {20, 10}, {20, 20}, {0, 20}},
+         "O trecho do contorno que passa pelo ponto 4 cobre uma região duas vezes ou com o sentido trocado"},
+        {"hole touching the outline",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {20, 50}, {0, 80}, {80, 80}, {80, 20}, {20, 20}, {20, 50}, {0, 50}},
+         "As arestas do ponto 4 ao ponto 5 e do ponto 6 ao ponto 7 da seção se cruzam"},
+        {"cut run the same way twice",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {20, 50}, {20, 80}, {80, 80}, {80, 20}, {20, 20}, {20, 50}, {0, 50}, {20, 50}, {0, 50}},
+         "se cruzam ou se sobrepõem"},
+        // The + of (0,10)–(20,10) and (10,0)–(10,20), with a spike 1e10 cm deep on the bottom edge.
+        {"small crossing, far vertex",
+         {{0, 10}, {20, 10}, {20, 0}, {15, -1e10}, {10, 0}, {10, 20}, {0, 20}},
+         "As arestas do ponto 1 ao ponto 2 e do ponto 5 ao ponto 6 da seção se cruzam"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TMatriz s = Poligono(c.pontos);
+        const std::string erro = VerificaPoligono(s, static_cast<int>(s[0].size()));
+        EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+    }
+}
+
+// The + of (0,10)–(200,10) and (100,0)–(100,20) with a spike to a vertex
+// 1e7 cm off: its lobes turn opposite ways, and about its centroid Ix comes
+// out negative (−632986 cm⁴). Such a list must never reach an analysis,
+// whichever check sees it first; the second-moment check sees it too, and so
+// it does for the same list turned by 90° (Iy negative).
+TEST(Consistencia, SecondMomentsThatAreNotPositiveAreRefused)
+{
+    const std::vector<std::pair<double, double>> cruz = {{0, 10}, {200, 10}, {200, 0}, {1e7, -5},
+                                                        {100, 0}, {100, 20}, {0, 20}};
+    std::vector<std::pair<double, double>> girada;
+    for (const auto& [x, y] : cruz) girada.emplace_back(-y, x);
+    for (const auto& pontos : {cruz, girada}) {
+        const TMatriz s = Poligono(pontos);
+        EstadoAnalise e;
+        e.modelo.SECAOT = s;
+        e.modelo.NSEC = static_cast<int>(s[0].size());
+        ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida);
+        EXPECT_LT(std::min(e.brutas.IXB, e.brutas.IYB), 0);
+        EXPECT_TRUE(VerificaMomentos(e.brutas).starts_with(
+            "   Os momentos de inércia da seção em relação ao centroide não são todos positivos (Ix = "));
+        EXPECT_NE(VerificaPoligono(s, e.modelo.NSEC).find("se cruzam"), std::string::npos);
+    }
+    // The 20 × 50 rectangle: 208333.33 and 33333.33 cm⁴; a product as large as
+    // √(Ix·Iy) would leave a principal moment of 0.
+    PropriedadesBrutas b;
+    b.IXB = 208333.33;
+    b.IYB = 33333.33;
+    EXPECT_EQ(VerificaMomentos(b), "");
+    b.IXYB = std::sqrt(b.IXB * b.IYB);
+    EXPECT_NE(VerificaMomentos(b), "");
+    b.IXYB = 0;
+    b.IYB = std::nan("");
+    EXPECT_NE(VerificaMomentos(b), "");
 }
 
 ModeloSecao Retangulo20x50()

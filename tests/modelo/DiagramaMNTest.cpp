@@ -6,9 +6,11 @@
 #include "section/modelo/Flexao.h"
 #include "section/modelo/Limites.h"
 #include "section/modelo/PreparaProjeto.h"
+#include "ProjetoTeste.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +108,95 @@ TEST(DiagramaMN, PointsOfTheSymmetricColumnMatchTheHandWorkedUltimatePairs)
     const double M20 = MomentoDominio5(r.pontos[20].x);
     EXPECT_NEAR(r.pontos[20].y, M20, 0.005 * M20);
     EXPECT_GT(r.ymax, r.ymin);
+}
+
+// The 20 × 50 column with 4 + 4 Ø16 (2.01 cm²) at 4 cm from the faces, CA-50,
+// the single parabola, near C90: domain 5 by an exact integration. The planes
+// turn about the depth c = (1 − εc2/εcu)·h, where the strain is εc2 (the top
+// fibre itself when εc2 = εcu); along the depth the strain is linear, so the
+// stress of the parabola is a quadratic and its moment a cubic, which
+// Simpson's rule integrates exactly on every panel. The plane is found by
+// bisection on the bottom strain; returns the moment about the centroid, kNm.
+struct Concreto90 {
+    double fcd, ec2, ecu; // kN/cm², shortenings
+};
+
+double MomentoExatoDominio5(const Concreto90& c, double N)
+{
+    const double b = 20, h = 50, as = 4 * 2.01, fyd = 50 / 1.15, es = 21000, scd = 0.85 * c.fcd;
+    const double pivo = (1 - c.ec2 / c.ecu) * h;
+    const auto esforcos = [&](double eb, double& n, double& m) {
+        const auto deformacao = [&](double y) { return c.ec2 + (eb - c.ec2) * (y - pivo) / (h - pivo); };
+        n = m = 0;
+        const int paineis = 200;
+        for (int k = 0; k < paineis; ++k) {
+            const double y0 = k * h / paineis, y1 = (k + 1) * h / paineis;
+            for (auto [y, peso] : {std::pair{y0, 1.0}, {(y0 + y1) / 2, 4.0}, {y1, 1.0}}) {
+                const double eta = deformacao(y) / c.ec2;
+                const double f = scd * (2 * eta - eta * eta) * b * (y1 - y0) * peso / 6;
+                n += f;
+                m += f * (h / 2 - y);
+            }
+        }
+        for (double d : {4.0, 46.0}) {
+            const double f = as * std::clamp(es * deformacao(d), -fyd, fyd);
+            n += f;
+            m += f * (h / 2 - d);
+        }
+    };
+    // Bottom strain from 0 (neutral axis at the bottom) to εc2 (uniform).
+    double lo = 0, hi = c.ec2, n = 0, m = 0;
+    for (int it = 0; it < 100; ++it) {
+        const double meio = (lo + hi) / 2;
+        esforcos(meio, n, m);
+        (n > N ? hi : lo) = meio;
+    }
+    return m / 100;
+}
+
+// Near C90 the formula of εc2 passes εcu (2.6005 ‰ against 2.6 ‰ at fck 90),
+// which put domain 5's pivot above the section and lost the diagram's highest
+// points. Held at εcu, every point is found, and the domain-5 points agree with
+// the exact integration (the 20 strips' trapezoid rule: within 0.5 %). The
+// integration itself gives the values worked out apart for fck 90: 288.88 kNm at
+// 4063.69 kN, 243.39 at 4403.41, 151.45 at 5082.84, 56.97 at 5762.28.
+TEST(DiagramaMN, NearC90EveryPointOfDomainFiveIsFound)
+{
+    const Concreto90 c90{9.0 / 1.4, 0.0026, 0.0026};
+    for (auto [N, M] : {std::pair{4063.69, 288.88}, {4403.41, 243.39}, {5082.84, 151.45}, {5762.28, 56.97}})
+        EXPECT_NEAR(MomentoExatoDominio5(c90, N), M, 0.025) << N;
+
+    for (const char* fck : {"89.9", "89.99", "90"}) {
+        SCOPED_TRACE(fck);
+        DadosProjeto d = teste::ProjetoPilar20x50();
+        for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+            d.GridAs[r][0] = "16";
+            d.GridAs[r][1] = "2.01";
+        }
+        d.txtFck = fck;
+        EstadoAnalise e;
+        ASSERT_EQ(AbreProjeto(e, d, {}), "");
+        ASSERT_EQ(PreparaAnalise(e, d, {}, {"0.00001", "20", "20", "1000"}), "");
+        // εc2 = min(2 + 0.085·(fck − 50)^0.53, εcu) ‰, εcu = 2.6 + 35·((90 − fck)/100)^4 ‰.
+        const double f = std::stod(fck);
+        const double ecu = (2.6 + 35 * std::pow((90 - f) / 100, 4)) / 1000;
+        const Concreto90 c{f / 14, std::min((2 + 0.085 * std::pow(f - 50, 0.53)) / 1000, ecu), ecu};
+        EXPECT_DOUBLE_EQ(-e.materiais.EMAX, c.ec2);
+        RelatorioMemoria relatorio;
+        const ResultadoDiagrama r = MomentoNormal(e, relatorio, OpcoesDiagrama{});
+        ASSERT_EQ(r.pontos.size(), 21u);
+        EXPECT_TRUE(relatorio.avisos.empty());
+        // The compression end: uniform shortening at εc2, 0.85·fcd·b·h plus the bars at fyd.
+        EXPECT_NEAR(r.pontos.back().x, 0.99 * (0.85 * c.fcd * 1000 + 16.08 * 50 / 1.15), 1e-6);
+        int dominio5 = 0;
+        for (const PontoXY& p : r.pontos) {
+            if (p.x <= e.limites.F4) continue;
+            ++dominio5;
+            const double M = MomentoExatoDominio5(c, p.x);
+            EXPECT_NEAR(p.y, M, 0.005 * std::fabs(M) + 0.05) << p.x;
+        }
+        EXPECT_EQ(dominio5, 7);
+    }
 }
 
 TEST(DiagramaMN, ReportGivesTwoLinesPerPointBetweenTheStartAndEndLines)

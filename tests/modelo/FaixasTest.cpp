@@ -1,5 +1,6 @@
 #include "SecaoTeste.h"
 #include "section/modelo/Faixas.h"
+#include "section/modelo/Leis.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,74 @@ TEST(FaixasConcreto, ParabolaRectangleBlockAgainstTheClosedForm)
     Plano(e, -0.0035, 50);
     EXPECT_NEAR(ForcaConcretoComprimido(e), 0.809524 * afcd * 1000, 0.002 * afcd * 1000);
     EXPECT_EQ(ForcaConcretoTracionado(e), 0);
+}
+
+// α = 1.1 (the peak 1.10·fcd of the second-order relation) scales every
+// compressive stress of the single parabola, the parabola-rectangle and
+// Eurocode 2 (whose k does not hold α), so for one strain plane the resultant
+// and its moments are 1.1/0.85 of the α = 0.85 ones. (The double parabola
+// falls to β·fcd, which α does not scale.)
+TEST(FaixasConcreto, AlphaOfOnePointOneScalesTheCompressedConcrete)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    for (auto lei : {LeiCompressao::ParabolaUnica, LeiCompressao::ParabolaRetangulo, LeiCompressao::Eurocodigo2}) {
+        e.leis.compressao = lei;
+        for (auto [DEFC, XH] : {std::pair{-0.0035, 20.0}, {-0.0025, 60.0}, {-0.001, 35.0}}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(lei) << " " << DEFC << " " << XH);
+            Plano(e, DEFC, XH);
+            e.materiais.ALFA = 0.85;
+            const double C = ForcaConcretoComprimido(e);
+            double MU, MV;
+            MomentoConcretoComprimido(e, MU, MV);
+            e.materiais.ALFA = 1.1;
+            const double C11 = ForcaConcretoComprimido(e);
+            double MU11, MV11;
+            MomentoConcretoComprimido(e, MU11, MV11);
+            ASSERT_GT(C, 0);
+            EXPECT_NEAR(C11, C * 1.1 / 0.85, 1e-12 * C);
+            EXPECT_NEAR(MU11, MU * 1.1 / 0.85, 1e-12 * std::fabs(MU));
+            EXPECT_NEAR(MV11, MV * 1.1 / 0.85, 1e-12 * std::fabs(MV));
+        }
+    }
+}
+
+// εc2 = εcu = 2.6 ‰ (C90 entered by hand): the parabola σ = α·fcd·(2η − η²),
+// η = ε/εc2, ends at the ultimate strain with no plateau and no second branch,
+// so every law but Eurocode 2 is the single parabola. Over the whole depth
+// of a rectangle whose top is at εcu and whose bottom is at η_b, the mean of
+// 2η − η² from η_b to 1 is (2/3 − η_b² + η_b³/3)/(1 − η_b): 2/3 for the neutral
+// axis at the bottom (η_b = 0), 11/12 for η_b = 1/2, 1 for the uniform plane.
+TEST(FaixasConcreto, ParabolaEndingAtTheUltimateStrain)
+{
+    EstadoAnalise e;
+    teste::MateriaisC30CA50(e);
+    teste::ParametrosPadrao(e);
+    teste::Retangulo(e, 20, 50);
+    e.materiais.FCD = 9.0 / 1.4;
+    e.materiais.EMAX = e.materiais.EU = -0.0026;
+    const double bhs = 0.85 * 9 / 1.4 * 1000;
+    for (auto lei : {LeiCompressao::ParabolaUnica, LeiCompressao::ParabolaDupla, LeiCompressao::ParabolaRetangulo}) {
+        e.leis.compressao = lei;
+        for (auto [etab, media] : {std::pair{0.0, 2.0 / 3}, {0.5, 11.0 / 12}}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(lei) << " " << etab);
+            const double eb = -0.0026 * etab;
+            e.deformacao.DEFC = -0.0026;
+            e.deformacao.K = (eb + 0.0026) / 50;
+            e.deformacao.XH = 0.0026 / e.deformacao.K;
+            // 20 strips with the trapezoid rule over a parabola: within 0.05 %.
+            EXPECT_NEAR(ForcaConcretoComprimido(e), media * bhs, 5e-4 * bhs);
+        }
+        Plano(e, -0.0026, 1e10);
+        EXPECT_NEAR(ForcaConcretoComprimido(e), bhs, 1e-9 * bhs);
+        // Beyond the ultimate strain, where no analysis goes, the laws go on as
+        // written, with no step: the plateau, or the parabola (η = 1.5: 0.75).
+        const double pico = 0.85 * 9 / 1.4;
+        EXPECT_NEAR(LeiConcretoCompressao(e, -0.0026 * 1.5),
+                    lei == LeiCompressao::ParabolaRetangulo ? pico : 0.75 * pico, 1e-12);
+    }
 }
 
 // Below the tensile peak the law is linear: over a rectangle the trapezoid

@@ -91,6 +91,45 @@ TEST(Flexao, EachDomainTurnsAboutItsPivot)
     }
 }
 
+// With εc2 = εcu (2.6 ‰, C90) the pivot of domain 5 is the top fibre itself:
+// every plane of the family has the top at εcu and its bottom between 0 (the
+// plane of F4) and εc2 (the uniform plane of FRB), for every law. By hand, the
+// single parabola with the bottom at εcu/2 (η from 1 to 1/2 down the depth,
+// mean of 2η − η² = 11/12): 0.85·fcd·b·h·11/12 plus the bars at 2.6·(1 − d/100) ‰
+// (2.496 ‰ yields, 1.404 ‰ elastic: 29.484 kN/cm²), 5 cm² each.
+TEST(Flexao, DomainFiveTurnsAboutTheTopFibreWhenTheParabolaEndsAtTheUltimateStrain)
+{
+    EstadoAnalise base = teste::Pilar20x50();
+    base.materiais.FCD = 9.0 / 1.4;
+    base.materiais.EMAX = base.materiais.EU = -0.0026;
+    for (auto lei : {LeiCompressao::ParabolaUnica, LeiCompressao::ParabolaDupla, LeiCompressao::ParabolaRetangulo,
+                     LeiCompressao::Eurocodigo2}) {
+        EstadoAnalise e = base;
+        e.leis.compressao = lei;
+        e = ComLimites(e);
+        const auto L = e.limites;
+        for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(lei) << " " << t);
+            const double N = L.F4 + t * (L.FRB - L.F4);
+            RelatorioMemoria rel;
+            const auto [MU, MV, K, TESTE] = Flexao(e, rel, N);
+            ASSERT_FALSE(TESTE);
+            EXPECT_TRUE(rel.linhas.empty());
+            EXPECT_NEAR(ForcaDoPlano(e), N, 1e-5 * N);
+            EXPECT_EQ(e.deformacao.DEFC, -0.0026);
+            const double fundo = e.deformacao.DEFC + e.deformacao.K * 50;
+            EXPECT_LE(fundo, 1e-12);
+            EXPECT_GE(fundo, -0.0026 - 1e-12);
+            EXPECT_NEAR(MV, 0, 1e-6);
+        }
+    }
+    EstadoAnalise e = ComLimites(base);
+    const double fcd = 9.0 / 1.4, N = 0.85 * fcd * 1000 * 11 / 12 + 5 * FYD + 5 * 21000 * 0.001404;
+    RelatorioMemoria rel;
+    ASSERT_FALSE(Flexao(e, rel, N).TESTE);
+    EXPECT_NEAR(e.deformacao.DEFC + e.deformacao.K * 50, -0.0013, 2e-6);
+}
+
 // Pure bending of 20 × 50 with 4 × 2.5 cm² at d = 46, parabola-rectangle:
 // As·fyd = 434.78 kN = 0.809524·α·fcd·b·x gives x = 14.743 cm (x/d = 0.32,
 // domain 3, steel at 7.42 ‰); M = As·fyd·(d − 0.415966·x) = 17333.6 kN·cm.

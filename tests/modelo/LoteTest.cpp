@@ -241,3 +241,109 @@ TEST_F(Lote, NoResultIsStatusOneInEveryAnalysis)
 }
 
 } // namespace
+
+namespace {
+
+// The points of an exported M-N diagram: force and moment, kN and kNm.
+std::vector<std::pair<double, double>> PontosMN(const std::string& texto)
+{
+    std::vector<std::pair<double, double>> pontos;
+    std::istringstream linhas(texto);
+    std::string linha;
+    std::getline(linhas, linha);
+    while (std::getline(linhas, linha)) pontos.emplace_back(std::stod(linha.substr(1, 24)), std::stod(linha.substr(27)));
+    return pontos;
+}
+
+DadosProjeto ComBarrasDe16(DadosProjeto d)
+{
+    for (std::size_t r = 1; r + 1 < d.GridAs.size(); ++r) {
+        d.GridAs[r][0] = "16";
+        d.GridAs[r][1] = "2.01";
+    }
+    return d;
+}
+
+// What an engineer enters every day opens and runs in every analysis: α 1.1,
+// the C90 strains typed by hand (εc2 = εcu = 2.6 ‰, "nbr=0"), fck 90 with
+// every point of its M-N diagram, and the hollow box typed as one outline.
+TEST_F(Lote, ProjectsOfEveryDayWorkRunInEveryAnalysis)
+{
+    DadosProjeto alfa = teste::ProjetoPilar20x50();
+    alfa.txtAlfa = "1.1";
+    DadosProjeto manual = ComBarrasDe16(teste::ProjetoPilar20x50());
+    manual.txtFck = "90";
+    manual.txtEmax = manual.txtEu = "2.6";
+    DadosProjeto c90 = ComBarrasDe16(teste::ProjetoPilar20x50());
+    c90.txtFck = "90";
+    DadosProjeto caixa = teste::ProjetoPilar20x50();
+    caixa.GridSecao = {TitulosSecao, {"0", "0"},   {"100", "0"}, {"100", "100"}, {"0", "100"}, {"0", "50"},
+                       {"20", "50"}, {"20", "80"}, {"80", "80"}, {"80", "20"},   {"20", "20"}, {"20", "50"},
+                       {"0", "50"},  {"", ""}};
+    // Ten bars of Ø20 in the walls, symmetric about both axes.
+    caixa.GridAs = {TitulosAs};
+    for (auto [x, y] : {std::pair{"5", "5"}, {"95", "5"}, {"95", "95"}, {"5", "95"}, {"50", "5"}, {"50", "95"},
+                        {"5", "30"}, {"5", "70"}, {"95", "30"}, {"95", "70"}})
+        caixa.GridAs.push_back({"20", "3.1416", "0", x, y});
+    caixa.GridAs.emplace_back(5);
+    const struct {
+        const char* caso;
+        DadosProjeto dados;
+        std::vector<std::string> chaves;
+        const char* normal;
+    } casos[] = {
+        {"α 1.1", alfa, {}, "normal=800"},
+        {"εc2 = εcu", manual, {"nbr=0", "eci=46703.18", "ecs=46703.18", "fctm=5.06"}, "normal=3000"},
+        {"fck 90", c90, {}, "normal=5000"},
+        {"caixa vazada", caixa, {}, "normal=3000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(c.dados));
+        for (const char* analise : {"mn", "mxmy", "mk", "pilarpadrao", "geral"}) {
+            std::vector<std::string> args{projeto.Caminho(), analise};
+            args.insert(args.end(), c.chaves.begin(), c.chaves.end());
+            if (std::string(analise) != "mn") args.push_back(c.normal);
+            if (std::string(analise) == "geral") args.push_back("l=150");
+            EXPECT_EQ(Executa(args), 0) << analise << ": " << erros.str();
+            EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos) << analise;
+            if (std::string(analise) == "mn") {
+                EXPECT_EQ(PontosMN(saida.str()).size(), 21u);
+            }
+        }
+    }
+    // A wrong εc2 by hand is still refused, naming the rule.
+    manual.txtEmax = "2.61";
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(manual));
+    EXPECT_EQ(Executa({projeto.Caminho(), "mn", "nbr=0"}), 2);
+    EXPECT_NE(erros.str().find("As deformações devem satisfazer 0 < εc2 ≤ εcu!"), std::string::npos);
+}
+
+// α = 1.1 with the parabola-rectangle law and no stretched concrete, by hand
+// as the α = 0.85 diagram is: in domain 3 both layers yield and their forces
+// cancel, so N = 0.809524·α·fcd·b·x, the block's resultant 0.415966·x below the
+// top, and M = N·(h/2 − 0.415966·x) + 2·As·fyd·21 cm (As = 5 cm² a layer).
+TEST_F(Lote, AnMNPointAtAlphaOnePointOneMatchesTheRectangularBlock)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    d.txtAlfa = "1.1";
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(d));
+    ASSERT_EQ(Executa({projeto.Caminho(), "mn", "compressao=PR", "tracionado=0"}), 0) << erros.str();
+    const auto pontos = PontosMN(saida.str());
+    ASSERT_EQ(pontos.size(), 21u);
+    const double scd = 1.1 * 3.0 / 1.4, fyd = 50 / 1.15;
+    // Uniform shortening at 2 ‰: 1.1·fcd·b·h plus the bars at Es·2 ‰ = 42 kN/cm².
+    EXPECT_NEAR(pontos.back().first, 0.99 * (scd * 1000 + 10 * 42), 1e-3);
+    int conferidos = 0;
+    for (const auto& [N, M] : pontos) {
+        const double x = N / (0.809524 * scd * 20);
+        // Both layers yield: the top one (d = 4) from x > 9.8 cm, the bottom one (d = 46) while x < 28.9 cm.
+        if (x < 10 || x > 28.5) continue;
+        ++conferidos;
+        const double esperado = (N * (25 - 0.415966 * x) + 2 * 5 * fyd * 21) / 100;
+        EXPECT_NEAR(M, esperado, 0.001 * esperado) << N;
+    }
+    EXPECT_GE(conferidos, 2);
+}
+
+} // namespace

@@ -1,8 +1,10 @@
+#include "section/modelo/Biblioteca.h"
 #include "section/modelo/Materiais.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace kodravin;
 
@@ -47,9 +49,15 @@ const CasoConcreto casosConcreto[] = {
     {55, 1.2, 48758.9446, 45711.5106, 2.19947, 3.12522, 4.14042, 39.28571, 2.07021, 0.036089},
     {55, 1.0, 40632.4539, 38092.9255, 2.19947, 3.12522, 4.14042, 39.28571, 2.07021, 0.043307},
     // 90: 21500·10.25^(1/3) = 21500·2.17224 = 46703.18; αi = 1.025 held at 1.0;
-    //     εc2 = 2 + 0.085·40^0.53 = 2.60050; εcu = 2.6; fctm = 2.12·ln 10.9 = 5.06418
-    {90, 1.2, 56043.8112, 56043.8112, 2.60050, 2.6, 5.06418, 64.28571, 2.53209, 0.038403},
-    {90, 1.0, 46703.1760, 46703.1760, 2.60050, 2.6, 5.06418, 64.28571, 2.53209, 0.046084},
+    //     εc2 = 2 + 0.085·40^0.53 = 2.60050 passes εcu = 2.6 and is held at it (the
+    //     table of 8.2.10.1 gives 2.6 ‰ for both); fctm = 2.12·ln 10.9 = 5.06418
+    {90, 1.2, 56043.8112, 56043.8112, 2.6, 2.6, 5.06418, 64.28571, 2.53209, 0.038403},
+    {90, 1.0, 46703.1760, 46703.1760, 2.6, 2.6, 5.06418, 64.28571, 2.53209, 0.046084},
+    // 89.99: εc2 = 2 + 0.085·39.99^0.53 = 2.60042 passes εcu = 2.6 + 35·0.0001^4 = 2.6 and is held at it
+    {89.99, 1.0, 46701.6571, 46701.6571, 2.6, 2.6, 5.06396, 64.27857, 2.53198, 0.046084},
+    // 89.9: εc2 = 2 + 0.085·39.9^0.53 = 2.59970 stays below εcu = 2.6 + 35·0.001^4 = 2.6;
+    //       21500·10.24^(1/3) = 21500·2.171534 = 46687.98; fctm = 2.12·ln 10.889 = 5.06204
+    {89.9, 1.0, 46687.9830, 46687.9830, 2.59970, 2.6, 5.06204, 64.21429, 2.53102, 0.046080},
 };
 
 TEST(Concreto, DesignValuesFollowTheStandardForEveryClassAndAggregate)
@@ -117,6 +125,50 @@ TEST(Concreto, ManualValuesAreTakenAsTyped)
     // fctd = 0.7·3.456/1.4 = 1.728 MPa; εyt = 0.85·1.728/30000 = 0.04896 ‰
     EXPECT_NEAR(m.FCTD * 10, 1.728, 1e-12);
     EXPECT_NEAR(m.EYT * 1000, 0.04896, 1e-12);
+}
+
+// α from 0.5 to 1.1: NBR 6118 15.3.1 draws the second-order (M, N, 1/r)
+// relation with a peak of 1.10·fcd; the refusal names the range.
+TEST(Concreto, AlphaFromHalfToOnePointOne)
+{
+    const std::string faixa =
+        "   O coeficiente α deve estar entre " + FormatoGeral(0.5) + " e " + FormatoGeral(1.1) + "!   ";
+    for (const auto& [alfa, aceito] : {std::pair{0.5, true}, {0.85, true}, {1.0, true}, {1.1, true},
+                                       {0.49, false}, {1.11, false}, {1.5, false}}) {
+        SCOPED_TRACE(alfa);
+        EntradaConcreto e = ConcretoPadrao(30, 1.0);
+        e.alfa = alfa;
+        PropriedadesMateriais m;
+        const std::string erro = DerivaConcreto(e, m);
+        EXPECT_EQ(erro, aceito ? "" : faixa);
+        if (aceito) {
+            EXPECT_EQ(m.ALFA, alfa);
+            // εyt = α·fctd/Eci: 0.7·2.89647/1.4 = 1.44823 MPa over 30672.46 MPa.
+            EXPECT_NEAR(m.EYT * 1000, alfa * 1.44823 / 30672.4632 * 1000, 1e-6);
+        }
+    }
+}
+
+// With "NBR 6118" off the user's strains are taken when 0 < εc2 ≤ εcu: the C90
+// of the standard's table has 2.6 ‰ for both.
+TEST(Concreto, ManualStrainsMayEndTheParabolaAtTheUltimateStrain)
+{
+    for (const auto& [ec2, ecu, aceito] : {std::tuple{2.6, 2.6, true}, {2.0, 3.5, true}, {2.61, 2.6, false}}) {
+        SCOPED_TRACE(testing::Message() << ec2 << " " << ecu);
+        EntradaConcreto e = ConcretoPadrao(90, 1.0);
+        e.nbr = false;
+        e.eci = e.ecs = 46703.18;
+        e.emax = ec2;
+        e.eu = ecu;
+        e.fctm = 5.06;
+        PropriedadesMateriais m;
+        const std::string erro = DerivaConcreto(e, m);
+        EXPECT_EQ(erro, aceito ? "" : "   As deformações devem satisfazer 0 < εc2 ≤ εcu!   ");
+        if (aceito) {
+            EXPECT_DOUBLE_EQ(m.EMAX, -ec2 / 1000);
+            EXPECT_DOUBLE_EQ(m.EU, -ecu / 1000);
+        }
+    }
 }
 
 TEST(Concreto, RefusedEntriesLeaveEveryValueAsItWas)

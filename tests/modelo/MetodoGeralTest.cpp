@@ -86,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(Razoes, Secante,
                                            CasoSecante{0.5, CondicaoContorno::BiApoiado},
                                            CasoSecante{0.5, CondicaoContorno::Balanco}));
 
+// α = 1.1 raises the whole parabola, its tangent modulus with it: the column
+// whose Euler load at that stiffness is twice N amplifies the end moments by
+// the secant factor 2.2522 of N/Ne = 0.5. Had the stiffness of α = 0.85 been
+// used, N/Ne would be 0.5·1.1/0.85 = 0.647 and the factor 3.30.
+TEST(MetodoGeral, AtAlphaOnePointOneTheStiffnessFollowsThePeakOfTheRelation)
+{
+    const double N = 100, M = 2;
+    DadosPilar d = Coluna(N, teste::Comprimento(N, 0.5, 1.1), M);
+    RelatorioMemoria rel;
+    const auto r = MetodoGeral(teste::Elastica(1.1), d, rel, teste::Elipse(50, 50));
+    ASSERT_TRUE(r.concluido) << (r.mensagens.empty() ? "" : r.mensagens[0]);
+    const double fator = 1 / std::cos(std::numbers::pi / 2 * std::sqrt(0.5));
+    EXPECT_NEAR(*r.relatorio[Linha::MT_MAX_X] / M, fator, 0.005 * fator);
+}
+
 TEST(MetodoGeral, BeyondTheCriticalLoadEquilibriumIsLost)
 {
     const double N = 100;

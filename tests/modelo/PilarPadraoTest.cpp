@@ -1,5 +1,6 @@
 #include "EstabilidadeTeste.h"
 #include "analyses/modelo/ServicoMxMy.h"
+#include "SecaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,66 @@ TEST_P(PilarPadraoBalanco, AlphaBFromTheClampedFootAndMidLength)
 INSTANTIATE_TEST_SUITE_P(Momentos, PilarPadraoBalanco,
                          ::testing::Values(CasoBalanco{40, 20, 0.95, 6018.868}, CasoBalanco{20, 40, 1.0, 4218.868},
                                            CasoBalanco{30, -30, 0.85, 4768.868}));
+
+// The ultimate moment about x of the 20 × 50 column (4 + 4 bars of 1.25 cm² at
+// d = 4 and 46 cm, CA-50, no stretched concrete) under N, by a sum over 20000
+// layers of the single parabola σ = α·fcd·(2η − η²), η = ε/2 ‰: the planes of
+// pivot A (10 ‰ at d = 46) up to x = 3.5/13.5·46, then of pivot B (3.5 ‰ at
+// the top); the depth x found by bisection. kNm.
+double MomentoUltimoCamadas(double alfa, double N)
+{
+    const double b = 20, h = 50, fcd = 3.0 / 1.4, fyd = 50 / 1.15, es = 21000;
+    const auto esforcos = [&](double x, double& n, double& m) {
+        const double topo = x <= 3.5 / 13.5 * 46 ? 0.01 * x / (46 - x) : 0.0035;
+        n = m = 0;
+        const int camadas = 20000;
+        for (int k = 0; k < camadas; ++k) {
+            const double y = (k + 0.5) * h / camadas;
+            const double eta = topo * (x - y) / x / 0.002;
+            const double f = eta > 0 ? alfa * fcd * (2 * eta - eta * eta) * b * h / camadas : 0;
+            n += f;
+            m += f * (h / 2 - y);
+        }
+        for (double d : {4.0, 46.0}) {
+            const double f = 5 * std::clamp(es * topo * (x - d) / x, -fyd, fyd);
+            n += f;
+            m += f * (h / 2 - d);
+        }
+    };
+    double lo = 1e-6, hi = h, n = 0, m = 0;
+    for (int it = 0; it < 100; ++it) {
+        const double x = (lo + hi) / 2;
+        esforcos(x, n, m);
+        (n > N ? hi : lo) = x;
+    }
+    return m / 100;
+}
+
+// α = 1.1 reaches the standard-column method through the section's own
+// interaction curve: where the curve and the resistant envelope cross the
+// Mx axis they carry the layer sum's ultimate moment at Nd (within the 20
+// strips' 0.3 %), 1.1/0.85 of the concrete's part larger than at α = 0.85.
+TEST(PilarPadrao, AtAlphaOnePointOneTheCurveIsTheSectionsOwn)
+{
+    for (double alfa : {0.85, 1.1}) {
+        SCOPED_TRACE(alfa);
+        EstadoAnalise e = teste::Pilar20x50();
+        e.materiais.ALFA = alfa;
+        e = teste::Preparada(e);
+        DadosPilar d;
+        d.Normal = 800;
+        d.L = 300;
+        RelatorioMemoria rel;
+        const auto r = MetodoPilarPadrao(e, d, rel, ServicoMxMy({}));
+        ASSERT_TRUE(r.concluido);
+        ASSERT_FALSE(r.curva.empty());
+        const double M = MomentoUltimoCamadas(alfa, 800);
+        EXPECT_NEAR(r.curva.front().x, M, 0.003 * M);
+        EXPECT_NEAR(r.curva.front().y, 0, 1e-6 * M);
+        ASSERT_FALSE(r.envRes.empty());
+        EXPECT_NEAR(r.envRes.front().x, r.curva.front().x, 1e-9 * M);
+    }
+}
 
 TEST(PilarPadrao, InclinedRectangleIsComputedAlignedAndTheProjectIsUntouched)
 {
