@@ -86,7 +86,7 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
 {
     // Granite: Eci = 5600·√35 = 33130.05; the aggregate alone refreshes the moduli.
     Clica(f->rbtGranito);
-    EXPECT_EQ(f->txtEci->text(), "33130.05");
+    EXPECT_EQ(f->txtEci->text(), D("33130.05"));
     EXPECT_NEAR(programa.estado.materiais.ECI, 3313.005, 1e-3);
 
     Clica(f->chkConcT);
