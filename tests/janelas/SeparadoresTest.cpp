@@ -131,7 +131,7 @@ TEST_P(Separadores, MessagesQuoteNumbersInTheUsersForm)
 {
     Digita(programa.Form5->txtAlfa, "2");
     DigitaESai(programa.Form5->txtFck, "30");
-    EXPECT_EQ(avisos, QStringList{"   O coeficiente α deve estar entre " + D("0.5") + " e 1!   "});
+    EXPECT_EQ(avisos, QStringList{"   O coeficiente α deve estar entre " + D("0.5") + " e " + D("1.1") + "!   "});
     avisos.clear();
     Digita(programa.Form7->txtTolerancia, "2");
     Clica(programa.Form1->btMomentoNormal);
