@@ -7,10 +7,16 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("KODRAVIN");
     setApplicationDisplayName("KODRAVIN");
+    // QApplication has set the C library's locale from the desktop. The
+    // engine's conversions do not read it; LC_NUMERIC goes back to "C" so that
+    // nothing else in the process reads a decimal comma into a number either.
+    std::setlocale(LC_NUMERIC, "C");
     SincronizaLocalidade();
     CarregaTraducoes();
 }

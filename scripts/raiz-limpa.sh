@@ -74,9 +74,11 @@ rodar() {
   return "$rc"
 }
 
-# A new user's environment, plus CI's flag and the proxies by which this machine reaches the mirror.
+# A new user's environment, plus CI's flag, the mark of this root (./test.sh
+# then fails rather than skips what it cannot set up) and the proxies by which
+# this machine reaches the mirror.
 ambiente=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8
-          TERM="${TERM:-dumb}")
+          TERM="${TERM:-dumb}" KODRAVIN_RAIZ_LIMPA=1)
 for v in CI http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
   [ -n "${!v:-}" ] && ambiente+=("$v=${!v}")
 done

@@ -2,7 +2,6 @@
 
 #include "section/modelo/Biblioteca.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace kodravin {
@@ -70,10 +69,8 @@ std::vector<std::string> ConfereDadosPilar(const DadosPilar& d, bool metodoGeral
 
 std::string TextoCurvaNaoObtida(double N)
 {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, N);
-    return "   O diagrama de interação não foi obtido para a força normal de " + std::string(buf, r.ptr) +
-           " kN!!!   ";
+    // A number quoted to the user is in the user's decimal form.
+    return "   O diagrama de interação não foi obtido para a força normal de " + FormatoGeral(N) + " kN!!!   ";
 }
 
 std::vector<PontoXY> QuatroQuadrantes(double Ax, double Ay, const std::function<double(double)>& f, int n)

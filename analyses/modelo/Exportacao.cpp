@@ -1,26 +1,26 @@
 #include "Exportacao.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kodravin {
 
 std::string Numero24(double valor)
 {
     if (valor == 0) return " 0.0000000000000000E+000";
+    // to_chars writes the "C" form whatever LC_NUMERIC says: the point never
+    // turns into the desktop's comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16E", std::fabs(valor));
-    // buf: d.dddddddddddddddddE±xx[x]; the exponent is widened to three digits.
-    std::string s = buf;
-    const auto e = s.find('E');
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 16);
+    // buf: d.dddddddddddddddde±xx[x]; the exponent is widened to three digits.
+    const std::string s(buf, r.ptr);
+    const auto e = s.find('e');
     const std::string mantissa = s.substr(0, e);
     const char sinal = s[e + 1];
-    const int expoente = std::atoi(s.c_str() + e + 2);
-    char exp[8];
-    std::snprintf(exp, sizeof exp, "%03d", expoente);
-    return std::string(valor < 0 ? "-" : " ") + mantissa + "E" + sinal + exp;
+    std::string expoente = s.substr(e + 2);
+    expoente.insert(0, expoente.size() < 3 ? 3 - expoente.size() : 0, '0');
+    return std::string(valor < 0 ? "-" : " ") + mantissa + "E" + sinal + expoente;
 }
 
 TextoExportacao ExportacaoDiagrama(const std::string& tituloX, const std::string& tituloY,

@@ -1,10 +1,8 @@
 #include "Biblioteca.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include <system_error>
 
 namespace kodravin {
 
@@ -19,28 +17,58 @@ Localidade localidadeAtual;
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the shape of a decimal number and rewrites it with "." as the
-// decimal point, for strtod under the "C" locale.
-bool NormalizaNumero(const std::string& t, char decimal, std::string& saida)
+// decimal point and without a leading "+", the form std::from_chars reads.
+// `escala` receives the decimal exponent of the leading significant digit
+// (0 for "5", -2 for "0,05"), clamped, so that a value out of the range of a
+// double can be told an overflow from an underflow.
+bool NormalizaNumero(const std::string& t, char decimal, std::string& saida, long long& escala)
 {
+    constexpr long long LIMITE = 1'000'000'000;
     std::size_t i = 0;
     saida.clear();
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) saida += t[i++];
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') saida += '-';
+        ++i;
+    }
     int digitos = 0;
-    while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++digitos; }
+    long long inteiros = 0, zerosFracao = 0; // significant integer digits; zeros after the point before the first digit
+    bool significativo = false;
+    while (i < t.size() && Digito(t[i])) {
+        significativo = significativo || t[i] != '0';
+        if (significativo) ++inteiros;
+        saida += t[i++];
+        ++digitos;
+    }
     if (i < t.size() && t[i] == decimal) {
         saida += '.';
         ++i;
-        while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++digitos; }
+        while (i < t.size() && Digito(t[i])) {
+            if (!significativo && t[i] == '0') ++zerosFracao;
+            significativo = significativo || t[i] != '0';
+            saida += t[i++];
+            ++digitos;
+        }
     }
     if (digitos == 0) return false;
+    long long expoente = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         saida += 'e';
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) saida += t[i++];
-        int expoente = 0;
-        while (i < t.size() && Digito(t[i])) { saida += t[i++]; ++expoente; }
-        if (expoente == 0) return false;
+        bool negativo = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            negativo = t[i] == '-';
+            saida += t[i++];
+        }
+        int algarismos = 0;
+        while (i < t.size() && Digito(t[i])) {
+            expoente = std::min(LIMITE, expoente * 10 + (t[i] - '0'));
+            saida += t[i++];
+            ++algarismos;
+        }
+        if (algarismos == 0) return false;
+        if (negativo) expoente = -expoente;
     }
+    escala = (inteiros > 0 ? inteiros - 1 : -zerosFracao - 1) + expoente;
     return i == t.size();
 }
 
@@ -110,13 +138,21 @@ bool ConverteLocal(const std::string& texto, double& valor, const Localidade& lo
     if (local.milhar != local.decimal && t.find(local.milhar) != std::string::npos) return false;
     if (local.decimal != '.' && t.find('.') != std::string::npos) return false;
     std::string normal;
-    if (!NormalizaNumero(t, local.decimal, normal)) return false;
-    errno = 0;
-    char* fim = nullptr;
-    const double v = std::strtod(normal.c_str(), &fim);
-    if (fim == normal.c_str() || *fim != '\0') return false;
-    // Overflow to infinity is no number of the user's; underflow to 0 is.
-    if (std::isinf(v)) return false;
+    long long escala = 0;
+    if (!NormalizaNumero(t, local.decimal, normal, escala)) return false;
+    // from_chars reads the "C" form whatever setlocale was last called with
+    // (strtod would follow LC_NUMERIC, which the windowing library sets from the desktop).
+    double v = 0;
+    const char* inicio = normal.data();
+    const char* fim = inicio + normal.size();
+    const auto [resto, erro] = std::from_chars(inicio, fim, v, std::chars_format::general);
+    if (erro == std::errc::result_out_of_range) {
+        // Overflow is no number of the user's; underflow to 0 is.
+        if (escala >= 0) return false;
+        v = normal[0] == '-' ? -0.0 : 0.0;
+    } else if (erro != std::errc() || resto != fim || !std::isfinite(v)) {
+        return false;
+    }
     valor = v;
     return true;
 }
@@ -136,10 +172,11 @@ int StrToInt(const std::string& texto)
     bool ok = i < t.size();
     for (std::size_t k = i; k < t.size(); ++k) ok = ok && Digito(t[k]);
     if (ok) {
-        errno = 0;
-        const long long v = std::strtoll(t.c_str(), nullptr, 10);
-        if (errno == 0 && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return static_cast<int>(v);
+        // from_chars takes no "+"; the digits after it are the number.
+        const char* inicio = t.data() + (t[0] == '+' ? 1 : 0);
+        int v = 0;
+        const auto [resto, erro] = std::from_chars(inicio, t.data() + t.size(), v);
+        if (erro == std::errc() && resto == t.data() + t.size()) return v;
     }
     throw ErroConversao("\"" + texto + "\" não é um número inteiro válido");
 }
@@ -169,9 +206,10 @@ std::string FormatoGeral(double valor, const Localidade& local)
     if (std::isnan(valor)) return "Nan";
     if (std::isinf(valor)) return valor > 0 ? "+Inf" : "-Inf";
     if (valor == 0) return "0";
+    // to_chars gives printf's "%.15g" in the "C" form, whatever LC_NUMERIC says.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", valor);
-    std::string s = buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 15);
+    const std::string s(buf, r.ptr);
     std::string mantissa = s, expoente;
     if (const auto e = s.find('e'); e != std::string::npos) {
         mantissa = s.substr(0, e);

@@ -39,15 +39,15 @@ protected:
 
 TEST_F(Armaduras, AGroupOfBarsIsLaidOutAlongARowAndDrawn)
 {
-    EXPECT_EQ(p->txtAs->text(), "0.1385"); // 3.14159·0.42²/4
+    EXPECT_EQ(p->txtAs->text(), "0.1385"); // the window's own text, 3.14159·0.42²/4
     p->cmbDiametroAs->setCurrentIndex(4);   // "10.0"
     Digita(p->txtNbPassiva, "3");
-    EXPECT_EQ(p->txtAs->text(), "2.3562"); // 3·3.14159·1²/4
+    EXPECT_EQ(p->txtAs->text(), D("2.3562")); // 3·3.14159·1²/4
     InsereBarras("3", "5", "10", "5");
     EXPECT_EQ(Linhas(p->GridAs), (QList<QStringList>{{"  Ø (mm)", " As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)"},
-                                                     {"10.0", "0.7854", "35", "5", "5"},
-                                                     {"10.0", "0.7854", "35", "15", "5"},
-                                                     {"10.0", "0.7854", "35", "25", "5"},
+                                                     {"10.0", D("0.7854"), "35", "5", "5"},
+                                                     {"10.0", D("0.7854"), "35", "15", "5"},
+                                                     {"10.0", D("0.7854"), "35", "25", "5"},
                                                      {"", "", "", "", ""}}));
     GraficoSecao* g = programa.Form1->Chart1;
     const auto& bolhas = g->Bolhas(g->AsPassiva());
@@ -61,9 +61,9 @@ TEST_F(Armaduras, AGroupOfBarsIsLaidOutAlongARowAndDrawn)
     p->cmbDiametroAs->setCurrentIndex(6); // "16.0"
     InsereBarras("2", "2", "16", "35");
     ASSERT_EQ(NumeroItens(p->GridAs), 5);
-    EXPECT_EQ(Linha(p->GridAs, 2), (QStringList{"16.0", "2.0106", "5", "2", "35"}));
+    EXPECT_EQ(Linha(p->GridAs, 2), (QStringList{"16.0", D("2.0106"), "5", "2", "35"}));
     EXPECT_EQ(Linha(p->GridAs, 3)[3], "15");
-    EXPECT_EQ(Linha(p->GridAs, 5), (QStringList{"16.0", "2.0106", "5", "18", "35"}));
+    EXPECT_EQ(Linha(p->GridAs, 5), (QStringList{"16.0", D("2.0106"), "5", "18", "35"}));
     EXPECT_DOUBLE_EQ(g->Bolhas(g->AsPassiva())[1].raio, 0.8);
 
     ClicaLinha(p->GridAs, 1);
@@ -82,7 +82,7 @@ TEST_F(Armaduras, BarsByAreaAndTypingIntoTheList)
     Digita(p->txtNbPassiva, "2");
     EXPECT_EQ(p->txtAs->text(), "3") << "the typed total is kept";
     InsereBarras("2", "4", "12", "4");
-    EXPECT_EQ(Linha(p->GridAs, 1), (QStringList{"A.Q.", "1.5", "36", "4", "4"}));
+    EXPECT_EQ(Linha(p->GridAs, 1), (QStringList{"A.Q.", D("1.5"), "36", "4", "4"}));
     GraficoSecao* g = programa.Form1->Chart1;
     EXPECT_DOUBLE_EQ(g->Bolhas(g->AsPassiva())[1].raio, 0.5);
 
@@ -90,7 +90,7 @@ TEST_F(Armaduras, BarsByAreaAndTypingIntoTheList)
     QTest::keyClicks(p->cmbDiametroAs->lineEdit(), "7");
     EXPECT_EQ(p->cmbDiametroAs->currentIndex(), 0);
     EXPECT_FALSE(p->Panel2->isEnabled());
-    EXPECT_EQ(p->txtAs->text(), "0.2771"); // 2·3.14159·0.42²/4 = 0.27708
+    EXPECT_EQ(p->txtAs->text(), D("0.2771")); // 2·3.14159·0.42²/4 = 0.27708
     EXPECT_TRUE(erros.isEmpty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(Armaduras, BadBarEntriesChangeNothing)
     // Retyping the count passes through texts that are no number: no error, the area waits.
     Digita(p->txtNbPassiva, "");
     EXPECT_TRUE(erros.isEmpty());
-    EXPECT_EQ(p->txtAs->text(), "0.1385");
+    EXPECT_EQ(p->txtAs->text(), D("0.1385"));
 
     struct Caso {
         const char *n, *x, *s, *y;
@@ -160,10 +160,10 @@ TEST_F(Armaduras, PassiveSteelDesignValuesAndRefusals)
 {
     ASSERT_TRUE(p->txtFykEnter());
     // 500/1.15 = 434.78; 434.78/210000 = 2.07 ‰
-    EXPECT_EQ(p->txtFyd->text(), "434.78");
-    EXPECT_EQ(p->txtEyd->text(), "2.07");
+    EXPECT_EQ(p->txtFyd->text(), D("434.78"));
+    EXPECT_EQ(p->txtEyd->text(), D("2.07"));
     DigitaESai(p->txtFyk, "600");
-    EXPECT_EQ(p->txtFyd->text(), "521.74"); // 600/1.15
+    EXPECT_EQ(p->txtFyd->text(), D("521.74")); // 600/1.15
     const auto antes = programa.estado.materiais;
     DigitaESai(p->txtGamas, "0");
     EXPECT_EQ(avisos.size(), 1);
@@ -171,7 +171,7 @@ TEST_F(Armaduras, PassiveSteelDesignValuesAndRefusals)
     EXPECT_EQ(erros.size(), 1);
     EXPECT_EQ(programa.estado.materiais.FYD, antes.FYD);
     EXPECT_EQ(programa.estado.materiais.GAMAS, antes.GAMAS);
-    EXPECT_EQ(p->txtFyd->text(), "521.74");
+    EXPECT_EQ(p->txtFyd->text(), D("521.74"));
 }
 
 TEST_F(Armaduras, TendonGroupWithItsForceAfterLosses)
@@ -179,19 +179,19 @@ TEST_F(Armaduras, TendonGroupWithItsForceAfterLosses)
     // 0.75·(1486.96/10)·0.123 = 13.72 once the count is touched.
     EXPECT_TRUE(a->txtPinf->text().isEmpty());
     Digita(a->txtNbAtiva, "1");
-    EXPECT_EQ(a->txtAp->text(), "0.123");
-    EXPECT_EQ(a->txtPinf->text(), "13.72");
+    EXPECT_EQ(a->txtAp->text(), D("0.123"));
+    EXPECT_EQ(a->txtPinf->text(), D("13.72"));
     a->cmbDiametroAp->setCurrentIndex(12); // "12.7", 0.987 cm² each
     Digita(a->txtNbAtiva, "2");
-    EXPECT_EQ(a->txtAp->text(), "1.974");
-    EXPECT_EQ(a->txtPinf->text(), "220.14"); // 0.75·148.696·1.974
+    EXPECT_EQ(a->txtAp->text(), D("1.974"));
+    EXPECT_EQ(a->txtPinf->text(), D("220.14")); // 0.75·148.696·1.974
     Digita(a->txtPontoXAp, "5");
     Digita(a->txtSAp, "10");
     Digita(a->txtPontoYAp, "8");
     Clica(a->btInserirArmaduraA);
     EXPECT_EQ(Linhas(a->GridAp), (QList<QStringList>{{"Ø (mm)", "As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)", "Pinf (kN)"},
-                                                     {"12.7", "0.987", "32", "5", "8", "110.07"},
-                                                     {"12.7", "0.987", "32", "15", "8", "110.07"},
+                                                     {"12.7", D("0.987"), "32", "5", "8", D("110.07")},
+                                                     {"12.7", D("0.987"), "32", "15", "8", D("110.07")},
                                                      {"", "", "", "", "", ""}}));
     GraficoSecao* g = programa.Form1->Chart1;
     ASSERT_EQ(g->Bolhas(g->AsAtiva()).size(), 2u);
@@ -207,9 +207,9 @@ TEST_F(Armaduras, TendonGroupWithItsForceAfterLosses)
     a->cmbDiametroAp->setCurrentIndex(14);
     EXPECT_TRUE(a->Panel1->isEnabled());
     Digita(a->txtAp, "2");
-    EXPECT_EQ(a->txtPinf->text(), "220.14");
+    EXPECT_EQ(a->txtPinf->text(), D("220.14"));
     Digita(a->txtNbAtiva, "1");
-    EXPECT_EQ(a->txtPinf->text(), "223.04"); // 0.75·148.696·2
+    EXPECT_EQ(a->txtPinf->text(), D("223.04")); // 0.75·148.696·2
     EXPECT_TRUE(erros.isEmpty());
 }
 

@@ -329,7 +329,8 @@ protected:
         TForm2& s = *programa.Form2;
         ASSERT_TRUE(s.isVisible());
         EXPECT_EQ(Linha(s.GridSecao, 0), (QStringList{"  X (cm)", "  Y (cm)"}));
-        for (const auto& [x, y] : {std::pair{"0", "0"}, {"25", "0"}, {"25", "60"}, {"0", "60"}}) {
+        // Whole numbers typed as decimals, with either separator, whatever the desktop's.
+        for (const auto& [x, y] : {std::pair{"0", "0"}, {"25,0", "0"}, {"25.0", "60,0"}, {"0", "60.0"}}) {
             // The analyses wait for three vertices.
             EXPECT_EQ(m.btMomentoNormal->isEnabled(), NumeroItens(s.GridSecao) >= 3);
             Digita(s.txtPontoX, x);
@@ -337,6 +338,7 @@ protected:
             Clica(s.btInserir);
         }
         ASSERT_EQ(s.GridSecao->rowCount(), 6);
+        EXPECT_EQ(Linha(s.GridSecao, 3), (QStringList{"25", "60"}));
         EXPECT_TRUE(m.btMomentoNormal->isEnabled());
         EXPECT_TRUE(s.btCalcularSecao->isEnabled());
         Clica(s.btCalcularSecao);
@@ -365,9 +367,10 @@ protected:
         ASSERT_EQ(p.cmbDiametroAs->currentText(), "16.0");
         Digita(p.txtNbPassiva, "3");
         EXPECT_EQ(Valor(p.txtAs), 6.0319);
-        for (const char* y : {"4", "56"}) {
+        // The spacing 8.5 typed with a point in one row, with a comma in the other.
+        for (const auto& [y, espaco] : {std::pair{"4", "8.5"}, {"56", "8,5"}}) {
             Digita(p.txtPontoXAs, "4");
-            Digita(p.txtSAs, "8.5");
+            Digita(p.txtSAs, espaco);
             Digita(p.txtPontoYAs, y);
             Clica(p.btInserirArmadura);
         }
@@ -376,7 +379,8 @@ protected:
         EXPECT_EQ(Celula(p.GridAs, 1, 0), "16.0");
         EXPECT_NEAR(NumeroDe(Celula(p.GridAs, 1, 1)), AREA_16, 1e-12);
         EXPECT_EQ(NumeroDe(Celula(p.GridAs, 1, 2)), 56);
-        EXPECT_EQ(NumeroDe(Celula(p.GridAs, 3, 3)), 21);
+        EXPECT_EQ(Celula(p.GridAs, 3, 3), "21");
+        EXPECT_EQ(Celula(p.GridAs, 5, 3), D("12.5"));
         EXPECT_EQ(NumeroDe(Celula(p.GridAs, 4, 2)), 4);
         EXPECT_EQ(programa.Form1->Chart1->Bolhas(programa.Form1->Chart1->AsPassiva()).size(), 6u);
         DigitaESai(p.txtFyk, "500"); // CA-50
@@ -392,7 +396,7 @@ protected:
         // The estimate 0.75 · fpyd · Ap = 0.75 · 148.696 · 1.974, before the user's own force.
         EXPECT_NEAR(Valor(a.txtPinf), 220.14, 1e-9);
         Digita(a.txtPinf, "200");
-        Digita(a.txtPontoXAp, "8.5");
+        Digita(a.txtPontoXAp, D("8.5"));
         Digita(a.txtSAp, "8");
         Digita(a.txtPontoYAp, "20");
         Clica(a.btInserirArmaduraA);
@@ -558,16 +562,69 @@ TEST_F(CaminhoUsuario, FromAnEmptyProgramToATurnedSection)
     EXPECT_EQ(depois.titulo, arquivo);
     EXPECT_EQ(depois.secao, antes.secao);
     EXPECT_EQ(depois.brutas, antes.brutas);
-    EXPECT_EQ(depois.materiais, antes.materiais);
-    // The file keeps numbers: the diameter "16.0" comes back as "16".
-    QList<QStringList> barras = antes.barras;
+    // The file keeps numbers: the material texts come back in the user's form
+    // (the default "1.4" is "1,4" on a comma desktop), the diameter "16.0"
+    // as "16", the list item "12.7" as a number in the user's form; the areas
+    // are kept as written.
+    QStringList materiais;
+    for (const QString& t : antes.materiais) materiais << D(t);
+    EXPECT_EQ(depois.materiais, materiais);
+    QList<QStringList> barras = antes.barras, cabos = antes.cabos;
     for (int r = 1; r < barras.size() - 1; ++r) barras[r][0] = "16";
+    for (int r = 1; r < cabos.size() - 1; ++r) cabos[r][0] = D(cabos[r][0]);
     EXPECT_EQ(depois.barras, barras);
-    EXPECT_EQ(depois.cabos, antes.cabos);
+    EXPECT_EQ(depois.cabos, cabos);
     EXPECT_EQ(depois.bolhasPassiva, 6);
     EXPECT_EQ(depois.bolhasAtiva, 2);
     EXPECT_TRUE(depois.relatorio == "|");
     EXPECT_TRUE(m.btMomentoNormal->isEnabled());
+
+    // Saved once more here, as it was opened, to set beside the same project saved on the other desktop.
+    SalvaComo(Caminho("pilar25x60-aqui"));
+    // The same file opened on the other kind of desktop: the same numbers,
+    // written with that desktop's separator, and the same gross properties.
+    {
+        const bool virgula = Sep() == ".";
+        const LocalidadeUsuario outroDesktop(virgula);
+        ASSERT_EQ(Sep(), virgula ? "," : ".");
+        Abre(arquivo);
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        const Tela la = Agora();
+        const auto mesmosNumeros = [](const QList<QStringList>& a, const QList<QStringList>& b) {
+            ASSERT_EQ(a.size(), b.size());
+            for (int r = 1; r < a.size() - 1; ++r)
+                for (int c = 0; c < a[r].size(); ++c) {
+                    if (a[r][c] == "A.Q.") continue;
+                    EXPECT_EQ(NumeroDe(a[r][c]), NumeroDe(b[r][c])) << r << " " << c;
+                }
+        };
+        mesmosNumeros(la.secao, depois.secao);
+        mesmosNumeros(la.barras, depois.barras);
+        mesmosNumeros(la.cabos, depois.cabos);
+        for (int i = 0; i < la.materiais.size(); ++i) EXPECT_EQ(NumeroDe(la.materiais[i]), NumeroDe(depois.materiais[i]));
+        for (int i = 0; i < la.brutas.size(); ++i) EXPECT_EQ(NumeroDe(la.brutas[i]), NumeroDe(depois.brutas[i]));
+        EXPECT_EQ(la.cabos[1][0], D("12.7"));
+        EXPECT_EQ(la.materiais[4], D("1.4"));
+        // Saved there, the file differs from the one saved here only in the
+        // separator of the numbers the program wrote; the areas are as written.
+        SalvaComo(Caminho("pilar25x60-la"));
+        const std::string la_ = Conteudo(Caminho("pilar25x60-la.KODR")), aqui = Conteudo(Caminho("pilar25x60-aqui.KODR"));
+        ASSERT_EQ(la_.size(), aqui.size());
+        int separadores = 0;
+        for (std::size_t i = 0; i < aqui.size(); ++i) {
+            if (la_[i] == aqui[i]) continue;
+            ++separadores;
+            EXPECT_EQ(std::string{la_[i]} + aqui[i], virgula ? ",." : ".,") << "at byte " << i;
+        }
+        // Twelve numbers carry a separator: the x of 12.5 of two bars, the
+        // strands' diameter 12.7 twice and their x of 8.5 and 16.5, and the
+        // material texts 3.5, 2.07, 1.4, 0.85, 1.15 and 1.15. The areas are
+        // kept as the file had them, the same on both sides.
+        EXPECT_EQ(separadores, 12);
+    }
+    Abre(arquivo);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Agora(), depois);
 
     // Turned by 90°: the 60 wide, 25 deep section, top fibre at y = 0.
     Gira("90");

@@ -86,7 +86,7 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
 {
     // Granite: Eci = 5600·√35 = 33130.05; the aggregate alone refreshes the moduli.
     Clica(f->rbtGranito);
-    EXPECT_EQ(f->txtEci->text(), "33130.05");
+    EXPECT_EQ(f->txtEci->text(), D("33130.05"));
     EXPECT_NEAR(programa.estado.materiais.ECI, 3313.005, 1e-3);
 
     Clica(f->chkConcT);
@@ -231,17 +231,17 @@ TEST_F(Concreto, AlphaUpToOnePointOneAndTheC90StrainsByHand)
     const auto& m = programa.estado.materiais;
     EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
     // fck 35, basalt: εyt = 1.1·fctd/Eci = 1.1·1.60357/39756.06 = 0.0444 ‰.
-    EXPECT_EQ(f->txtEyt->text(), "0.044");
+    EXPECT_EQ(f->txtEyt->text(), D("0.044"));
     Digita(f->txtAlfa, "1.2");
     EXPECT_FALSE(f->txtFckEnter());
     ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos[0], "   O coeficiente α deve estar entre 0.5 e 1.1!   ");
+    EXPECT_EQ(avisos[0], "   O coeficiente α deve estar entre " + D("0.5") + " e " + D("1.1") + "!   ");
     EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
     Digita(f->txtAlfa, "0.85");
 
     DigitaESai(f->txtFck, "90");
-    EXPECT_EQ(f->txtEmax->text(), "2.6");
-    EXPECT_EQ(f->txtEu->text(), "2.6");
+    EXPECT_EQ(f->txtEmax->text(), D("2.6"));
+    EXPECT_EQ(f->txtEu->text(), D("2.6"));
     EXPECT_EQ(m.EMAX, m.EU);
     Clica(f->chkNBR6118);
     ASSERT_TRUE(f->txtFckEnter());

@@ -98,19 +98,19 @@ TEST_F(MomentoNormalJanela, OneForceFillsPanelGridsSectionAndMarker)
     // Domain 3 with both layers yielding: x = N / (0.80952 · σcd · b), Rcc at 0.41597 · x below the top.
     const double scd = 0.85 * 3.0 / 1.4, x = 500 / (0.809524 * scd * 20);
     const double M = (500 * (25 - 0.415966 * x) + 2 * 5 * 50 / 1.15 * 21) / 100;
-    const double mx = Texto("txtMx").mid(QString("Mx (kNm): ").size()).toDouble();
+    const double mx = Valor(Texto("txtMx").mid(QString("Mx (kNm): ").size()));
     EXPECT_NEAR(mx, M, 0.001 * M);
     EXPECT_EQ(Texto("txtAngulo"), "Ângulo LN (º): 0");
-    EXPECT_NEAR(Texto("txtHLN").mid(QString("HLN (cm): ").size()).toDouble(), x, 0.01 * x);
-    EXPECT_EQ(Texto("txtDefc"), "  cc (‰): -3.5");
+    EXPECT_NEAR(Valor(Texto("txtHLN").mid(QString("HLN (cm): ").size())), x, 0.01 * x);
+    EXPECT_EQ(Texto("txtDefc"), "  cc (‰): " + D("-3.5"));
 
     // Top bars shortened beyond εyd, bottom ones stretched beyond it: ±1.25 · fyd.
     ASSERT_EQ(f.GridDefAcoP->rowCount(), 10);
     EXPECT_EQ(Linha(f.GridDefAcoP, 0), (QStringList{"   Nome", "  d (cm)", " Def. (‰)", " Rst (kN)"}));
     EXPECT_EQ(Linha(f.GridDefAcoP, 1).value(0), "P1");
     EXPECT_EQ(Linha(f.GridDefAcoP, 1).value(1), "4");
-    EXPECT_EQ(Linha(f.GridDefAcoP, 1).value(3), "-54.35");
-    EXPECT_EQ(Linha(f.GridDefAcoP, 8).value(3), "54.35");
+    EXPECT_EQ(Linha(f.GridDefAcoP, 1).value(3), D("-54.35"));
+    EXPECT_EQ(Linha(f.GridDefAcoP, 8).value(3), D("54.35"));
     EXPECT_EQ(Linha(f.GridDefAcoP, 9), QStringList(4, QString()));
     EXPECT_EQ(f.GridDefAcoA->rowCount(), 2);
 
@@ -202,7 +202,7 @@ TEST_F(MomentoNormalJanela, BetaOfALawChosenAfterTheDerivationIsUsed)
     const auto mx = [&](const char* normal) {
         Digita(f.txtNormal, normal);
         QTest::mouseClick(f.btMomentoNormal, Qt::LeftButton);
-        return Texto("txtMx").mid(QString("Mx (kNm): ").size()).toDouble();
+        return Valor(Texto("txtMx").mid(QString("Mx (kNm): ").size()));
     };
     Clica(programa.Form5->rbtPD);
     ASSERT_EQ(programa.Form5->txtBeta->text(), "0.37");

@@ -93,7 +93,7 @@ TEST_F(MxMyJanela, ADirectionFillsPanelGridsSectionAndRadius)
     EXPECT_NEAR(ValorRotulo(&f, "txtMx", "Mx (kNm): "), 0, 0.01);
     EXPECT_NEAR(ValorRotulo(&f, "txtMy", "My (kNm): "), q.y(), 0.006);
     EXPECT_NEAR(ValorRotulo(&f, "txtM", "M (kNm): "), -q.y(), 0.006);
-    EXPECT_EQ(Texto(&f, "txtDefc"), "  cc (‰): -3.5");
+    EXPECT_EQ(Texto(&f, "txtDefc"), "  cc (‰): " + D("-3.5"));
     EXPECT_TRUE(Texto(&f, "txtAnguloLN").startsWith("Ângulo (º): "));
     ASSERT_EQ(f.Serie2->count(), 2);
     EXPECT_NEAR(f.Serie2->at(1).x(), q.x(), 1e-6 * M);

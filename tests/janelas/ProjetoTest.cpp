@@ -48,8 +48,7 @@ TEST_F(Projeto, RoundTripThroughTheWindows)
 {
     for (const bool brasil : {false, true}) {
         SCOPED_TRACE(brasil ? "decimal comma" : "decimal point");
-        std::optional<LocalidadeBrasil> local;
-        if (brasil) local.emplace();
+        const LocalidadeUsuario local(brasil);
         programa.Form1->Novo->trigger();
         EntraProjeto();
         const QString apAntes = Celula(programa.Form4->GridAp, 1, 1);
@@ -107,8 +106,7 @@ TEST_F(Projeto, HandWrittenFileOpensInEitherLocale)
         {"bom.kodr", "\xEF\xBB\xBF" + ProjetoEscrito},
     };
     for (const bool brasil : {false, true}) {
-        std::optional<LocalidadeBrasil> local;
-        if (brasil) local.emplace();
+        const LocalidadeUsuario local(brasil);
         for (const auto& a : arquivos) {
             SCOPED_TRACE(std::string(a.nome) + (brasil ? " comma" : " point"));
             const QString caminho = Grava(a.nome, a.bytes);

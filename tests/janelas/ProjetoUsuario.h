@@ -62,12 +62,6 @@ protected:
     }
     QString Titulo() const { return programa.Form1->windowTitle(); }
 
-    // The user's decimal separator and the other one.
-    static QString Sep() { return QString(kodravin::LocalidadeAtual().decimal); }
-    static QString Outro() { return Sep() == "." ? "," : "."; }
-    // A number text written with the user's separator: D("1.5") is "1,5" where it is a comma.
-    static QString D(QString texto) { return texto.replace('.', Sep()); }
-
     // A 20 × 40 rectangle, two 10 mm bars and one bar by area at the top, one
     // 12.7 mm tendon, and two material values typed with the other separator.
     void EntraProjeto()

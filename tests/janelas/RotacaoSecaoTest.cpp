@@ -2,8 +2,6 @@
 
 #include <QPlainTextEdit>
 
-#include <optional>
-
 namespace {
 
 // Columns compared as texts; every other cell is compared as a number, since
@@ -47,8 +45,7 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
 {
     for (const bool brasil : {false, true}) {
         SCOPED_TRACE(brasil ? "decimal comma" : "decimal point");
-        std::optional<LocalidadeBrasil> local;
-        if (brasil) local.emplace();
+        const LocalidadeUsuario local(brasil);
         programa.Form1->Novo->trigger();
         EntraProjeto();
         const QString ap = Celula(programa.Form4->GridAp, 1, 1);
@@ -133,13 +130,11 @@ TEST_F(Rotacao, AProjectFromTheOtherLocaleTurns)
         SCOPED_TRACE(salvoNoBrasil ? "saved with a comma, turned with a point" : "saved with a point, turned with a comma");
         programa.Form1->Novo->trigger();
         {
-            std::optional<LocalidadeBrasil> local;
-            if (salvoNoBrasil) local.emplace();
+            const LocalidadeUsuario local(salvoNoBrasil);
             EntraProjeto();
             SalvaComo(Caminho("outro.KODR"));
         }
-        std::optional<LocalidadeBrasil> local;
-        if (!salvoNoBrasil) local.emplace();
+        const LocalidadeUsuario local(!salvoNoBrasil);
         Abre(Caminho("outro.KODR"));
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         ASSERT_EQ(Celula(programa.Form3->GridAs, 3, 1), salvoNoBrasil ? "1,5" : "1.5") << "kept as written";
@@ -167,7 +162,7 @@ TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
     ComparaGrade(programa.Form4->GridAp, {cabos.mid(1, cabos.size() - 2), {0, 1, 5}});
     EXPECT_EQ(Materiais(), materiais);
     EXPECT_EQ(programa.Form2->txtAb->text(), "800");
-    EXPECT_EQ(programa.Form2->txtIxb->text(), "106666.67"); // 20·40³/12
+    EXPECT_EQ(programa.Form2->txtIxb->text(), D("106666.67")); // 20·40³/12
 }
 
 // A rotation that cannot be carried out in full is not started: a bad

@@ -118,7 +118,7 @@ TEST_F(Secao, GrossPropertiesOfTypedPolygonsMatchTheirClosedForms)
         EXPECT_EQ(Linha(janela->GridSecao, itens + 1), Linha(janela->GridSecao, 1));
         EXPECT_EQ(p.estado.modelo.NSEC, itens + 1);
         // The grid stays as typed; the model runs counter-clockwise.
-        EXPECT_EQ(Celula(janela->GridSecao, 2, 0), c.pontos[1].x);
+        EXPECT_EQ(Celula(janela->GridSecao, 2, 0), D(c.pontos[1].x));
         EXPECT_GT(kodravin::AREA(p.estado.modelo.SECAOT, p.estado.modelo.NSEC), 0);
         EXPECT_TRUE(erros.isEmpty());
         EXPECT_TRUE(avisos.isEmpty());
@@ -136,7 +136,7 @@ TEST_F(Secao, RectangleIsDrawnInASquareExtentAndClosedOnce)
     EXPECT_DOUBLE_EQ(g->YMax(), 40);
     Clica(f->btCalcularSecao);
     EXPECT_EQ(f->txtAb->text(), "800");
-    EXPECT_EQ(f->txtIxb->text(), "106666.67");
+    EXPECT_EQ(f->txtIxb->text(), D("106666.67"));
     EXPECT_EQ(g->Secao()->count(), 5);
     Clica(f->btCalcularSecao);
     EXPECT_EQ(NumeroItens(f->GridSecao), 5);
@@ -227,15 +227,17 @@ TEST_F(Secao, BadEntriesAreRefusedAndChangeNothing)
 
 TEST_F(Secao, EitherSeparatorIsAcceptedAndShownInTheUsersForm)
 {
-    {
-        const LocalidadeBrasil brasil;
+    for (const bool brasil : {true, false}) {
+        SCOPED_TRACE(brasil ? "decimal comma" : "decimal point");
+        const LocalidadeUsuario local(brasil);
+        programa.Form1->Novo->trigger();
         Insere({{"12.5", "0"}, {"12,5", "1,25"}});
-        EXPECT_EQ(Linha(f->GridSecao, 1), (QStringList{"12,5", "0"}));
-        EXPECT_EQ(Linha(f->GridSecao, 2), (QStringList{"12,5", "1,25"}));
-        Insere({{"0", "1,25"}});
+        EXPECT_EQ(Linha(f->GridSecao, 1), (QStringList{D("12.5"), "0"}));
+        EXPECT_EQ(Linha(f->GridSecao, 2), (QStringList{D("12.5"), D("1.25")}));
+        Insere({{"0", "1.25"}});
         Clica(f->btCalcularSecao);
         // Legs 12.5 and 1.25: A = 12.5·1.25/2 = 7.8125 → 7,81
-        EXPECT_EQ(f->txtAb->text(), "7,81");
+        EXPECT_EQ(f->txtAb->text(), D("7.81"));
     }
     EXPECT_TRUE(erros.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "app/Janelas.h"
 #include "app/Programa.h"
 #include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Biblioteca.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -89,6 +90,14 @@ protected:
     }
     // The number an edit shows, whatever the separator.
     static double Valor(const QLineEdit* edit) { return Numero(edit); }
+    // The number a label or cell text shows, whatever the separator.
+    static double Valor(const QString& texto) { return kodravin::VERIFICAFORMATO(texto.toStdString()); }
+
+    // The user's decimal separator and the other one.
+    static QString Sep() { return QString(kodravin::LocalidadeAtual().decimal); }
+    static QString Outro() { return Sep() == "." ? "," : "."; }
+    // A number text written with the user's separator: D("1.5") is "1,5" where it is a comma.
+    static QString D(QString texto) { return texto.replace('.', Sep()); }
 
     Programa programa;
     QStringList erros;
@@ -99,22 +108,29 @@ private:
     std::function<void(const QString&, const QString&)> avisoAnterior_;
 };
 
-// The Brazilian locale, with its decimal comma, for as long as it lives.
-class LocalidadeBrasil {
+// The user's locale for as long as it lives: Brazilian, with its decimal
+// comma, or American, with its decimal point, whatever the desktop's is.
+class LocalidadeUsuario {
 public:
-    LocalidadeBrasil()
+    explicit LocalidadeUsuario(bool virgula)
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QLocale::setDefault(virgula ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                    : QLocale(QLocale::English, QLocale::UnitedStates));
         SincronizaLocalidade();
     }
-    ~LocalidadeBrasil()
+    ~LocalidadeUsuario()
     {
         QLocale::setDefault(anterior_);
         SincronizaLocalidade();
     }
-    LocalidadeBrasil(const LocalidadeBrasil&) = delete;
-    LocalidadeBrasil& operator=(const LocalidadeBrasil&) = delete;
+    LocalidadeUsuario(const LocalidadeUsuario&) = delete;
+    LocalidadeUsuario& operator=(const LocalidadeUsuario&) = delete;
 
 private:
     QLocale anterior_;
+};
+
+class LocalidadeBrasil : public LocalidadeUsuario {
+public:
+    LocalidadeBrasil() : LocalidadeUsuario(true) {}
 };
