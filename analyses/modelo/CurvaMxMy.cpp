@@ -18,6 +18,9 @@ namespace {
 constexpr double GRAU = 0.017453292519943295;
 const ResultadoAngulo SEM_VIZINHO{std::numeric_limits<double>::quiet_NaN(), 0, 0, true};
 
+// Entries of the full-turn scan of the ultimate planes, one per degree.
+constexpr int PLANOS_DA_VOLTA = 360;
+
 // The ultimate state of N for the model as it stands, refined when asked:
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
@@ -25,8 +28,8 @@ const ResultadoAngulo SEM_VIZINHO{std::numeric_limits<double>::quiet_NaN(), 0, 0
 // previous direction, where the search starts; vizinho.MXX, MYY its moments
 // in that direction's axes, turned by passo degrees from these.
 void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, double& MXX, double& MYY,
-                      bool& TESTE)
+                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, const VoltaUltima& volta,
+                      double ANGULO, double& MXX, double& MYY, bool& TESTE)
 {
     // The previous direction's state is this model's at passo degrees less,
     // its moments turned into these axes.
@@ -35,6 +38,8 @@ void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
                             ? AvaliaAnguloFlexaoDesde(e, relatorio, N, vizinho.ANGATUAL, vizinho.ANGATUAL - passo,
                                                       vizinho.MXX * s + vizinho.MYY * c)
                             : AvaliaAnguloFlexao(e, relatorio, N);
+    // Of several ultimate planes whose moment points this way, the outermost.
+    MaiorMomentoDaVolta(e, relatorio, N, volta, ANGULO, a);
     double ang = e.ANGATUAL = a.ANGATUAL;
     MXX = a.MXX;
     MYY = a.MYY;
@@ -94,7 +99,9 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, MXX, MYY, TESTE);
+    thread_local VoltaUltima volta;
+    VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
+    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0, MXX, MYY, TESTE);
     // Each direction turns the model and comes back to this orientation.
     LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
@@ -115,7 +122,8 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
             const ResultadoAngulo vizinho =
                 opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{e.ultimo.ANGMAX, MXX, MYY, false};
             if (!TESTE)
-                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, MXX, MYY, TESTE);
+                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO,
+                                 MXX, MYY, TESTE);
         }
         limitesSecao.Restaura(limites);
         if (TESTE) {
@@ -143,11 +151,15 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
     {
+        thread_local VoltaUltima volta;
+        VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
         ModeloGuardado guardado(e);
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, MXX, MYY, TESTE);
+        if (!TESTE)
+            AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO, MXX, MYY,
+                             TESTE);
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

@@ -482,12 +482,12 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
 // L at 2500 kN, against a scan of the ultimate planes of N over every
 // neutral-axis direction. The moment of the direction a points at -a; the
 // ultimate planes whose moment points there are the candidates, and the
-// section resists the largest. There the ultimate planes fold over: the
-// search returns an inner one (2.45 kNm where 10.8 and 11.2 exist; 27.4
-// where 28.1 and 29.1 exist). The larger ones lie on a narrow fold, both
-// roots within a few degrees, which the table's 18° steps do not bracket.
-// Disabled until the search finds such folds.
-TEST(MxMyFace, DISABLED_RangeEndsGiveTheLargestUltimateMoment)
+// section resists the largest. There the ultimate planes fold over: inner
+// ones exist (2.4 kNm where 10.8 and 11.2 exist; 27.6 and 28.1 where 29.1
+// exists), and the larger ones lie on a narrow fold, both roots within a few
+// degrees. The curve and the evaluation of the one direction give the
+// outermost.
+TEST(MxMyFace, RangeEndsGiveTheLargestUltimateMoment)
 {
     struct CasoMxMy {
         int secao;
@@ -543,6 +543,12 @@ TEST(MxMyFace, DISABLED_RangeEndsGiveTheLargestUltimateMoment)
         EXPECT_NEAR(M, maior, 0.02 * maior + 0.2)
             << "program " << p.x << ", " << p.y << " (" << M << ") scan:" << lista;
         EXPECT_NEAR(std::remainder(std::atan2(p.y, p.x) - alvo, 2 * M_PI), 0, 0.01);
+
+        // The window's evaluation of that direction alone lands on the same plane.
+        const ResultadoDirecaoMxMy d = AvaliaDirecaoMxMy(e, rel, c.N, std::to_string(c.ponto * 18), {});
+        ASSERT_TRUE(d.sucesso);
+        EXPECT_NEAR(std::hypot(d.raio.x, d.raio.y), maior, 0.02 * maior + 0.2);
+        EXPECT_NEAR(std::remainder(std::atan2(d.raio.y, d.raio.x) - alvo, 2 * M_PI), 0, 0.01);
     }
 }
 
