@@ -18,15 +18,21 @@ namespace {
 constexpr double GRAU = 0.017453292519943295;
 const ResultadoAngulo SEM_VIZINHO{std::numeric_limits<double>::quiet_NaN(), 0, 0, true};
 
+// Entries of the full-turn scan of the ultimate planes, one per degree.
+constexpr int PLANOS_DA_VOLTA = 360;
+
 // The ultimate state of N for the model as it stands, refined when asked:
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
 // that chooses nothing keeps the ultimate result; with guardaEstado its strain
 // state too. vizinho.ANGATUAL, when finite, is the neutral-axis angle of the
 // previous direction, where the search starts; vizinho.MXX, MYY its moments
-// in that direction's axes, turned by passo degrees from these.
+// in that direction's axes, turned by passo degrees from these. volta is the
+// full-turn scan of the section's ultimate planes at N, from which the model
+// stands turned by ANGULO; busca receives the search's own result, before an
+// outer plane of the scan replaces it (the next direction starts from it).
 void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, double& MXX, double& MYY,
-                      bool& TESTE)
+                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, const VoltaUltima& volta,
+                      double ANGULO, double& MXX, double& MYY, bool& TESTE, ResultadoAngulo& busca)
 {
     // The previous direction's state is this model's at passo degrees less,
     // its moments turned into these axes.
@@ -35,6 +41,9 @@ void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
                             ? AvaliaAnguloFlexaoDesde(e, relatorio, N, vizinho.ANGATUAL, vizinho.ANGATUAL - passo,
                                                       vizinho.MXX * s + vizinho.MYY * c)
                             : AvaliaAnguloFlexao(e, relatorio, N);
+    // Of several ultimate planes whose moment points this way, the outermost.
+    busca = a;
+    MaiorMomentoDaVolta(e, relatorio, N, volta, ANGULO, a);
     double ang = e.ANGATUAL = a.ANGATUAL;
     MXX = a.MXX;
     MYY = a.MYY;
@@ -94,7 +103,11 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     double MXX = 0, MYY = 0;
     bool TESTE = true;
     bool limites;
-    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, MXX, MYY, TESTE);
+    thread_local VoltaUltima volta;
+    VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
+    // The next direction starts from the plane its search found here.
+    ResultadoAngulo busca;
+    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0, MXX, MYY, TESTE, busca);
     // Each direction turns the model and comes back to this orientation.
     LimitesOrientacao limitesSecao(e, limites);
     if (!TESTE) r.pontos.push_back({MXX, 0});
@@ -113,9 +126,10 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
             // The refinement's curvature march starts from the ultimate angle and
             // turns on its last digits: it keeps the table's search.
             const ResultadoAngulo vizinho =
-                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{e.ultimo.ANGMAX, MXX, MYY, false};
+                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{busca.ANGATUAL, busca.MXX, busca.MYY, false};
             if (!TESTE)
-                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, MXX, MYY, TESTE);
+                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO,
+                                 MXX, MYY, TESTE, busca);
         }
         limitesSecao.Restaura(limites);
         if (TESTE) {
@@ -143,11 +157,18 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
     {
+        thread_local VoltaUltima volta;
+        VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
         ModeloGuardado guardado(e);
         bool TESTE = true;
         guardado.Orienta(r.ANGULO, TESTE);
         double MXX = 0, MYY = 0;
-        if (!TESTE) AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, MXX, MYY, TESTE);
+        if (!TESTE)
+        {
+            ResultadoAngulo busca;
+            AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO, MXX, MYY,
+                             TESTE, busca);
+        }
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;
         if (!TESTE) {

@@ -352,6 +352,11 @@ DadosProjeto Secao(int i)
     }
     case 4: // the L with two tendons
         return Projeto(L_, BARRAS_L, {{0.987, 30, 7, 100}, {0.987, 7, 30, 100}});
+    case 6: // I with four bars and four tendons, symmetric about the y axis only
+        return Projeto({{-20, 0}, {20, 0}, {20, 10}, {6, 10}, {6, 50}, {20, 50}, {20, 60}, {-20, 60}, {-20, 50},
+                        {-6, 50}, {-6, 10}, {-20, 10}},
+                       {{1.25, -16, 56}, {1.25, 16, 56}, {2, -16, 4}, {2, 16, 4}},
+                       {{0.987, -8, 5, 110}, {0.987, 8, 5, 110}, {0.987, -8, 55, 40}, {0.987, 8, 55, 40}});
     default: { // 20 × 50 with 8 Ø16, upright
         std::vector<std::array<double, 3>> b;
         for (double y : {46.0, 4.0})
@@ -482,20 +487,22 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
 // L at 2500 kN, against a scan of the ultimate planes of N over every
 // neutral-axis direction. The moment of the direction a points at -a; the
 // ultimate planes whose moment points there are the candidates, and the
-// section resists the largest. There the ultimate planes fold over: the
-// search returns an inner one (2.45 kNm where 10.8 and 11.2 exist; 27.4
-// where 28.1 and 29.1 exist). The larger ones lie on a narrow fold, both
-// roots within a few degrees, which the table's 18° steps do not bracket.
-// Disabled until the search finds such folds.
-TEST(MxMyFace, DISABLED_RangeEndsGiveTheLargestUltimateMoment)
+// section resists the largest. There the ultimate planes fold over: inner
+// ones exist (2.4 kNm where 10.8 and 11.2 exist; 27.6 and 28.1 where 29.1
+// exists), and the larger ones lie on a narrow fold, both roots within a few
+// degrees. On the I with tendons at 800 kN the horizontal neutral axis gives
+// 286 kNm about x, a pair of inclined ones 326. The curve and the evaluation
+// of the one direction give the outermost.
+TEST(MxMyFace, RangeEndsGiveTheLargestUltimateMoment)
 {
     struct CasoMxMy {
         int secao;
         double N;
         int ponto; // index into the curve: direction ponto·18°
     };
-    for (const CasoMxMy c : {CasoMxMy{2, -380, 14}, CasoMxMy{0, 2500, 18}}) {
-        SCOPED_TRACE(c.secao);
+    for (const CasoMxMy c : {CasoMxMy{2, -380, 14}, CasoMxMy{2, -380, 1}, CasoMxMy{0, 2500, 18},
+                             CasoMxMy{6, 800, 0}, CasoMxMy{6, 800, 10}}) {
+        SCOPED_TRACE(std::to_string(c.secao) + " direction " + std::to_string(c.ponto * 18));
         DadosProjeto dados = Secao(c.secao);
         EscolhasProjeto escolhas;
         EstadoAnalise e;
@@ -543,6 +550,12 @@ TEST(MxMyFace, DISABLED_RangeEndsGiveTheLargestUltimateMoment)
         EXPECT_NEAR(M, maior, 0.02 * maior + 0.2)
             << "program " << p.x << ", " << p.y << " (" << M << ") scan:" << lista;
         EXPECT_NEAR(std::remainder(std::atan2(p.y, p.x) - alvo, 2 * M_PI), 0, 0.01);
+
+        // The window's evaluation of that direction alone lands on the same plane.
+        const ResultadoDirecaoMxMy d = AvaliaDirecaoMxMy(e, rel, c.N, std::to_string(c.ponto * 18), {});
+        ASSERT_TRUE(d.sucesso);
+        EXPECT_NEAR(std::hypot(d.raio.x, d.raio.y), maior, 0.02 * maior + 0.2);
+        EXPECT_NEAR(std::remainder(std::atan2(d.raio.y, d.raio.x) - alvo, 2 * M_PI), 0, 0.01);
     }
 }
 
