@@ -226,6 +226,11 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
         ModeloGuardado guardado(e);
         for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
     }
+    // The guard has put the model back; the limits, and the plane of F4 they
+    // leave in the strain state, go back to that orientation too. The flag is
+    // dropped on purpose: the matrix answers through its entries alone (NaN
+    // where no ultimate state exists), and the limits are recomputed only so
+    // that the state is left as a Limites on the caller's orientation leaves it.
     bool TESTE;
     Limites(e, TESTE);
 }
