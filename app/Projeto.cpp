@@ -4,9 +4,9 @@
 // file only once the new one is complete.
 #include "Projeto.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/GraficoSecao.h"
+#include "comum/Avisos.h"
+#include "comum/GradeEntrada.h"
+#include "comum/GraficoSecao.h"
 #include "Janelas.h"
 #include "Programa.h"
 #include "section/modelo/Armaduras.h"

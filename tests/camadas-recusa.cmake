@@ -11,7 +11,7 @@ foreach(ESPERADO IN ITEMS
     "analyses/janelas/Angulos.cpp: #include <app/Programa.h>"
     "analyses/janelas/Vizinho.cpp: #include \"Programa.h\""
     "section/modelo/Acima.cpp: #include \"analyses/modelo/Diagramas.h\""
-    "app/comum/Ponto.cpp: #include \"./Janela.h\"")
+    "comum/Ponto.cpp: #include \"./Janela.h\"")
   string(FIND "${SAIDA}" "${ESPERADO}" POS)
   if(POS EQUAL -1)
     message(FATAL_ERROR "not refused: ${ESPERADO}\n${SAIDA}")

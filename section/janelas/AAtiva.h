@@ -3,9 +3,9 @@
 // the two prestress factors.
 #pragma once
 
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {

@@ -2,9 +2,9 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {

@@ -2,8 +2,8 @@
 // with the gross properties, and the drawing of the polygon in the main chart.
 #pragma once
 
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;

@@ -7,7 +7,7 @@
 
 #include "analyses/janelas/MomentoNormal.h"
 #include "analyses/janelas/VistaSecao.h"
-#include "app/comum/Contexto.h"
+#include "comum/Contexto.h"
 #include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/Biblioteca.h"
 
