@@ -74,6 +74,13 @@ public:
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
     void DesenhoAAtiva();
+    // A new project: the grid emptied.
+    void Limpa();
+    // The texts of the diameter list's items, in its order.
+    std::vector<std::string> ItensDiametro() const;
+    // The turned tendons of a project, the entry edits showing the last one as
+    // a group of one; itens are the diameter list's items before the turn.
+    void MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens);
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
 

@@ -10,6 +10,7 @@
 #include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
+#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -230,4 +231,28 @@ void TForm3::AtualizaProfundidades(double ymax)
 {
     for (int i = 1; i <= NumeroItens(GridAs); ++i)
         DefineCelula(GridAs, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString())));
+}
+
+void TForm3::Limpa() { EsvaziaGrade(GridAs); }
+
+std::vector<std::string> TForm3::ItensDiametro() const
+{
+    std::vector<std::string> itens;
+    for (int i = 0; i < cmbDiametroAs->count(); ++i) itens.push_back(cmbDiametroAs->itemText(i).toStdString());
+    return itens;
+}
+
+void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(Mapa(), girado);
+    if (girado.GridAs.size() > 2) {
+        const auto& b = girado.GridAs[girado.GridAs.size() - 2];
+        txtNbPassiva->setText("1");
+        cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
+        txtAs->setText(QString::fromStdString(b[1]));
+        txtSAs->setText("0");
+        txtPontoXAs->setText(QString::fromStdString(b[3]));
+        txtPontoYAs->setText(QString::fromStdString(b[4]));
+    }
+    DesenhoAPassiva();
 }

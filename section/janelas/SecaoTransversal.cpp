@@ -238,3 +238,23 @@ void TForm2::DesenhoSecao()
     }
     grafico->DefineExtensao(x0, x1, y0, y1);
 }
+
+void TForm2::Limpa()
+{
+    EsvaziaGrade(GridSecao);
+    for (QLineEdit* e : {txtAb, txtIxb, txtIyb, txtIxyb, txtXcgb, txtYcgb, txtAngulob, txtAnguloLNb}) e->clear();
+}
+
+bool TForm2::MostraGirada(const kodravin::DadosProjeto& girado, std::size_t vertices)
+{
+    PreencheGrade(Mapa(), girado);
+    if (vertices > 0) {
+        txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
+        txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
+    }
+    VerificaSecao();
+    DesenhoSecao();
+    const bool valida = LeituraSecao();
+    if (valida) GeometriaBrutaClick();
+    return valida;
+}
