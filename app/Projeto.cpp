@@ -71,15 +71,9 @@ kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
 kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
 {
     kodravin::EscolhasProjeto e;
-    const TForm5& c = *p.Form5;
-    e.concreto = c.Opcoes();
+    p.Form5->EscreveEscolhas(e);
     e.tracao = p.estado.leis.tracao;
-    e.beta = Texto(c.txtBeta);
-    e.eci = Texto(c.txtEci);
-    e.ecs = Texto(c.txtEcs);
-    e.fctm = Texto(c.txtFctm);
-    e.gamapf = Texto(p.Form4->txtGamapF);
-    e.gamapd = Texto(p.Form4->txtGamapD);
+    p.Form4->EscreveEscolhas(e);
     e.relacao = p.Form6->Relacao();
     return e;
 }

@@ -317,3 +317,9 @@ void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vect
     }
     DesenhoAAtiva();
 }
+
+void TForm4::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
+{
+    escolhas.gamapf = txtGamapF->text().toStdString();
+    escolhas.gamapd = txtGamapD->text().toStdString();
+}

@@ -7,6 +7,7 @@
 #include "comum/Janela.h"
 #include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+#include "section/modelo/PreparaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -73,6 +74,9 @@ public:
     kodravin::TextosAcoAtivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // This window's part of what opening and the preparation take as it is:
+    // the factors γp of the favourable and unfavourable prestress.
+    void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
     void DesenhoAAtiva();
     // A new project: the grid emptied.
     void Limpa();

@@ -319,3 +319,12 @@ void TForm5::rbtTrClick()
     ImgTrExp->setVisible(lei == LeiTracao::Potencial);
     ImgTrEPlastico->setVisible(lei == LeiTracao::ElastoPlastico);
 }
+
+void TForm5::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
+{
+    escolhas.concreto = Opcoes();
+    escolhas.beta = txtBeta->text().toStdString();
+    escolhas.eci = txtEci->text().toStdString();
+    escolhas.ecs = txtEcs->text().toStdString();
+    escolhas.fctm = txtFctm->text().toStdString();
+}

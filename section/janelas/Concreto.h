@@ -6,6 +6,7 @@
 #include "comum/Janela.h"
 #include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+#include "section/modelo/PreparaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -80,6 +81,9 @@ public:
     kodravin::OpcoesConcreto Opcoes() const;
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // This window's part of what opening and the preparation take as it is:
+    // the choices and the texts that are no project text (β, Eci, Ecs, fctm).
+    void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
 
 signals:
     // The concrete changed: the homogenized section on view is no longer this one.
