@@ -295,12 +295,7 @@ void TForm4::AtualizaProfundidades(double ymax)
 
 void TForm4::Limpa() { EsvaziaGrade(GridAp); }
 
-std::vector<std::string> TForm4::ItensDiametro() const
-{
-    std::vector<std::string> itens;
-    for (int i = 0; i < cmbDiametroAp->count(); ++i) itens.push_back(cmbDiametroAp->itemText(i).toStdString());
-    return itens;
-}
+std::vector<std::string> TForm4::ItensDiametro() const { return ItensLista(cmbDiametroAp); }
 
 void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {

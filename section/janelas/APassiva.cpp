@@ -235,12 +235,7 @@ void TForm3::AtualizaProfundidades(double ymax)
 
 void TForm3::Limpa() { EsvaziaGrade(GridAs); }
 
-std::vector<std::string> TForm3::ItensDiametro() const
-{
-    std::vector<std::string> itens;
-    for (int i = 0; i < cmbDiametroAs->count(); ++i) itens.push_back(cmbDiametroAs->itemText(i).toStdString());
-    return itens;
-}
+std::vector<std::string> TForm3::ItensDiametro() const { return ItensLista(cmbDiametroAs); }
 
 void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
