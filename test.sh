@@ -2,8 +2,10 @@
 # Installs what is missing, builds and runs every test: the library and window
 # tests offscreen, the same once more on a Brazilian desktop (pt_BR.UTF-8, the
 # decimal comma) and the user's walk on an American one (en_US.UTF-8), the
-# window tests again in real windows under Xvfb, and the whole suite once more
-# with the address and undefined-behaviour sanitizers.
+# window tests again in real windows under Xvfb, the whole suite once more
+# with the address and undefined-behaviour sanitizers, and last the program as
+# shared libraries linked with --no-undefined, where a call up or across the
+# layers fails to link.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/dependencias.sh
@@ -43,3 +45,7 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKODRAVIN_SANITIZE=ON
 cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+echo "== layers: shared libraries, --no-undefined"
+cmake -S . -B build-camadas -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_SHARED_LIBS=ON -DKODRAVIN_BENCH=OFF
+cmake --build build-camadas -j "$jobs" --target kodravin kodravin-lote

@@ -1,6 +1,6 @@
 #include "app/Aplicacao.h"
 
-#include "app/comum/Avisos.h"
+#include "comum/Avisos.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #include "Configuracoes.h"
 
-#include "app/comum/Controles.h"
+#include "comum/Controles.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // their texts until the program ends.
 #pragma once
 
-#include "app/comum/Janela.h"
+#include "comum/Janela.h"
 
 class QCheckBox;
 class QGroupBox;

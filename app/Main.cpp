@@ -1,7 +1,7 @@
 #include "Main.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/GraficoSecao.h"
+#include "comum/Avisos.h"
+#include "comum/GraficoSecao.h"
 #include "Janelas.h"
 #include "Programa.h"
 

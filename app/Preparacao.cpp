@@ -1,8 +1,8 @@
 // The analysis buttons of the main window: each brings the analysis state up to
 // date from the entry windows and shows its analysis window. A step that fails
 // stops the button with its message; no window is shown then.
-#include "app/comum/Avisos.h"
-#include "app/comum/GradeEntrada.h"
+#include "comum/Avisos.h"
+#include "comum/GradeEntrada.h"
 #include "Configuracoes.h"
 #include "Janelas.h"
 #include "Main.h"

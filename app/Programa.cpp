@@ -1,6 +1,6 @@
 #include "Programa.h"
 
-#include "app/comum/GradeEntrada.h"
+#include "comum/GradeEntrada.h"
 #include "app/Janelas.h"
 
 #include <QAction>

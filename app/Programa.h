@@ -3,9 +3,9 @@
 // that window uses, and ties one window's changes to the others.
 #pragma once
 
-#include "app/comum/Contexto.h"
+#include "comum/Contexto.h"
 #include "section/modelo/ArquivoProjeto.h"
-#include "app/comum/Execucao.h"
+#include "comum/Execucao.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <memory>

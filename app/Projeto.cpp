@@ -4,9 +4,9 @@
 // file only once the new one is complete.
 #include "Projeto.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/GraficoSecao.h"
+#include "comum/Avisos.h"
+#include "comum/GradeEntrada.h"
+#include "comum/GraficoSecao.h"
 #include "Janelas.h"
 #include "Programa.h"
 #include "section/modelo/Armaduras.h"
@@ -56,14 +56,6 @@ std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 std::size_t Itens(const kodravin::GradeTextos& grade) { return grade.size() > 2 ? grade.size() - 2 : 0; }
 
-std::vector<std::string> ItensDe(const QComboBox* lista)
-{
-    std::vector<std::string> itens;
-    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemText(i).toStdString());
-    return itens;
-}
-
-
 } // namespace
 
 // The project as the entry windows hold it.
@@ -79,15 +71,9 @@ kodravin::DadosProjeto DadosDasJanelas(const Programa& p)
 kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
 {
     kodravin::EscolhasProjeto e;
-    const TForm5& c = *p.Form5;
-    e.concreto = c.Opcoes();
+    p.Form5->EscreveEscolhas(e);
     e.tracao = p.estado.leis.tracao;
-    e.beta = Texto(c.txtBeta);
-    e.eci = Texto(c.txtEci);
-    e.ecs = Texto(c.txtEcs);
-    e.fctm = Texto(c.txtFctm);
-    e.gamapf = Texto(p.Form4->txtGamapF);
-    e.gamapd = Texto(p.Form4->txtGamapD);
+    p.Form4->EscreveEscolhas(e);
     e.relacao = p.Form6->Relacao();
     return e;
 }
@@ -126,13 +112,10 @@ void TForm1::NovoClick()
 void TForm1::LimparDados()
 {
     programa.Form9->Limpa();
-    TForm2& s = *programa.Form2;
-    EsvaziaGrade(s.GridSecao);
-    for (QLineEdit* e : {s.txtAb, s.txtIxb, s.txtIyb, s.txtIxyb, s.txtXcgb, s.txtYcgb, s.txtAngulob, s.txtAnguloLNb})
-        e->clear();
+    programa.Form2->Limpa();
     programa.Form6->LimpaResultados();
-    EsvaziaGrade(programa.Form3->GridAs);
-    EsvaziaGrade(programa.Form4->GridAp);
+    programa.Form3->Limpa();
+    programa.Form4->Limpa();
 }
 
 void TForm1::LimparGraficos()
@@ -234,60 +217,6 @@ bool TForm1::Salvavel()
     }
 }
 
-namespace {
-
-// The turned polygon in the section window, its entry edits showing the last
-// vertex as after typing it in; true when it makes a section, whose gross
-// properties are then computed.
-bool MostraSecaoGirada(TForm2& secao, const kodravin::DadosProjeto& girado, std::size_t vertices)
-{
-    PreencheGrade(secao.Mapa(), girado);
-    if (vertices > 0) {
-        secao.txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
-        secao.txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
-    }
-    secao.VerificaSecao();
-    secao.DesenhoSecao();
-    const bool valida = secao.LeituraSecao();
-    if (valida) secao.GeometriaBrutaClick();
-    return valida;
-}
-
-// The turned bars, the entry edits showing the last one as a group of one.
-void MostraBarrasGiradas(TForm3& passiva, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
-{
-    PreencheGrade(passiva.Mapa(), girado);
-    if (const std::size_t n = Itens(girado.GridAs); n > 0) {
-        const auto& b = girado.GridAs[n];
-        passiva.txtNbPassiva->setText("1");
-        passiva.cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
-        passiva.txtAs->setText(QString::fromStdString(b[1]));
-        passiva.txtSAs->setText("0");
-        passiva.txtPontoXAs->setText(QString::fromStdString(b[3]));
-        passiva.txtPontoYAs->setText(QString::fromStdString(b[4]));
-    }
-    passiva.DesenhoAPassiva();
-}
-
-// The turned tendons, the entry edits showing the last one as a group of one.
-void MostraCabosGirados(TForm4& ativa, const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
-{
-    PreencheGrade(ativa.Mapa(), girado);
-    if (const std::size_t n = Itens(girado.GridAp); n > 0) {
-        const auto& t = girado.GridAp[n];
-        ativa.txtNbAtiva->setText("1");
-        ativa.cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
-        ativa.txtAp->setText(QString::fromStdString(t[1]));
-        ativa.txtPinf->setText(QString::fromStdString(t[5]));
-        ativa.txtSAp->setText("0");
-        ativa.txtPontoXAp->setText(QString::fromStdString(t[3]));
-        ativa.txtPontoYAp->setText(QString::fromStdString(t[4]));
-    }
-    ativa.DesenhoAAtiva();
-}
-
-} // namespace
-
 void TForm1::btRotacaoClick()
 {
     // Only the tolerance and the point count are taken from the settings here;
@@ -303,8 +232,8 @@ void TForm1::btRotacaoClick()
 
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
-    const auto itensAs = ItensDe(passiva.cmbDiametroAs);
-    const auto itensAp = ItensDe(ativa.cmbDiametroAp);
+    const auto itensAs = passiva.ItensDiametro();
+    const auto itensAp = ativa.ItensDiametro();
     // Every cell is converted and the whole turned project built before New.
     const kodravin::DadosProjeto atual = DadosDasJanelas(programa);
     const kodravin::DadosProjeto girado = kodravin::RotacionaProjeto(atual, angulo, itensAs, itensAp);
@@ -314,9 +243,9 @@ void TForm1::btRotacaoClick()
     e.parametros.NPONTOS = parametros.NPONTOS;
     NovoClick();
 
-    const bool secaoValida = MostraSecaoGirada(*programa.Form2, girado, Itens(atual.GridSecao));
-    MostraBarrasGiradas(passiva, girado, itensAs);
-    MostraCabosGirados(ativa, girado, itensAp);
+    const bool secaoValida = programa.Form2->MostraGirada(girado, Itens(atual.GridSecao));
+    passiva.MostraGiradas(girado, itensAs);
+    ativa.MostraGirados(girado, itensAp);
 
     // Without a valid polygon there is no model to bring up to date; the
     // grids hold the turned project all the same.

@@ -1,7 +1,7 @@
 // The processing report: the log of the runs above, their warnings below.
 #pragma once
 
-#include "app/comum/Janela.h"
+#include "comum/Janela.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 // About: the program's name, version, emblem and credits.
 #pragma once
 
-#include "app/comum/Janela.h"
+#include "comum/Janela.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 #include "Aplicacao.h"
-#include "app/comum/Janela.h"
+#include "comum/Janela.h"
 #include "Janelas.h"
 #include "Programa.h"
 

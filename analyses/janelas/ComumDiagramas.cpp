@@ -2,16 +2,16 @@
 
 #include "analyses/modelo/Diagramas.h"
 
-#include "app/comum/Execucao.h"
+#include "comum/Execucao.h"
 
-#include "app/comum/Contexto.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
+#include "comum/Contexto.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 
 #include <QChart>
 #include <QComboBox>

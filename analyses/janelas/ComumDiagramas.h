@@ -94,8 +94,11 @@ struct PainelDiagrama {
     // The pair at (x, y), one row apart, the fixed plane of bending checked.
     void CriaLinhaNeutra(QWidget* pai, int x, int y);
 
-    // Every handler reads the force the same way; 0 is left to the library,
-    // which evaluates it at the tolerance of the preparation.
+    // The force as the Mx-My and moment-curvature windows read it: "." or ","
+    // as the decimal mark (VERIFICAFORMATO), a text that is no number raising
+    // before anything is logged; 0 is left to the library, which evaluates it
+    // at the tolerance of the preparation. The moment-normal window reads its
+    // own edit in the user's locale, strictly (StrToFloat).
     double LeNormal() const;
 };
 

@@ -1,6 +1,6 @@
 #include "GraficoXY.h"
 
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 
 #include <QChart>
 

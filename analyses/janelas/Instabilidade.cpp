@@ -2,9 +2,9 @@
 
 #include "analyses/modelo/ServicoMxMy.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 

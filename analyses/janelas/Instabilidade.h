@@ -3,8 +3,8 @@
 // the general method, the report table and the export.
 #pragma once
 
-#include "app/comum/Contexto.h"
-#include "app/comum/Janela.h"
+#include "comum/Contexto.h"
+#include "comum/Janela.h"
 
 #include "analyses/modelo/Estabilidade.h"
 #include "analyses/modelo/ExportacaoEstabilidade.h"

@@ -2,11 +2,11 @@
 // and export what the window shows.
 #include "Instabilidade.h"
 
-#include "app/comum/Execucao.h"
+#include "comum/Execucao.h"
 
 #include "analyses/modelo/ExportacaoEstabilidade.h"
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 #include "section/modelo/Arquivos.h"

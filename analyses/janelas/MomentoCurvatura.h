@@ -5,8 +5,8 @@
 #pragma once
 
 #include "analyses/modelo/Exportacao.h"
-#include "app/comum/Contexto.h"
-#include "app/comum/Janela.h"
+#include "comum/Contexto.h"
+#include "comum/Janela.h"
 #include "ComumDiagramas.h"
 #include "section/modelo/EstadoAnalise.h"
 

@@ -3,8 +3,8 @@
 // evaluation of one direction with its panel, grids and section view.
 #pragma once
 
-#include "app/comum/Contexto.h"
-#include "app/comum/Janela.h"
+#include "comum/Contexto.h"
+#include "comum/Janela.h"
 #include "ComumDiagramas.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "VistaSecao.h"
 
 #include "analyses/modelo/PainelResultados.h"
-#include "app/comum/Contexto.h"
-#include "app/comum/GradeEntrada.h"
+#include "comum/Contexto.h"
+#include "comum/GradeEntrada.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QChart>

@@ -2,7 +2,7 @@
 // with the neutral line of the state on display and its legend entry.
 #pragma once
 
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 
 class Contexto;
 class QTableWidget;

@@ -12,9 +12,10 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     const int n = e.parametros.NPONTOSAUX;
     const double KMAX = e.ultimo.KMAX;
     double MMAXC = 0;
-    bool TESTE;
-    // Each curvature's search may turn the model and comes back to this orientation.
-    LimitesOrientacao limites(e, TESTE);
+    // Each curvature's search may turn the model and comes back to this
+    // orientation; the limits' own flags are not read, each curvature's
+    // search says whether it found a plane.
+    LimitesOrientacao limites(e);
     for (int j = 1; j <= n; ++j) {
         // The angle search starts from ANGMAX only for K equal to KMAX exactly.
         const double K = j == n ? KMAX : j * KMAX / n;
@@ -25,7 +26,7 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
             escolhido = {true, K, a.MXX, a.MYY, a.ANGATUAL};
             if (aoEscolher) aoEscolher(e, escolhido);
         }
-        limites.Restaura(TESTE);
+        (void)limites.Restaura();
         e.deformacao.K = K;
     }
     return escolhido;

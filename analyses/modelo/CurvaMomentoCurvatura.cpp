@@ -93,9 +93,10 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     r.ultimo = e.ultimo;
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
-    bool limites;
-    // Each curvature's search may turn the model and comes back to this orientation.
-    LimitesOrientacao limitesSecao(e, limites);
+    // Each curvature's search may turn the model and comes back to this
+    // orientation; the limits' own flags are not read, each curvature's
+    // search says whether it found a plane.
+    LimitesOrientacao limitesSecao(e);
     if (TESTE || MXX < 0 || !CurvaturaValida(r.ultimo.KMAX)) {
         r.mensagem = "   Não foi possível obter o estado último da seção para a força normal de " +
                      TextoForca(r.N) + "!!!   ";
@@ -127,7 +128,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         TESTE = a.TESTE;
         double valor = 0;
         const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
-        limitesSecao.Restaura(limites);
+        (void)limitesSecao.Restaura();
         d.K = K;
         if (!TESTE && temValor) {
             const double teta = ang * GRAU;
@@ -218,8 +219,10 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
     relatorio.Escreve("     Fim do Processamento da Curvatura: " + TextoCurvatura(K) + "(" +
                       std::to_string(cronometro.Milissegundos()) + " ms)");
     relatorio.ProcessaEventos();
-    bool limites;
-    Limites(e, limites);
+    // Back to the orientation of the call: the limits, and the plane of F4
+    // they leave in the strain state, as a Limites there leaves them. The
+    // flag is dropped; the result above already says what was found.
+    (void)Limites(e);
     return r;
 }
 

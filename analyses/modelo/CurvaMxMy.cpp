@@ -102,14 +102,15 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
 
     double MXX = 0, MYY = 0;
     bool TESTE = true;
-    bool limites;
     thread_local VoltaUltima volta;
     VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
     // The next direction starts from the plane its search found here.
     ResultadoAngulo busca;
     AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0, MXX, MYY, TESTE, busca);
-    // Each direction turns the model and comes back to this orientation.
-    LimitesOrientacao limitesSecao(e, limites);
+    // Each direction turns the model and comes back to this orientation; the
+    // limits' own flags are not read, each direction's evaluation says
+    // whether it found a plane.
+    LimitesOrientacao limitesSecao(e);
     if (!TESTE) r.pontos.push_back({MXX, 0});
 
     r.sucesso = true;
@@ -122,7 +123,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         relatorio.ProcessaEventos();
         {
             ModeloGuardado guardado(e);
-            guardado.Orienta(ANGULO, TESTE);
+            TESTE = guardado.Orienta(ANGULO).TESTE;
             // The refinement's curvature march starts from the ultimate angle and
             // turns on its last digits: it keeps the table's search.
             const ResultadoAngulo vizinho =
@@ -131,7 +132,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
                 AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO,
                                  MXX, MYY, TESTE, busca);
         }
-        limitesSecao.Restaura(limites);
+        (void)limitesSecao.Restaura();
         if (TESTE) {
             r.sucesso = false;
             r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
@@ -160,8 +161,7 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         thread_local VoltaUltima volta;
         VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
         ModeloGuardado guardado(e);
-        bool TESTE = true;
-        guardado.Orienta(r.ANGULO, TESTE);
+        bool TESTE = guardado.Orienta(r.ANGULO).TESTE;
         double MXX = 0, MYY = 0;
         if (!TESTE)
         {
@@ -180,8 +180,10 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
             r.estado = e.deformacao;
         }
     }
-    bool limites;
-    Limites(e, limites);
+    // Back to the orientation of the call: the limits, and the plane of F4
+    // they leave in the strain state, as a Limites there leaves them. The
+    // flag is dropped; the result above already says what was found.
+    (void)Limites(e);
     relatorio.Escreve("     Fim do Processamento  do Ângulo de Inclinação do Momento: " + textoAngulo + " º   (" +
                       std::to_string(cronometro.Milissegundos()) + " ms)");
     relatorio.ProcessaEventos();

@@ -128,8 +128,7 @@ public:
     // turned x axis, curvature and top strain, as AvaliaAnguloFlexao gives them.
     bool UltimoMotor(PontoMK& u, double& DEFCU)
     {
-        bool falha;
-        guardado_.Orienta(TETA_, falha);
+        bool falha = guardado_.Orienta(TETA_).TESTE;
         if (falha) return false;
         const ResultadoAngulo a = AvaliaAnguloFlexao(e_, relatorio_, N_);
         u.ang = a.ANGATUAL;
@@ -147,8 +146,7 @@ public:
         double mx = 0, defc = 0, xh = 0, e0 = 0;
         Ultimos ultimos;
         auto f = [&](double ang, double& my) {
-            bool falha;
-            guardado_.Orienta(TETA_ + ang, falha);
+            bool falha = guardado_.Orienta(TETA_ + ang).TESTE;
             if (falha) return false;
             const ResultadoPlano u = Flexao(e_, relatorio_, N_);
             if (u.TESTE) return false;
@@ -174,8 +172,7 @@ public:
     // AvaliaAnguloEquilibrio from the ultimate state u.
     bool ServicoMotor(double k, const PontoMK& u, double DEFCU, PontoMK& pt)
     {
-        bool falha;
-        guardado_.Orienta(TETA_, falha);
+        bool falha = guardado_.Orienta(TETA_).TESTE;
         if (falha) return false;
         e_.ultimo = {u.k, u.ang, DEFCU};
         const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k);
@@ -314,8 +311,7 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
         bool okUltimo = false, partidaUltimo = false;
         if (partida && partida->temUltimo) {
             // A model symmetric about the turned axes keeps the engine's direct branch.
-            bool falha;
-            guardado.Orienta(TETA, falha);
+            bool falha = guardado.Orienta(TETA).TESTE;
             if (!falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada)) {
                 double inclinacao = partida->inclinacaoUltimo;
                 // The ultimate neutral axis follows the moment's direction at
@@ -383,8 +379,10 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
             }
         }
     }
-    bool l;
-    Limites(e, l);
+    // Back to the orientation of the call: the limits, and the plane of F4
+    // they leave in the strain state, as a Limites there leaves them. The
+    // flag is dropped; the result above already says what was found.
+    (void)Limites(e);
     if (achou) {
         e.deformacao.K = resultado.k;
         e.ANGATUAL = resultado.ang + TETA;

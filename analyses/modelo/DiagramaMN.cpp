@@ -105,8 +105,8 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
     ResultadoDiagrama r;
     bool TESTE = false;
     // Every point turns the model and comes back to the same orientation.
-    LimitesOrientacao limites(e, TESTE);
-    if (TESTE) {
+    LimitesOrientacao limites(e);
+    if (limites.Inicial().TESTE) {
         Escreve(relatorio, "     Os limites dos domínios de deformação não puderam ser calculados.");
         return r;
     }
@@ -125,8 +125,8 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         AvaliaUltimo(e, relatorio, N, opcoes, MXX, MYY, TESTE);
         double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
         GuardaUltimo(e);
-        bool falhaLimites = false;
-        limites.Restaura(falhaLimites);
+        // The limits were found above, so putting them back cannot fail.
+        (void)limites.Restaura();
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
             // The plotted value is read from the chosen candidate's own state.
             double candidato = VARIAVEL;
@@ -210,8 +210,10 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     }
     r.sucesso = !TESTE && r.MXX >= 0;
     if (r.sucesso && aoObter) aoObter(r);
-    bool falhaLimites = false;
-    Limites(e, falhaLimites);
+    // Back to the orientation of the call: the limits, and the plane of F4
+    // they leave in the strain state, as a Limites there leaves them. The
+    // flag is dropped; the result above already says what was found.
+    (void)Limites(e);
     if (!r.sucesso)
         Escreve(relatorio, "     Não foi encontrado estado último com momento resistente para a Normal: " + Texto2(N) +
                                " kN   ");

@@ -146,8 +146,9 @@ std::vector<PontoXY> EnvoltoriaMinima1(EstadoAnalise& e, const DadosPilar& d, co
     ModeloGuardado guardado(e);
     for (int i = 1; i <= n; ++i) {
         const double ang = (i - 1) * 360.0 / n;
-        bool f;
-        guardado.Orienta(ang, f);
+        // Only the turned height is read, which the turn gives whatever the
+        // domain limits it also looks for; their flag is dropped.
+        (void)guardado.Orienta(ang);
         PontoXY q{FatorMinimo(e.brutas.H) * FN, 0};
         GiraPonto(ang, q.x, q.y);
         envoltoria.push_back(q);
@@ -304,11 +305,13 @@ ResultadoPilarPadrao MetodoPilarPadrao(EstadoAnalise e, const DadosPilar& d, Rel
                          ? ret.anguloPrimeiraAresta
                          : 0.0;
     r.anguloAlinhamento = a;
-    bool falhaGiro = false;
-    if (a != 0) Rotacao(e, a, falhaGiro);
+    // The turns serve the gross properties the approximate methods read
+    // (height, area, second moments); the domain limits they also recompute
+    // are not used here, so their flags are dropped.
+    if (a != 0) (void)Rotacao(e, a);
     const double LEQ = d.contorno == CondicaoContorno::Balanco ? 2 * d.L : d.L;
     EstadoAnalise ey = e;
-    Rotacao(ey, 90, falhaGiro);
+    (void)Rotacao(ey, 90);
     Direcao dx, dy;
     for (auto [dir, est] : {std::pair{&dx, &e}, std::pair{&dy, &ey}}) {
         dir->H = est->brutas.H;

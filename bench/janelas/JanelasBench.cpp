@@ -7,10 +7,10 @@
 //
 //   build-rel/bench/bench_janelas [--benchmark_filter=...]
 #include "app/Aplicacao.h"
-#include "app/comum/Avisos.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/Avisos.h"
+#include "comum/MapaProjeto.h"
 #include "app/Janelas.h"
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 #include "app/Programa.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"

@@ -1,15 +1,16 @@
 #include "AAtiva.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/GraficoSecao.h"
-#include "app/comum/Simbolos.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
+#include "comum/GraficoSecao.h"
+#include "comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
+#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -290,4 +291,30 @@ void TForm4::AtualizaProfundidades(double ymax)
 {
     for (int i = 1; i <= NumeroItens(GridAp); ++i)
         DefineCelula(GridAp, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString())));
+}
+
+void TForm4::Limpa() { EsvaziaGrade(GridAp); }
+
+std::vector<std::string> TForm4::ItensDiametro() const { return ItensLista(cmbDiametroAp); }
+
+void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(Mapa(), girado);
+    if (girado.GridAp.size() > 2) {
+        const auto& t = girado.GridAp[girado.GridAp.size() - 2];
+        txtNbAtiva->setText("1");
+        cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
+        txtAp->setText(QString::fromStdString(t[1]));
+        txtPinf->setText(QString::fromStdString(t[5]));
+        txtSAp->setText("0");
+        txtPontoXAp->setText(QString::fromStdString(t[3]));
+        txtPontoYAp->setText(QString::fromStdString(t[4]));
+    }
+    DesenhoAAtiva();
+}
+
+void TForm4::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
+{
+    escolhas.gamapf = txtGamapF->text().toStdString();
+    escolhas.gamapd = txtGamapD->text().toStdString();
 }

@@ -3,10 +3,11 @@
 // the two prestress factors.
 #pragma once
 
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+#include "section/modelo/PreparaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -73,7 +74,17 @@ public:
     kodravin::TextosAcoAtivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // This window's part of what opening and the preparation take as it is:
+    // the factors γp of the favourable and unfavourable prestress.
+    void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
     void DesenhoAAtiva();
+    // A new project: the grid emptied.
+    void Limpa();
+    // The texts of the diameter list's items, in its order.
+    std::vector<std::string> ItensDiametro() const;
+    // The turned tendons of a project, the entry edits showing the last one as
+    // a group of one; itens are the diameter list's items before the turn.
+    void MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens);
     // Brings the depth d of every tendon to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
 

@@ -1,15 +1,16 @@
 #include "APassiva.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/GraficoSecao.h"
-#include "app/comum/Simbolos.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
+#include "comum/GraficoSecao.h"
+#include "comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
+#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -230,4 +231,23 @@ void TForm3::AtualizaProfundidades(double ymax)
 {
     for (int i = 1; i <= NumeroItens(GridAs); ++i)
         DefineCelula(GridAs, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString())));
+}
+
+void TForm3::Limpa() { EsvaziaGrade(GridAs); }
+
+std::vector<std::string> TForm3::ItensDiametro() const { return ItensLista(cmbDiametroAs); }
+
+void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
+{
+    PreencheGrade(Mapa(), girado);
+    if (girado.GridAs.size() > 2) {
+        const auto& b = girado.GridAs[girado.GridAs.size() - 2];
+        txtNbPassiva->setText("1");
+        cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
+        txtAs->setText(QString::fromStdString(b[1]));
+        txtSAs->setText("0");
+        txtPontoXAs->setText(QString::fromStdString(b[3]));
+        txtPontoYAs->setText(QString::fromStdString(b[4]));
+    }
+    DesenhoAPassiva();
 }

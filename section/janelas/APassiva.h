@@ -2,9 +2,9 @@
 // horizontal row, the reinforcing steel and its design values.
 #pragma once
 
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 
 namespace kodravin {
@@ -62,6 +62,13 @@ public:
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
     void DesenhoAPassiva();
+    // A new project: the grid emptied.
+    void Limpa();
+    // The texts of the diameter list's items, in its order.
+    std::vector<std::string> ItensDiametro() const;
+    // The turned bars of a project, the entry edits showing the last one as a
+    // group of one; itens are the diameter list's items before the turn.
+    void MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens);
     // Brings the depth d of every bar to the top fibre ymax of the polygon.
     void AtualizaProfundidades(double ymax);
 

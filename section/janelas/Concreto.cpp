@@ -1,9 +1,9 @@
 #include "Concreto.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Simbolos.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/EntradaTextos.h"
@@ -318,4 +318,13 @@ void TForm5::rbtTrClick()
     ImgTrLinear->setVisible(lei == LeiTracao::Linear);
     ImgTrExp->setVisible(lei == LeiTracao::Potencial);
     ImgTrEPlastico->setVisible(lei == LeiTracao::ElastoPlastico);
+}
+
+void TForm5::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
+{
+    escolhas.concreto = Opcoes();
+    escolhas.beta = txtBeta->text().toStdString();
+    escolhas.eci = txtEci->text().toStdString();
+    escolhas.ecs = txtEcs->text().toStdString();
+    escolhas.fctm = txtFctm->text().toStdString();
 }

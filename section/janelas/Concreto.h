@@ -2,10 +2,11 @@
 // NBR 6118:2014 (or the user's own values), and the choice of its laws.
 #pragma once
 
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/GradeEntrada.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
+#include "section/modelo/PreparaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -80,6 +81,9 @@ public:
     kodravin::OpcoesConcreto Opcoes() const;
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // This window's part of what opening and the preparation take as it is:
+    // the choices and the texts that are no project text (β, Eci, Ecs, fctm).
+    void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
 
 signals:
     // The concrete changed: the homogenized section on view is no longer this one.

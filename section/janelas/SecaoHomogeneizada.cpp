@@ -1,8 +1,8 @@
 #include "SecaoHomogeneizada.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // its bars and tendons weighted by the chosen modular ratio.
 #pragma once
 
-#include "app/comum/Janela.h"
+#include "comum/Janela.h"
 
 #include "section/modelo/Homogeneizacao.h"
 

@@ -1,10 +1,10 @@
 #include "SecaoTransversal.h"
 
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/GraficoSecao.h"
-#include "app/comum/Simbolos.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
+#include "comum/GradeEntrada.h"
+#include "comum/GraficoSecao.h"
+#include "comum/Simbolos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/GeometriaBruta.h"
@@ -237,4 +237,24 @@ void TForm2::DesenhoSecao()
         }
     }
     grafico->DefineExtensao(x0, x1, y0, y1);
+}
+
+void TForm2::Limpa()
+{
+    EsvaziaGrade(GridSecao);
+    for (QLineEdit* e : {txtAb, txtIxb, txtIyb, txtIxyb, txtXcgb, txtYcgb, txtAngulob, txtAnguloLNb}) e->clear();
+}
+
+bool TForm2::MostraGirada(const kodravin::DadosProjeto& girado, std::size_t vertices)
+{
+    PreencheGrade(Mapa(), girado);
+    if (vertices > 0) {
+        txtPontoX->setText(QString::fromStdString(girado.GridSecao[vertices][0]));
+        txtPontoY->setText(QString::fromStdString(girado.GridSecao[vertices][1]));
+    }
+    VerificaSecao();
+    DesenhoSecao();
+    const bool valida = LeituraSecao();
+    if (valida) GeometriaBrutaClick();
+    return valida;
 }

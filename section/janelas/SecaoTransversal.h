@@ -2,8 +2,8 @@
 // with the gross properties, and the drawing of the polygon in the main chart.
 #pragma once
 
-#include "app/comum/Janela.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/Janela.h"
+#include "comum/MapaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;
@@ -60,6 +60,12 @@ public:
     void DesenhoSecao();
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // A new project: the grid emptied and the gross properties cleared.
+    void Limpa();
+    // The turned polygon of a project, the entry edits showing its last vertex
+    // (row `vertices`) as after typing it in; true when it makes a section,
+    // whose gross properties are then computed.
+    bool MostraGirada(const kodravin::DadosProjeto& girado, std::size_t vertices);
 
 signals:
     // The vertex list changed; completa when it holds enough vertices for a section.

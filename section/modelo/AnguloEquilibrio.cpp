@@ -24,8 +24,7 @@ struct Busca {
     // orientation has no ultimate state, so that it never counts as reached.
     double CurvaturaUltima(double ang)
     {
-        bool TESTE;
-        guardado.Orienta(ang, TESTE);
+        bool TESTE = guardado.Orienta(ang).TESTE;
         if (TESTE) return -std::numeric_limits<double>::infinity();
         const ResultadoPlano f = Flexao(e, relatorio, N);
         if (f.TESTE || !std::isfinite(f.K)) return -std::numeric_limits<double>::infinity();
@@ -35,8 +34,7 @@ struct Busca {
     // Service state of the imposed curvature at ang: its global moments.
     bool Servico(double ang, double& mx, double& my)
     {
-        bool TESTE;
-        guardado.Orienta(ang, TESTE);
+        bool TESTE = guardado.Orienta(ang).TESTE;
         if (TESTE) return false;
         const ResultadoPlano f = Equilibrio(e, relatorio, N, AUXK);
         if (f.TESTE) return false;

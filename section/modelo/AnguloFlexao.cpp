@@ -20,8 +20,7 @@ double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, Modelo
                      int i)
 {
     const double ang = -180 + i * (360.0 / (2 * n));
-    bool TESTE;
-    guardado.Orienta(ang, TESTE);
+    bool TESTE = guardado.Orienta(ang).TESTE;
     if (TESTE) return std::numeric_limits<double>::quiet_NaN();
     const ResultadoPlano f = Flexao(e, relatorio, N);
     return f.TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(f.MU, f.MV, ang);
@@ -52,7 +51,7 @@ void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
             return;
         }
         r.ANGATUAL = ang;
-        guardado.Orienta(ang, r.TESTE);
+        r.TESTE = guardado.Orienta(ang).TESTE;
         if (r.TESTE) return;
         const ResultadoPlano f = Flexao(e, relatorio, N);
         r.TESTE = f.TESTE;
@@ -87,8 +86,7 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     const double passo = 360.0 / (2 * n), tol = e.parametros.TOLERANCIA;
     double mx = 0;
     auto momento = [&](double ang, double& my) {
-        bool TESTE;
-        guardado.Orienta(ang, TESTE);
+        bool TESTE = guardado.Orienta(ang).TESTE;
         if (TESTE) return false;
         const ResultadoPlano f = Flexao(e, relatorio, N);
         if (f.TESTE) return false;
@@ -226,8 +224,12 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
         ModeloGuardado guardado(e);
         for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
     }
-    bool TESTE;
-    Limites(e, TESTE);
+    // The guard has put the model back; the limits, and the plane of F4 they
+    // leave in the strain state, go back to that orientation too. The flag is
+    // dropped on purpose: the matrix answers through its entries alone (NaN
+    // where no ultimate state exists), and the limits are recomputed only so
+    // that the state is left as a Limites on the caller's orientation leaves it.
+    (void)Limites(e);
 }
 
 namespace {
@@ -258,9 +260,7 @@ void VarreVoltaUltima(EstadoAnalise& e, RelatorioProcessamento&, double N, int m
         ModeloGuardado guardado(e);
         for (int k = 0; k < m; ++k) {
             const double ang = -180 + k * (360.0 / m);
-            bool TESTE;
-            guardado.Orienta(ang, TESTE);
-            if (TESTE) continue;
+            if (guardado.Orienta(ang).TESTE) continue;
             const ResultadoPlano f = Flexao(e, mudo, N);
             if (f.TESTE) continue;
             v.X[k] = MomentoGlobalX(f.MU, f.MV, ang);

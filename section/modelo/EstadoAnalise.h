@@ -148,4 +148,12 @@ struct EstadoAnalise {
     TVetorE MATMXMY;
 };
 
+// What a step that fills the state answers (the domain limits, a turn of the
+// model, the tendons' prestrain), as the engine's evaluations answer with
+// their results: TESTE is true when the step could not be done, and what it
+// filled is then not to be used. Dropping it says so at the call.
+struct [[nodiscard]] ResultadoEtapa {
+    bool TESTE = true;
+};
+
 } // namespace kodravin

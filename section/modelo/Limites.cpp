@@ -25,10 +25,10 @@ double ForcaUniforme(EstadoAnalise& e, double def)
 
 } // namespace
 
-void Limites(EstadoAnalise& e, bool& TESTE)
+ResultadoEtapa Limites(EstadoAnalise& e)
 {
-    TESTE = true;
-    if (!ConfereEstado(e)) return;
+    ResultadoEtapa r;
+    if (!ConfereEstado(e)) return r;
     const auto& s = e.modelo;
     const auto& m = e.materiais;
     const double H = e.brutas.H;
@@ -86,27 +86,23 @@ void Limites(EstadoAnalise& e, bool& TESTE)
     }
     L.FRB = ForcaUniforme(e, m.EMAX);
 
-    TESTE = false;
+    r.TESTE = false;
     for (double v : {L.FMIN, L.F1, L.F2, L.F3, L.F4, L.FRB, L.XH2, L.XH3, L.DMAX})
-        if (!std::isfinite(v)) TESTE = true;
+        if (!std::isfinite(v)) r.TESTE = true;
+    return r;
 }
 
-LimitesOrientacao::LimitesOrientacao(EstadoAnalise& e, bool& TESTE) : e_(e)
+LimitesOrientacao::LimitesOrientacao(EstadoAnalise& e) : e_(e)
 {
-    Limites(e, TESTE);
-    falha_ = TESTE;
+    falha_ = Limites(e).TESTE;
     limites_ = e.limites;
     plano_ = e.deformacao;
 }
 
-void LimitesOrientacao::Restaura(bool& TESTE)
+ResultadoEtapa LimitesOrientacao::Restaura()
 {
     // A state that could not be evaluated is looked at again.
-    if (falha_) {
-        Limites(e_, TESTE);
-        return;
-    }
-    TESTE = false;
+    if (falha_) return Limites(e_);
     const double FMAX = e_.limites.FMAX;
     e_.limites = limites_;
     e_.limites.FMAX = FMAX;
@@ -118,6 +114,7 @@ void LimitesOrientacao::Restaura(bool& TESTE)
     d.RCT = plano_.RCT;
     d.DEFS = plano_.DEFS;
     d.DEFP = plano_.DEFP;
+    return {false};
 }
 
 } // namespace kodravin

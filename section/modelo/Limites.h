@@ -10,7 +10,7 @@ namespace kodravin {
 // Fills LimitesDominios and leaves the plane of F4 in the strain state.
 // TESTE: the state cannot be evaluated (see ConfereEstado) or a boundary force
 // is not finite; the limits are then not to be used.
-void Limites(EstadoAnalise& e, bool& TESTE);
+ResultadoEtapa Limites(EstadoAnalise& e);
 
 // The limits of the orientation at hand, computed once and put back after
 // each search that turned the model, with the plane Limites leaves in the
@@ -19,9 +19,12 @@ void Limites(EstadoAnalise& e, bool& TESTE);
 // Limites leaves it.
 class LimitesOrientacao {
 public:
-    // Limites(e, TESTE), kept.
-    LimitesOrientacao(EstadoAnalise& e, bool& TESTE);
-    void Restaura(bool& TESTE);
+    // Limites(e), kept; Inicial() is its answer.
+    explicit LimitesOrientacao(EstadoAnalise& e);
+    ResultadoEtapa Inicial() const { return {falha_}; }
+    // The kept limits and plane back; a state that could not be evaluated is
+    // looked at again, with that call's answer.
+    ResultadoEtapa Restaura();
 
 private:
     EstadoAnalise& e_;

@@ -12,9 +12,9 @@ bool Positivo(double v) { return v > 0 && std::isfinite(v); }
 
 } // namespace
 
-void PreAlongamento(EstadoAnalise& e, bool& TESTE)
+ResultadoEtapa PreAlongamento(EstadoAnalise& e)
 {
-    TESTE = false;
+    ResultadoEtapa r{false};
     const auto& s = e.modelo;
     const auto& I = e.estadioI;
     const auto& m = e.materiais;
@@ -23,7 +23,7 @@ void PreAlongamento(EstadoAnalise& e, bool& TESTE)
     d.DEFS.assign(static_cast<std::size_t>(s.NPASSIVA > 0 ? s.NPASSIVA : 0), 0.0);
     d.DEFP.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0.0);
     d.DEFPN.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0.0);
-    if (n <= 0) return;
+    if (n <= 0) return r;
 
     // Principal axes of the stage I section.
     const double a = I.ANGI * RADIANOS;
@@ -44,8 +44,8 @@ void PreAlongamento(EstadoAnalise& e, bool& TESTE)
                  std::isfinite(s.ATIVA[ARM_X][j]) && std::isfinite(s.ATIVA[ARM_Y][j]);
     if (!valido) {
         d.DEFPN.assign(static_cast<std::size_t>(n), std::numeric_limits<double>::quiet_NaN());
-        TESTE = true;
-        return;
+        r.TESTE = true;
+        return r;
     }
 
     const auto& A = s.ATIVA;
@@ -72,6 +72,7 @@ void PreAlongamento(EstadoAnalise& e, bool& TESTE)
         const double ap = A[ARM_AREA][i];
         d.DEFPN[i] = (gama * A[ARM_PINF][i] - I.ALFAP * ap * sigma) / (m.EP * ap);
     }
+    return r;
 }
 
 } // namespace kodravin

@@ -11,6 +11,6 @@ namespace kodravin {
 // stage I properties. A tendon without area or a stage I section without area
 // or stiffness has no prestrain: TESTE is set and DEFPN is filled with NaN,
 // which every engine evaluation refuses.
-void PreAlongamento(EstadoAnalise& e, bool& TESTE);
+ResultadoEtapa PreAlongamento(EstadoAnalise& e);
 
 } // namespace kodravin

@@ -110,12 +110,11 @@ std::string LeituraArmadurasVerificada(EstadoAnalise& e, const GradeTextos& grid
 std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao)
 {
     EstadioI(e, relacao);
-    bool TESTE = false;
-    PreAlongamento(e, TESTE);
+    bool TESTE = PreAlongamento(e).TESTE;
     if (TESTE)
         return "   Não foi possível calcular o pré-alongamento das armaduras ativas (cabo sem área ou seção sem "
                "rigidez): a análise não foi iniciada.   ";
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     if (TESTE)
         return "   Não foi possível calcular os limites dos domínios de deformação: confira a seção (\"Calcular "
                "Seção\"), as armaduras e os materiais. A análise não foi iniciada.   ";

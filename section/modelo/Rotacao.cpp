@@ -23,14 +23,14 @@ void GiraLinhas(const TMatriz& origem, TMatriz& destino, int colunas, int lx, in
 }
 
 // Everything that follows the orientation, once the coordinates are turned.
-void Recalcula(EstadoAnalise& e, bool& TESTE)
+ResultadoEtapa Recalcula(EstadoAnalise& e)
 {
     GeometriaBruta(e);
     auto& s = e.modelo;
     for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = e.brutas.YMAX - s.PASSIVA[ARM_Y][i];
     for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = e.brutas.YMAX - s.ATIVA[ARM_Y][j];
     EstadioIAtual(e);
-    Limites(e, TESTE);
+    return Limites(e);
 }
 
 bool Coerente(const ModeloSecao& s)
@@ -55,16 +55,15 @@ void GiraPonto(double ANG, double& x, double& y)
     y = -x0 * s + y0 * c;
 }
 
-void Rotacao(EstadoAnalise& e, double ANG, bool& TESTE)
+ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG)
 {
-    TESTE = true;
     auto& s = e.modelo;
-    if (!Coerente(s)) return;
+    if (!Coerente(s)) return {};
     const double a = ANG * RADIANOS, c = std::cos(a), sn = std::sin(a);
     GiraLinhas(s.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
     GiraLinhas(s.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
     GiraLinhas(s.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
-    Recalcula(e, TESTE);
+    return Recalcula(e);
 }
 
 ModeloGuardado::ModeloGuardado(EstadoAnalise& e)
@@ -79,10 +78,9 @@ ModeloGuardado::~ModeloGuardado()
     e_.estadioI = estadioI_;
 }
 
-void ModeloGuardado::Orienta(double ANG, bool& TESTE)
+ResultadoEtapa ModeloGuardado::Orienta(double ANG)
 {
-    TESTE = true;
-    if (!Coerente(modelo_)) return;
+    if (!Coerente(modelo_)) return {};
     auto& s = e_.modelo;
     s.SECAOT = modelo_.SECAOT;
     s.PASSIVA = modelo_.PASSIVA;
@@ -94,7 +92,7 @@ void ModeloGuardado::Orienta(double ANG, bool& TESTE)
     GiraLinhas(modelo_.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
     GiraLinhas(modelo_.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
     GiraLinhas(modelo_.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
-    Recalcula(e_, TESTE);
+    return Recalcula(e_);
 }
 
 } // namespace kodravin

@@ -11,7 +11,7 @@ namespace kodravin {
 // Turns polygon, bars and tendons in place by ANG degrees and recomputes the
 // gross properties, the bar and tendon depths, stage I and the domain limits
 // (TESTE as Limites gives it). Prestrains and stage II are not recomputed.
-void Rotacao(EstadoAnalise& e, double ANG, bool& TESTE);
+ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG);
 
 // The model as it was when an angle search began. Orienta writes into the
 // state that model turned by an absolute angle, so trial turns never
@@ -25,8 +25,8 @@ public:
     ModeloGuardado& operator=(const ModeloGuardado&) = delete;
 
     // The saved model turned by ANG degrees, with gross properties, depths,
-    // stage I and domain limits recomputed.
-    void Orienta(double ANG, bool& TESTE);
+    // stage I and domain limits recomputed (TESTE as Limites gives it).
+    ResultadoEtapa Orienta(double ANG);
 
 private:
     EstadoAnalise& e_;

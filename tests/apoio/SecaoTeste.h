@@ -126,8 +126,7 @@ inline EstadoAnalise Preparada(EstadoAnalise e)
     e.estadioI.ALFAS = e.materiais.ES / e.materiais.ECS;
     EstadioIAtual(e);
     VetoresSemCabos(e);
-    bool TESTE = false;
-    Limites(e, TESTE);
+    bool TESTE = Limites(e).TESTE;
     if (TESTE) throw std::runtime_error("domain limits of the test section failed");
     return e;
 }

@@ -7,7 +7,7 @@
 #include "analyses/janelas/MomentoCurvatura.h"
 #include "analyses/janelas/MxMy.h"
 #include "analyses/janelas/VistaSecao.h"
-#include "app/comum/Controles.h"
+#include "comum/Controles.h"
 
 #include <deque>
 

@@ -5,7 +5,7 @@
 
 #include "ProjetoUsuario.h"
 
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"
 

@@ -1,7 +1,7 @@
 // The dialogs the user meets that Qt builds: their texts in Portuguese, and the
 // save dialog asking before it replaces a file.
 #include "app/Aplicacao.h"
-#include "app/comum/Avisos.h"
+#include "comum/Avisos.h"
 #include "app/Projeto.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "analyses/janelas/DesenhoPilar.h"
 #include "analyses/janelas/GraficoXY.h"
 #include "analyses/modelo/ExportacaoEstabilidade.h"
-#include "app/comum/Controles.h"
+#include "comum/Controles.h"
 #include "section/modelo/Arquivos.h"
 
 #include <QCheckBox>

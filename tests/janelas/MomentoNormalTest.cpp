@@ -4,7 +4,7 @@
 #include "Usuario.h"
 
 #include "analyses/janelas/VistaSecao.h"
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 #include "app/Main.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"

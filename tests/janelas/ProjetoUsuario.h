@@ -5,7 +5,7 @@
 
 #include "Usuario.h"
 
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 #include "app/Projeto.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"

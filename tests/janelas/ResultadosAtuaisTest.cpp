@@ -5,7 +5,7 @@
 #include "CurvasJanela.h"
 
 #include "analyses/janelas/VistaSecao.h"
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 
 #include <QLabel>
 #include <QLineSeries>

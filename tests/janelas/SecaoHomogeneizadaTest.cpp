@@ -1,8 +1,8 @@
 // The homogenized-section window against closed forms of a reinforced and
 // prestressed rectangle, for each choice of modular ratio.
 #include "app/Aplicacao.h"
-#include "app/comum/Avisos.h"
-#include "app/comum/Controles.h"
+#include "comum/Avisos.h"
+#include "comum/Controles.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
 #include "section/modelo/Biblioteca.h"

@@ -1,6 +1,6 @@
 #include "Usuario.h"
 
-#include "app/comum/GraficoSecao.h"
+#include "comum/GraficoSecao.h"
 #include "section/modelo/Biblioteca.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "CurvasJanela.h"
 
 #include "analyses/janelas/ComumDiagramas.h"
-#include "app/comum/Execucao.h"
-#include "app/comum/Janela.h"
+#include "comum/Execucao.h"
+#include "comum/Janela.h"
 #include "analyses/janelas/VistaSecao.h"
 
 #include <QChart>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/Aplicacao.h"
-#include "app/comum/Avisos.h"
-#include "app/comum/GradeEntrada.h"
-#include "app/comum/MapaProjeto.h"
+#include "comum/Avisos.h"
+#include "comum/GradeEntrada.h"
+#include "comum/MapaProjeto.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
 #include "section/modelo/ArquivoProjeto.h"

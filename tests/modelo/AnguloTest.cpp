@@ -29,8 +29,7 @@ EstadoAnalise Prepara(EstadoAnalise e)
     e.estadioI.ALFAS = 7.8;
     EstadioIAtual(e);
     teste::VetoresSemCabos(e);
-    bool TESTE;
-    Limites(e, TESTE);
+    bool TESTE = Limites(e).TESTE;
     EXPECT_FALSE(TESTE);
     return e;
 }
@@ -55,8 +54,7 @@ EstadoAnalise SecaoL(bool espelhada = false)
 
 double Magnitude(EstadoAnalise e, double N, double ang, RelatorioMemoria& rel)
 {
-    bool TESTE;
-    Rotacao(e, ang, TESTE);
+    EXPECT_FALSE(Rotacao(e, ang).TESTE);
     const ResultadoPlano f = Flexao(e, rel, N);
     EXPECT_FALSE(f.TESTE) << ang;
     return std::hypot(f.MU, f.MV);
@@ -131,7 +129,6 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 300);
     ASSERT_FALSE(u.TESTE);
     const double ang = u.ANGATUAL, mx = u.MXX, my = u.MYY;
-    bool TESTE;
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_LE(std::fabs(my), e.parametros.TOLERANCIA);
     EXPECT_GT(std::fabs(ang), 1);
@@ -142,7 +139,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
 
     // The model turned by that angle on its own has no global-y moment.
     EstadoAnalise g = SecaoL();
-    Rotacao(g, ang, TESTE);
+    ASSERT_FALSE(Rotacao(g, ang).TESTE);
     const ResultadoPlano f = Flexao(g, rel, 300);
     ASSERT_FALSE(f.TESTE);
     EXPECT_NEAR(MomentoGlobalY(f.MU, f.MV, ang), 0, 1e-4);
@@ -163,8 +160,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     e.ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
     e.ultimo.ANGMAX = ang;
     e.ultimo.DEFCMAX = e.deformacao.DEFC;
-    bool T2;
-    Limites(e, T2);
+    ASSERT_FALSE(Limites(e).TESTE);
     const double k = e.ultimo.KMAX / 3;
     ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k);
     ASSERT_FALSE(s.TESTE);
@@ -195,8 +191,7 @@ struct Integrado {
 
 Integrado IntegraCamadas(EstadoAnalise g, double ang, const EstadoDeformacao& d)
 {
-    bool TESTE;
-    Rotacao(g, ang, TESTE);
+    bool TESTE = Rotacao(g, ang).TESTE;
     EXPECT_FALSE(TESTE);
     const auto& X = g.modelo.SECAOT[0];
     const auto& Y = g.modelo.SECAOT[1];
@@ -272,9 +267,8 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     EXPECT_EQ(a.ANGATUAL, 0);
     EXPECT_LE(std::fabs(a.MYY), tol * a.MXX);
 
-    bool TESTE;
-    Rotacao(e, 90, TESTE);
-    Limites(e, TESTE);
+    bool TESTE = Rotacao(e, 90).TESTE;
+    TESTE = Limites(e).TESTE;
     ASSERT_FALSE(TESTE);
     ASSERT_LT(std::fabs(e.estadioI.IXYI), tol);
     const EstadoAnalise deitada = e;
@@ -306,7 +300,7 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     for (int i = -1000; i <= 1000 && std::isnan(zero); ++i) {
         EstadoAnalise h = deitada;
         const double ang = a.ANGATUAL + i * 0.001;
-        Rotacao(h, ang, TESTE);
+        TESTE = Rotacao(h, ang).TESTE;
         const ResultadoPlano f = Flexao(h, rel, 100);
         ASSERT_FALSE(f.TESTE);
         const double my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -324,7 +318,7 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
 
     // Half of the ultimate curvature: the service search, no longer the horizontal axis.
     e.ultimo = {-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     const double k = e.ultimo.KMAX / 2;
     const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k);
     ASSERT_FALSE(s.TESTE);

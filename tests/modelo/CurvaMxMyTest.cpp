@@ -18,8 +18,9 @@ namespace {
 // engine's plane search alone.
 double MomentoUniaxial(EstadoAnalise e, double N, double ang)
 {
-    bool TESTE;
-    if (ang != 0) Rotacao(e, ang, TESTE);
+    if (ang != 0) {
+        EXPECT_FALSE(Rotacao(e, ang).TESTE);
+    }
     RelatorioMemoria rel;
     const ResultadoPlano f = Flexao(e, rel, N);
     EXPECT_FALSE(f.TESTE);

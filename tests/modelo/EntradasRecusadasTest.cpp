@@ -1,6 +1,6 @@
 #include "EntradasRuins.h"
 
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 #include "section/modelo/PreparaProjeto.h"
 #include "ProjetoTeste.h"
 

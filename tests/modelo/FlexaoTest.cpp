@@ -19,8 +19,7 @@ const double FYD = 50 / 1.15;
 
 EstadoAnalise ComLimites(EstadoAnalise e)
 {
-    bool TESTE = true;
-    Limites(e, TESTE);
+    bool TESTE = Limites(e).TESTE;
     EXPECT_FALSE(TESTE);
     return e;
 }
@@ -410,8 +409,7 @@ TEST(Flexao, PrestressedRectangleInPureBending)
     I.IYI = 34000;
     I.ALFAP = 7.45;
     teste::Cabo(e, 3.0, 10, 5, 300);
-    bool TESTE = true;
-    PreAlongamento(e, TESTE);
+    bool TESTE = PreAlongamento(e).TESTE;
     ASSERT_FALSE(TESTE);
     const double pre = (270 + 7.45 * 3 * 270 * (1.0 / 1010 + 400.0 / 210000)) / 60000;
     EXPECT_NEAR(e.deformacao.DEFPN[0], pre, 1e-12);

@@ -16,8 +16,7 @@ TEST(Limites, ReinforcedRectangleAgainstHandValues)
 {
     EstadoAnalise e = teste::Pilar20x50();
     e.leis.compressao = LeiCompressao::ParabolaUnica;
-    bool TESTE = true;
-    Limites(e, TESTE);
+    bool TESTE = Limites(e).TESTE;
     ASSERT_FALSE(TESTE);
     const auto& L = e.limites;
     EXPECT_DOUBLE_EQ(L.DMAX, 46);
@@ -52,8 +51,7 @@ TEST(Limites, PlaneOfF4WithTheParabolaRectangle)
 {
     EstadoAnalise e = teste::Pilar20x50();
     e.leis.compressao = LeiCompressao::ParabolaRetangulo;
-    bool TESTE = true;
-    Limites(e, TESTE);
+    bool TESTE = Limites(e).TESTE;
     ASSERT_FALSE(TESTE);
     EXPECT_NEAR(e.limites.F4, 1474.49 + 5 * FYD + 5 * 21000 * 0.00028, 0.003 * 1474.49);
 }
@@ -67,8 +65,7 @@ TEST(Limites, PlainConcrete)
         teste::ParametrosPadrao(e);
         teste::Retangulo(e, 20, 50);
         teste::VetoresSemCabos(e);
-        bool TESTE = true;
-        Limites(e, TESTE);
+        bool TESTE = Limites(e).TESTE;
         ASSERT_FALSE(TESTE);
         const auto& L = e.limites;
         EXPECT_DOUBLE_EQ(L.DMAX, 50);
@@ -101,10 +98,9 @@ TEST(Limites, RangeEndsWithATendonAreTheForcesOfTheUniformPlanes)
     e.estadioI.IYI = 34000;
     e.estadioI.ALFAP = 7.45;
     teste::Cabo(e, 1.0, 10, 25, 100);
-    bool TESTE = true;
-    PreAlongamento(e, TESTE);
+    bool TESTE = PreAlongamento(e).TESTE;
     ASSERT_FALSE(TESTE);
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     ASSERT_FALSE(TESTE);
     const double pre = 90 * (1 + 7.45 / 1010) / 20000;
     EXPECT_NEAR(e.limites.FRB, AFCD * 1000 - 20000 * (pre - 0.002), 1e-9);
@@ -119,23 +115,23 @@ TEST(Limites, CountsThatDoNotMatchThePrestrainAreRefused)
     bool TESTE = true;
     // A bar added after the vectors were sized: DEFS is scratch and follows.
     teste::Barra(e, 1.0, 10, 25);
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     EXPECT_FALSE(TESTE);
     EXPECT_EQ(e.deformacao.DEFS.size(), 9u);
     // Prestrains left from a model that had tendons are dropped.
     e.deformacao.DEFPN.assign(3, 0.004);
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     EXPECT_FALSE(TESTE);
     EXPECT_TRUE(e.deformacao.DEFPN.empty());
     // A tendon without its prestrain cannot be evaluated.
     teste::Cabo(e, 1.0, 10, 25, 100);
-    Limites(e, TESTE);
+    TESTE = Limites(e).TESTE;
     EXPECT_TRUE(TESTE);
     // Nor can a table shorter than its count.
     EstadoAnalise f = teste::Pilar20x50();
     f.modelo.NPASSIVA = 12;
     f.deformacao.DEFS.resize(12);
-    Limites(f, TESTE);
+    TESTE = Limites(f).TESTE;
     EXPECT_TRUE(TESTE);
 }
 

@@ -3,7 +3,7 @@
 // desktop LC_NUMERIC has a decimal comma while the engine runs.
 #include "ProjetoTeste.h"
 #include "analyses/modelo/Exportacao.h"
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 #include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/Biblioteca.h"
 

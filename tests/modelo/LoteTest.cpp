@@ -1,4 +1,4 @@
-#include "app/lote/Lote.h"
+#include "lote/Lote.h"
 
 #include "ProjetoTeste.h"
 #include "section/modelo/Biblioteca.h"

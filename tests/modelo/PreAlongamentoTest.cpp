@@ -35,8 +35,7 @@ TEST(PreAlongamento, CentredTendonAgainstTheClosedForm)
 {
     EstadoAnalise e = Protendida();
     teste::Cabo(e, 1.0, 10, 25, 100);
-    bool TESTE = true;
-    PreAlongamento(e, TESTE);
+    bool TESTE = PreAlongamento(e).TESTE;
     ASSERT_FALSE(TESTE);
     ASSERT_EQ(e.deformacao.DEFPN.size(), 1u);
     // (γf·P + αp·Ap·γf·P/A)/(Ep·Ap) = (90 + 7.45·90/1010)/20000
@@ -60,8 +59,7 @@ TEST(PreAlongamento, EccentricTendonsShortenTheConcreteMoreAndChooseTheirFactor)
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         EstadoAnalise e = Protendida();
         teste::Cabo(e, 1.0, c.x, c.y, 100);
-        bool TESTE = true;
-        PreAlongamento(e, TESTE);
+        bool TESTE = PreAlongamento(e).TESTE;
         ASSERT_FALSE(TESTE);
         const double P = c.gama * 100;
         const double sigma = -P / 1010 - P * c.excentricidade * c.excentricidade / c.inercia;
@@ -82,8 +80,7 @@ TEST(PreAlongamento, TurnedPrincipalAxesGiveTheBiaxialStress)
     e.materiais.GAMAPF = e.materiais.GAMAPD = 1;
     teste::Cabo(e, 2.0, 14, 12, 150);
     teste::Cabo(e, 1.0, 6, 30, 80);
-    bool TESTE = true;
-    PreAlongamento(e, TESTE);
+    bool TESTE = PreAlongamento(e).TESTE;
     ASSERT_FALSE(TESTE);
     const double det = I.IXI * I.IYI - I.IXYI * I.IXYI;
     const double pts[2][4] = {{4, -13, 150, 2.0}, {-4, 5, 80, 1.0}};  // ex, ey, P, Ap
@@ -109,11 +106,10 @@ TEST(PreAlongamento, DegenerateInputFailsAndTheEngineRefusesIt)
     semRigidez.estadioI.IYI = 0;
     teste::Cabo(semRigidez, 1.0, 10, 5, 100);
     for (EstadoAnalise* e : {&semArea, &semRigidez}) {
-        bool TESTE = false;
-        PreAlongamento(*e, TESTE);
+        bool TESTE = PreAlongamento(*e).TESTE;
         EXPECT_TRUE(TESTE);
         ASSERT_EQ(e->deformacao.DEFPN.size(), 1u);
-        Limites(*e, TESTE);
+        TESTE = Limites(*e).TESTE;
         EXPECT_TRUE(TESTE);
         RelatorioMemoria rel;
         const ResultadoPlano f = Flexao(*e, rel, 100);

@@ -67,8 +67,7 @@ TEST(Geometria, StageIWithTheRatiosOfTheState)
 TEST(Rotacao, QuarterTurnMapsXYToYMinusX)
 {
     EstadoAnalise e = Centrado();
-    bool TESTE = true;
-    Rotacao(e, 90, TESTE);
+    bool TESTE = Rotacao(e, 90).TESTE;
     ASSERT_FALSE(TESTE);
     const auto& s = e.modelo;
     EXPECT_NEAR(s.PASSIVA[ARM_X][0], -10, 1e-12);
@@ -87,12 +86,8 @@ TEST(Rotacao, QuarterTurnMapsXYToYMinusX)
 TEST(Rotacao, TurnsComposeAndUndo)
 {
     EstadoAnalise a = Centrado(), b = Centrado(), c = Centrado();
-    bool TESTE;
-    Rotacao(a, 30, TESTE);
-    Rotacao(a, 30, TESTE);
-    Rotacao(b, 60, TESTE);
-    Rotacao(c, 37, TESTE);
-    Rotacao(c, -37, TESTE);
+    for (auto [s, ang] : {std::pair{&a, 30.0}, {&a, 30.0}, {&b, 60.0}, {&c, 37.0}, {&c, -37.0}})
+        ASSERT_FALSE(Rotacao(*s, ang).TESTE) << ang;
     const EstadoAnalise o = Centrado();
     for (int l = 0; l < 2; ++l)
         for (int i = 0; i < 5; ++i) {
@@ -106,7 +101,7 @@ TEST(Rotacao, TurnsComposeAndUndo)
         }
     // Area, polar moment and the limits of the axial force do not depend on
     // the direction.
-    Rotacao(b, 0, TESTE);
+    ASSERT_FALSE(Rotacao(b, 0).TESTE);
     EXPECT_NEAR(a.brutas.AB, 1000, 1e-9);
     EXPECT_NEAR(a.brutas.IXB + a.brutas.IYB, 208333.3333333 + 33333.3333333, 1e-5);
     EXPECT_NEAR(a.limites.FRB, b.limites.FRB, 1e-9);
@@ -123,7 +118,7 @@ TEST(Rotacao, ClockwisePolygonGivesTheSameUltimateState)
     bool TESTE;
     RelatorioMemoria rel;
     for (EstadoAnalise* e : {&a, &b}) {
-        Limites(*e, TESTE);
+        TESTE = Limites(*e).TESTE;
         ASSERT_FALSE(TESTE);
     }
     const ResultadoPlano fa = Flexao(a, rel, 500);

@@ -218,6 +218,10 @@ int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
         const Argumentos args({argumentos.begin() + 3, argumentos.end()}, validas);
         const EscolhasProjeto escolhas = Escolhas(args);
         const TextosParametros parametros = Parametros(args);
+        // Every analysis takes "pmaxmc", and the commands that use it read it
+        // themselves; it is read here, the value dropped, only so that a
+        // malformed value is refused before the project is opened, whatever
+        // the analysis.
         args.Booleano("pmaxmc", false);
 
         DadosProjeto dados;

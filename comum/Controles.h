@@ -8,6 +8,9 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+class QComboBox;
 
 // A labelled edit: the edit carries the name, its label (named name + "Label")
 // stands on its left, or above it when acima is set.
@@ -16,6 +19,9 @@ QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& ro
 
 // The label of a labelled edit.
 QLabel* RotuloDe(QLineEdit* edit);
+
+// The texts of a list's items, in its order.
+std::vector<std::string> ItensLista(const QComboBox* lista);
 
 // The number of an edit's text by the given conversion; a text that is no
 // number is refused with the edit's label in front of the message, so that the

@@ -1,6 +1,7 @@
 // What the program hands the windows that compute, instead of itself: the
 // analysis state, the processing report, the busy guard, the refinement
-// setting and the entry texts an analysis draws from.
+// setting and the entry texts the last preparation read, which an analysis
+// draws and tabulates from.
 #pragma once
 
 #include "Avisos.h"
@@ -25,7 +26,9 @@ public:
     bool EmExecucao() const { return ocupacao_.emExecucao; }
     // The settings' choice of the refined search for the largest moment.
     virtual bool Refinamento() const = 0;
-    // The cells of the section, bar and tendon entry grids, as the grids hold them.
+    // The cells of the section, bar and tendon entry grids as the last analysis
+    // button read them for its preparation, not as the grids hold them now: an
+    // edit made after the preparation is not seen until the next one.
     virtual kodravin::GradeTextos TextosSecao() const = 0;
     virtual kodravin::GradeTextos TextosBarras() const = 0;
     virtual kodravin::GradeTextos TextosCabos() const = 0;

@@ -2,6 +2,8 @@
 
 #include "section/modelo/Biblioteca.h"
 
+#include <QComboBox>
+
 #include <stdexcept>
 
 namespace {
@@ -78,4 +80,11 @@ QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int 
     label->setObjectName(nome);
     label->setGeometry(x, y, largura, altura);
     return label;
+}
+
+std::vector<std::string> ItensLista(const QComboBox* lista)
+{
+    std::vector<std::string> itens;
+    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemText(i).toStdString());
+    return itens;
 }

@@ -1,0 +1,2 @@
+// Reaches the shell by angle brackets.
+#include <app/Programa.h>

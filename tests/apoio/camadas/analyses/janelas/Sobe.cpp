@@ -1,0 +1,2 @@
+// Climbs out of its folder to the shell.
+#include "../../app/Programa.h"

@@ -1,0 +1,2 @@
+// A bare name that is not in this folder.
+#include "Programa.h"

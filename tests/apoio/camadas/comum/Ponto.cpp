@@ -1,0 +1,2 @@
+// A dot path inside its own folder.
+#include "./Janela.h"

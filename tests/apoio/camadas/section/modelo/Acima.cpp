@@ -1,0 +1,2 @@
+// The engine reaching the computations.
+#include "analyses/modelo/Diagramas.h"
