@@ -7,9 +7,9 @@ if(RC EQUAL 0)
   message(FATAL_ERROR "the layer check passed a tree that breaks the layers")
 endif()
 foreach(ESPERADO IN ITEMS
-    "analyses/janelas/Sobe.cpp: #include \"../../app/Programa.h\""
-    "analyses/janelas/Angulos.cpp: #include <app/Programa.h>"
-    "analyses/janelas/Vizinho.cpp: #include \"Programa.h\""
+    "janelas/analises/Sobe.cpp: #include \"../../app/Programa.h\""
+    "janelas/analises/Angulos.cpp: #include <app/Programa.h>"
+    "janelas/analises/Vizinho.cpp: #include \"Programa.h\""
     "section/modelo/Acima.cpp: #include \"analyses/modelo/Diagramas.h\""
     "comum/Ponto.cpp: #include \"./Janela.h\"")
   string(FIND "${SAIDA}" "${ESPERADO}" POS)

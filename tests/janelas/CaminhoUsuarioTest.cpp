@@ -8,9 +8,9 @@
 // checked against the hand values of CalculoManual.h.
 #include "ProjetoUsuario.h"
 
-#include "analyses/janelas/MomentoCurvatura.h"
-#include "analyses/janelas/MxMy.h"
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/MomentoCurvatura.h"
+#include "janelas/analises/MxMy.h"
+#include "janelas/analises/VistaSecao.h"
 #include "comum/Controles.h"
 #include "CalculoManual.h"
 

@@ -1,6 +1,6 @@
 #include "Usuario.h"
 
-#include "section/janelas/DesenhoLei.h"
+#include "janelas/secao/DesenhoLei.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -5,8 +5,8 @@
 #include "CalculoManual.h"
 #include "SecaoTeste.h"
 
-#include "analyses/janelas/MomentoNormal.h"
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/MomentoNormal.h"
+#include "janelas/analises/VistaSecao.h"
 #include "comum/Contexto.h"
 #include "section/modelo/ArquivoProjeto.h"
 #include "section/modelo/Biblioteca.h"

@@ -4,9 +4,9 @@
 // titles of the groups, so that nothing a user expects to find is missing.
 #include "Usuario.h"
 
-#include "analyses/janelas/MomentoCurvatura.h"
-#include "analyses/janelas/MxMy.h"
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/MomentoCurvatura.h"
+#include "janelas/analises/MxMy.h"
+#include "janelas/analises/VistaSecao.h"
 #include "comum/Controles.h"
 
 #include <deque>

@@ -5,8 +5,8 @@
 // freezes the program). And the report's line numbers after many runs.
 #include "Usuario.h"
 
-#include "analyses/janelas/ComumDiagramas.h"
-#include "analyses/janelas/GraficoXY.h"
+#include "janelas/analises/ComumDiagramas.h"
+#include "janelas/analises/GraficoXY.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"
 

@@ -6,10 +6,10 @@
 #include "EntradasRuins.h"
 #include "ProjetoTeste.h"
 #include "app/Configuracoes.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
-#include "section/janelas/Concreto.h"
-#include "section/janelas/SecaoTransversal.h"
+#include "janelas/secao/AAtiva.h"
+#include "janelas/secao/APassiva.h"
+#include "janelas/secao/Concreto.h"
+#include "janelas/secao/SecaoTransversal.h"
 
 #include <QRadioButton>
 

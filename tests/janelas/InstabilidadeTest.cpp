@@ -6,8 +6,8 @@
 
 #include "EstabilidadeTeste.h"
 
-#include "analyses/janelas/DesenhoPilar.h"
-#include "analyses/janelas/GraficoXY.h"
+#include "janelas/analises/DesenhoPilar.h"
+#include "janelas/analises/GraficoXY.h"
 #include "analyses/modelo/ExportacaoEstabilidade.h"
 #include "comum/Controles.h"
 #include "section/modelo/Arquivos.h"

@@ -4,7 +4,7 @@
 // export against the runner, and each curve as one component of the curvature.
 #include "CurvasJanela.h"
 
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/VistaSecao.h"
 
 #include <QAreaSeries>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // single force, the export, and the headless runner on the same file.
 #include "Usuario.h"
 
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/VistaSecao.h"
 #include "lote/Lote.h"
 #include "app/Main.h"
 #include "ProjetoTeste.h"

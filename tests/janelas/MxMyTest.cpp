@@ -3,7 +3,7 @@
 // the export against the runner.
 #include "CurvasJanela.h"
 
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/VistaSecao.h"
 
 #include <QLineSeries>
 #include <QTableWidget>

@@ -4,12 +4,12 @@
 #include "ProjetoUsuario.h"
 
 #include "ProjetoTeste.h"
-#include "analyses/janelas/VistaSecao.h"
-#include "section/janelas/AAtiva.h"
-#include "section/janelas/APassiva.h"
-#include "section/janelas/Concreto.h"
-#include "section/janelas/SecaoHomogeneizada.h"
-#include "section/janelas/SecaoTransversal.h"
+#include "janelas/analises/VistaSecao.h"
+#include "janelas/secao/AAtiva.h"
+#include "janelas/secao/APassiva.h"
+#include "janelas/secao/Concreto.h"
+#include "janelas/secao/SecaoHomogeneizada.h"
+#include "janelas/secao/SecaoTransversal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

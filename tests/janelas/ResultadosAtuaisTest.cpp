@@ -4,7 +4,7 @@
 // entry leaves the edits agreeing with the design values beside them.
 #include "CurvasJanela.h"
 
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/VistaSecao.h"
 #include "comum/GraficoSecao.h"
 
 #include <QLabel>

@@ -4,10 +4,10 @@
 // decimal form. Run once more on a 1366 × 768 offscreen screen (CMakeLists).
 #include "CurvasJanela.h"
 
-#include "analyses/janelas/ComumDiagramas.h"
+#include "janelas/analises/ComumDiagramas.h"
 #include "comum/Execucao.h"
 #include "comum/Janela.h"
-#include "analyses/janelas/VistaSecao.h"
+#include "janelas/analises/VistaSecao.h"
 
 #include <QChart>
 #include <QDir>
