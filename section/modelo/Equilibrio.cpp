@@ -131,12 +131,8 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, Re
             ++CONT;
         }
     }
-    if (!MomentosPlano(e, Nint, r.MU, r.MV)) {
-        r.MU = r.MV = 0;
-        return false;
-    }
-    r.TESTE = false;
-    return true;
+    r = MomentosPlano(e, Nint);
+    return !r.TESTE;
 }
 
 } // namespace
