@@ -89,8 +89,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
     double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     bool TESTE = a.TESTE;
-    e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
-    r.ultimo = e.ultimo;
+    r.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     // Each curvature's search may turn the model and comes back to this
@@ -118,7 +117,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
-        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio, angAnterior);
+        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior);
         if (!a.TESTE) angAnterior = a.ANGATUAL;
         DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
@@ -200,8 +199,7 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
     relatorio.ProcessaEventos();
 
     auto& d = e.deformacao;
-    e.ultimo = ultimo;
-    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, Modo(opcoes));
+    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, ultimo, Modo(opcoes));
     const double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     const bool TESTE = a.TESTE;
     if (!TESTE) {

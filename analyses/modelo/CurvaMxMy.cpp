@@ -60,7 +60,7 @@ void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
         e.ANGATUAL = ang;
         return;
     }
-    a = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K);
+    a = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, e.ultimo);
     e.ANGATUAL = a.ANGATUAL;
     MXX = a.MXX;
     MYY = a.MYY;

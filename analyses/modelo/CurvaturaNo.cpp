@@ -174,8 +174,7 @@ public:
     {
         bool falha = guardado_.Orienta(TETA_).TESTE;
         if (falha) return false;
-        e_.ultimo = {u.k, u.ang, DEFCU};
-        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k);
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k, {u.k, u.ang, DEFCU});
         pt.ang = a.ANGATUAL;
         pt.k = k;
         pt.m = a.MXX;

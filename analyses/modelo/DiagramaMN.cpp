@@ -197,7 +197,7 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
         const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, Modo(opcoes));
+            const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, e.ultimo, Modo(opcoes));
             e.ANGATUAL = a.ANGATUAL;
             r.MXX = a.MXX;
             r.MYY = a.MYY;
