@@ -66,14 +66,13 @@ struct Zona {
 // Compressed zone: strips from the top down to min(XH, H).
 Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
 {
-    Zona r;
-    auto& [C, MU, MV] = r;
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
-    if (d.XH <= 0) return r;
+    if (d.XH <= 0) return {};
     const double c = d.XH < H ? d.XH : H;
     const double sentido = Sentido(e);
     const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    double C = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -95,21 +94,20 @@ Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
         anterior = atual;
     }
     if (comMomentos) MV += ReferenciaX(e) * C;
-    return r;
+    return {C, MU, MV};
 }
 
 // Stretched zone: strips from the bottom up to the neutral axis or the top.
 Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
 {
-    Zona r;
-    auto& [T, MU, MV] = r;
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
-    if (d.XH >= H) return r;
-    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return r;
+    if (d.XH >= H) return {};
+    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return {};
     const double t = d.XH > 0 ? H - d.XH : H;
     const double sentido = Sentido(e);
     const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    double T = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -130,7 +128,7 @@ Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
         anterior = atual;
     }
     if (comMomentos) MV -= ReferenciaX(e) * T;
-    return r;
+    return {T, MU, MV};
 }
 
 } // namespace
