@@ -19,7 +19,7 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     for (int j = 1; j <= n; ++j) {
         // The angle search starts from ANGMAX only for K equal to KMAX exactly.
         const double K = j == n ? KMAX : j * KMAX / n;
-        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, modo);
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, e.ultimo, modo);
         e.ANGATUAL = a.ANGATUAL;
         if (!a.TESTE && a.MXX > MMAXC) {
             MMAXC = a.MXX;

@@ -31,27 +31,26 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e)
     return 7 + std::max(e.modelo.NPASSIVA, 0) + std::max(e.modelo.NATIVA, 0);
 }
 
-bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY, double& valor)
+std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY)
 {
     const auto& d = e.deformacao;
     switch (indice) {
-    case 0: valor = MXX; return true;
-    case 1: valor = MYY; return true;
-    case 2: valor = e.ANGATUAL; return true;
-    case 3: valor = d.XH; return true;
-    case 4: valor = d.RCC; return true;
-    case 5: valor = d.RCT; return true;
-    case 6: valor = d.DEFC * 1000; return true;
+    case 0: return MXX;
+    case 1: return MYY;
+    case 2: return e.ANGATUAL;
+    case 3: return d.XH;
+    case 4: return d.RCC;
+    case 5: return d.RCT;
+    case 6: return d.DEFC * 1000;
     default: break;
     }
-    if (indice < 0 || indice >= NumeroVariaveisMomentoCurvatura(e)) return false;
+    if (indice < 0 || indice >= NumeroVariaveisMomentoCurvatura(e)) return std::nullopt;
     const int i = indice - 7;
     const int np = e.modelo.NPASSIVA;
     const TVetorE& v = i < np ? d.DEFS : d.DEFP;
     const int k = i < np ? i : i - np;
-    if (static_cast<std::size_t>(k) >= v.size()) return false;
-    valor = v[static_cast<std::size_t>(k)] * 1000;
-    return true;
+    if (static_cast<std::size_t>(k) >= v.size()) return std::nullopt;
+    return v[static_cast<std::size_t>(k)] * 1000;
 }
 
 std::vector<std::string> ItensVariavelMomentoCurvatura(const EstadoAnalise& e)
@@ -89,8 +88,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
     double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     bool TESTE = a.TESTE;
-    e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
-    r.ultimo = e.ultimo;
+    r.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     // Each curvature's search may turn the model and comes back to this
@@ -118,7 +116,7 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
-        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, modo, inicio, angAnterior);
+        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior);
         if (!a.TESTE) angAnterior = a.ANGATUAL;
         DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
@@ -126,11 +124,11 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         MXX = a.MXX;
         MYY = a.MYY;
         TESTE = a.TESTE;
-        double valor = 0;
-        const bool temValor = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, valor);
+        const std::optional<double> lido = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY);
         (void)limitesSecao.Restaura();
         d.K = K;
-        if (!TESTE && temValor) {
+        if (!TESTE && lido) {
+            const double valor = *lido;
             const double teta = ang * GRAU;
             const PontoMomentoCurvatura p{-std::sin(teta) * K * POR_KM, std::cos(teta) * K * POR_KM, valor};
             if (r.pontos.empty()) VARMAX = VARMIN = valor;
@@ -200,8 +198,7 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
     relatorio.ProcessaEventos();
 
     auto& d = e.deformacao;
-    e.ultimo = ultimo;
-    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, Modo(opcoes));
+    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, ultimo, Modo(opcoes));
     const double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     const bool TESTE = a.TESTE;
     if (!TESTE) {

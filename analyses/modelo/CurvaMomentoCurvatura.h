@@ -8,6 +8,7 @@
 #include "section/modelo/RelatorioProcessamento.h"
 #include "TensaoDeformacao.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ namespace kodravin {
 // strain ‰, then one strain ‰ per bar, then one per tendon (concrete strain at
 // the tendon, without its prestrain).
 int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
-// The value of variable indice in the state; false for an index outside the
+// The value of variable indice in the state; none for an index outside the
 // list or a strain the state does not hold.
-bool ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY, double& valor);
+[[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX,
+                                                                  double MYY);
 
 // The items of the window's list: the 7 fixed ones, then "Def. na barra P" + i
 // per bar and "Def. na barra A" + j per tendon.

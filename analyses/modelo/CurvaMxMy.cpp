@@ -28,12 +28,18 @@ constexpr int PLANOS_DA_VOLTA = 360;
 // previous direction, where the search starts; vizinho.MXX, MYY its moments
 // in that direction's axes, turned by passo degrees from these. volta is the
 // full-turn scan of the section's ultimate planes at N, from which the model
-// stands turned by ANGULO; busca receives the search's own result, before an
-// outer plane of the scan replaces it (the next direction starts from it).
-void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                      bool guardaEstado, const ResultadoAngulo& vizinho, double passo, const VoltaUltima& volta,
-                      double ANGULO, double& MXX, double& MYY, bool& TESTE, ResultadoAngulo& busca)
+// stands turned by ANGULO. The answer's busca is the search's own result,
+// before an outer plane of the scan replaces it (the next direction starts
+// from it); its escolhido the state chosen, moments in the turned axes.
+struct Orientacao {
+    ResultadoAngulo escolhido, busca;
+};
+
+Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
+                            bool guardaEstado, const ResultadoAngulo& vizinho, double passo, const VoltaUltima& volta,
+                            double ANGULO)
 {
+    Orientacao o;
     // The previous direction's state is this model's at passo degrees less,
     // its moments turned into these axes.
     const double s = std::sin(passo * GRAU), c = std::cos(passo * GRAU);
@@ -42,15 +48,13 @@ void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
                                                       vizinho.MXX * s + vizinho.MYY * c)
                             : AvaliaAnguloFlexao(e, relatorio, N);
     // Of several ultimate planes whose moment points this way, the outermost.
-    busca = a;
+    o.busca = a;
     MaiorMomentoDaVolta(e, relatorio, N, volta, ANGULO, a);
     double ang = e.ANGATUAL = a.ANGATUAL;
-    MXX = a.MXX;
-    MYY = a.MYY;
-    TESTE = a.TESTE;
+    o.escolhido = a;
     auto& d = e.deformacao;
     e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
-    if (!refinamento || TESTE) return;
+    if (!refinamento || a.TESTE) return o;
 
     EstadoDeformacao estadoUltimo;
     if (guardaEstado) estadoUltimo = d;
@@ -58,13 +62,11 @@ void AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
     if (!candidato.escolhido) {
         if (guardaEstado) e.deformacao = estadoUltimo;
         e.ANGATUAL = ang;
-        return;
+        return o;
     }
-    a = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K);
-    e.ANGATUAL = a.ANGATUAL;
-    MXX = a.MXX;
-    MYY = a.MYY;
-    TESTE = a.TESTE;
+    o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, e.ultimo);
+    e.ANGATUAL = o.escolhido.ANGATUAL;
+    return o;
 }
 
 // Moments of the model turned by ANGULO, in the section's own axes.
@@ -100,18 +102,15 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
-    double MXX = 0, MYY = 0;
-    bool TESTE = true;
     thread_local VoltaUltima volta;
     VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
     // The next direction starts from the plane its search found here.
-    ResultadoAngulo busca;
-    AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0, MXX, MYY, TESTE, busca);
+    Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0);
     // Each direction turns the model and comes back to this orientation; the
     // limits' own flags are not read, each direction's evaluation says
     // whether it found a plane.
     LimitesOrientacao limitesSecao(e);
-    if (!TESTE) r.pontos.push_back({MXX, 0});
+    if (!o.escolhido.TESTE) r.pontos.push_back({o.escolhido.MXX, 0});
 
     r.sucesso = true;
     double ANGULO = 0;
@@ -121,16 +120,18 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         relatorio.Escreve("     " + std::to_string(j) + ") Ângulo de Giro da Seção: " +
                           FormatoGeral(Arredonda(ANGULO, 2)) + " º   ");
         relatorio.ProcessaEventos();
+        bool TESTE = true;
         {
             ModeloGuardado guardado(e);
             TESTE = guardado.Orienta(ANGULO).TESTE;
             // The refinement's curvature march starts from the ultimate angle and
             // turns on its last digits: it keeps the table's search.
             const ResultadoAngulo vizinho =
-                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{busca.ANGATUAL, busca.MXX, busca.MYY, false};
-            if (!TESTE)
-                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO,
-                                 MXX, MYY, TESTE, busca);
+                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{o.busca.ANGATUAL, o.busca.MXX, o.busca.MYY, false};
+            if (!TESTE) {
+                o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO);
+                TESTE = o.escolhido.TESTE;
+            }
         }
         (void)limitesSecao.Restaura();
         if (TESTE) {
@@ -139,7 +140,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
                          TextoForca(r.N) + "!!!   ";
             break;
         }
-        r.pontos.push_back(MomentoSecao(MXX, MYY, ANGULO));
+        r.pontos.push_back(MomentoSecao(o.escolhido.MXX, o.escolhido.MYY, ANGULO));
         LinhaSeparadora(relatorio, cronometro);
     }
     r.extensao = ExtensaoDosPontos(r.pontos);
@@ -163,11 +164,13 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         ModeloGuardado guardado(e);
         bool TESTE = guardado.Orienta(r.ANGULO).TESTE;
         double MXX = 0, MYY = 0;
-        if (!TESTE)
-        {
-            ResultadoAngulo busca;
-            AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO, MXX, MYY,
-                             TESTE, busca);
+        if (!TESTE) {
+            const ResultadoAngulo a =
+                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO)
+                    .escolhido;
+            MXX = a.MXX;
+            MYY = a.MYY;
+            TESTE = a.TESTE;
         }
         e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
         r.ANGATUAL = e.ANGATUAL;

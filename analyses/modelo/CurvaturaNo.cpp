@@ -174,8 +174,7 @@ public:
     {
         bool falha = guardado_.Orienta(TETA_).TESTE;
         if (falha) return false;
-        e_.ultimo = {u.k, u.ang, DEFCU};
-        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k);
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k, {u.k, u.ang, DEFCU});
         pt.ang = a.ANGATUAL;
         pt.k = k;
         pt.m = a.MXX;
@@ -190,10 +189,10 @@ public:
         Ultimos ultimos;
         auto f = [&](double ang, double& my) {
             if (!OrientaPlano(TETA_ + ang)) return false;
-            double MU, MV;
-            if (!Equilibrio(k, e0, MU, MV)) return false;
-            my = MomentoGlobalY(MU, MV, ang);
-            mx = MomentoGlobalX(MU, MV, ang);
+            const ResultadoPlano m = Equilibrio(k, e0);
+            if (m.TESTE) return false;
+            my = MomentoGlobalY(m.MU, m.MV, ang);
+            mx = MomentoGlobalX(m.MU, m.MV, ang);
             e0 = DeformacaoCentro(e_, k);
             ultimos.Anota(ang, my);
             return std::isfinite(my) && std::isfinite(mx);
@@ -236,11 +235,11 @@ private:
     // searched by secant and regula falsi from a nearby plane. The force must
     // rise with the shortening there, as it does at the state Equilibrio's march
     // from a stretched top finds; a root beyond the crushing is refused.
-    bool Equilibrio(double k, double e0, double& MU, double& MV)
+    ResultadoPlano Equilibrio(double k, double e0)
     {
         auto& d = e_.deformacao;
         const auto& s = e_.modelo;
-        if (!ConfereEstado(e_)) return false;
+        if (!ConfereEstado(e_)) return {};
         double Nint = 0;
         Ultimos ultimos;
         auto r = [&](double defc, double& res) {
@@ -256,11 +255,11 @@ private:
         };
         const double defc0 = e0 - k * (e_.brutas.YMAX - e_.brutas.YCGB);
         double defc, res;
-        if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return false;
+        if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return {};
         const double inclinacao = ultimos.Inclinacao();
-        if (defc != ultimos.x1 || inclinacao >= 0) return false;
+        if (defc != ultimos.x1 || inclinacao >= 0) return {};
         if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
-        return MomentosPlano(e_, Nint, MU, MV);
+        return MomentosPlano(e_, Nint);
     }
 
     EstadoAnalise& e_;
@@ -275,20 +274,17 @@ private:
 
 } // namespace
 
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
-               double& KY, bool& TESTE, PartidaNo* partida)
+CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY,
+                      PartidaNo* partida)
 {
-    KX = KY = 0;
-    TESTE = true;
-    if (!std::isfinite(MX) || !std::isfinite(MY)) return;
+    CurvaturaNo r;
+    if (!std::isfinite(MX) || !std::isfinite(MY)) return r;
     if (partida && partida->chamada && partida->MX == MX && partida->MY == MY) {
         // The same moment as the node's last call: the same state.
-        KX = partida->KX;
-        KY = partida->KY;
-        TESTE = partida->TESTE;
-        e.deformacao.K = partida->K;
-        e.ANGATUAL = partida->ANGATUAL;
-        return;
+        r.KX = partida->KX;
+        r.KY = partida->KY;
+        r.TESTE = partida->TESTE;
+        return r;
     }
     // The turn that puts the moment vector about the x axis of the model.
     double TETA;
@@ -381,25 +377,24 @@ void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, do
     }
     // Back to the orientation of the call: the limits, and the plane of F4
     // they leave in the strain state, as a Limites there leaves them. The
-    // flag is dropped; the result above already says what was found.
+    // flag is dropped; the result above already says what was found. The
+    // curvature and its angle are the result's, not the state's.
     (void)Limites(e);
     if (achou) {
-        e.deformacao.K = resultado.k;
-        e.ANGATUAL = resultado.ang + TETA;
-        KX = std::sin(-e.ANGATUAL * GRAU) * resultado.k * 100;
-        KY = std::cos(-e.ANGATUAL * GRAU) * resultado.k * 100;
-        TESTE = false;
+        const double ANGATUAL = resultado.ang + TETA;
+        r.KX = std::sin(-ANGATUAL * GRAU) * resultado.k * 100;
+        r.KY = std::cos(-ANGATUAL * GRAU) * resultado.k * 100;
+        r.TESTE = false;
     }
     if (partida) {
         partida->chamada = true;
         partida->MX = MX;
         partida->MY = MY;
-        partida->KX = KX;
-        partida->KY = KY;
-        partida->TESTE = TESTE;
-        partida->K = e.deformacao.K;
-        partida->ANGATUAL = e.ANGATUAL;
+        partida->KX = r.KX;
+        partida->KY = r.KY;
+        partida->TESTE = r.TESTE;
     }
+    return r;
 }
 
 } // namespace kodravin

@@ -20,15 +20,14 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
     return opcoes.linhaNeutra ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
 }
 
-// The ultimate state at N, with its neutral-axis angle.
-void AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, const OpcoesDiagrama& opcoes,
-                  double& MXX, double& MYY, bool& TESTE)
+// The ultimate state at N, its neutral-axis angle also left in the state for
+// what reads the plane from there (ValorVariavel, the ultimate state kept).
+ResultadoAngulo AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                             const OpcoesDiagrama& opcoes)
 {
     const ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
     e.ANGATUAL = a.ANGATUAL;
-    MXX = a.MXX;
-    MYY = a.MYY;
-    TESTE = a.TESTE;
+    return a;
 }
 
 // The curvature search of the refinement starts from the last ultimate state.
@@ -103,7 +102,6 @@ double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
 ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes)
 {
     ResultadoDiagrama r;
-    bool TESTE = false;
     // Every point turns the model and comes back to the same orientation.
     LimitesOrientacao limites(e);
     if (limites.Inicial().TESTE) {
@@ -121,8 +119,9 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         const Cronometro T;
         const double N = i * (0.99 * FMAX - 0.99 * FMIN) / NPONTOS + 0.99 * FMIN;
         Escreve(relatorio, "     " + std::to_string(i) + ") Normal: " + Texto2(N) + " kN   ");
-        double MXX = 0, MYY = 0;
-        AvaliaUltimo(e, relatorio, N, opcoes, MXX, MYY, TESTE);
+        const ResultadoAngulo u = AvaliaUltimo(e, relatorio, N, opcoes);
+        const double MXX = u.MXX, MYY = u.MYY;
+        const bool TESTE = u.TESTE;
         double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
         GuardaUltimo(e);
         // The limits were found above, so putting them back cannot fail.
@@ -190,25 +189,23 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     if (N == 0) N = e.parametros.TOLERANCIA;
     r.N = N;
     Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
-    bool TESTE = false;
-    AvaliaUltimo(e, relatorio, N, opcoes, r.MXX, r.MYY, TESTE);
+    ResultadoAngulo a = AvaliaUltimo(e, relatorio, N, opcoes);
     GuardaUltimo(e);
-    if (opcoes.Refina() && r.MXX >= 0 && !TESTE) {
+    if (opcoes.Refina() && a.MXX >= 0 && !a.TESTE) {
         const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, Modo(opcoes));
+            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, e.ultimo, Modo(opcoes));
             e.ANGATUAL = a.ANGATUAL;
-            r.MXX = a.MXX;
-            r.MYY = a.MYY;
-            TESTE = a.TESTE;
         } else {
             // No curvature beat the ultimate state: it is the one shown.
-            AvaliaUltimo(e, relatorio, N, opcoes, r.MXX, r.MYY, TESTE);
+            a = AvaliaUltimo(e, relatorio, N, opcoes);
             GuardaUltimo(e);
         }
     }
-    r.sucesso = !TESTE && r.MXX >= 0;
+    r.MXX = a.MXX;
+    r.MYY = a.MYY;
+    r.sucesso = !a.TESTE && r.MXX >= 0;
     if (r.sucesso && aoObter) aoObter(r);
     // Back to the orientation of the call: the limits, and the plane of F4
     // they leave in the strain state, as a Limites there leaves them. The

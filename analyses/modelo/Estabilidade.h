@@ -127,7 +127,7 @@ ResultadoMetodoGeral MetodoGeral(EstadoAnalise e, const DadosPilar& d, Relatorio
 // moment and its result, and where the last searches ended.
 struct PartidaNo {
     bool chamada = false;
-    double MX = 0, MY = 0, KX = 0, KY = 0, K = 0, ANGATUAL = 0;
+    double MX = 0, MY = 0, KX = 0, KY = 0;
     bool TESTE = true;
     // The ultimate and the resulting service state of the last call: angles in
     // the section's axes (degrees), the moment's direction TETA of that call and
@@ -140,12 +140,19 @@ struct PartidaNo {
     int metades = 0, passo = 0;
 };
 
-// Curvature components (1/m) that the section takes under the moment vector
-// (MX, MY) in kNm at the normal force N (kN); TESTE when the section cannot
-// carry it. The model is restored on return. With the node's memory the
-// same moment gives back the last result.
-void MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY, double& KX,
-               double& KY, bool& TESTE, PartidaNo* partida = nullptr);
+// What MOMTOCURV returns: the curvature components, 1/m; TESTE when the
+// section cannot carry the moment, and then KX = KY = 0.
+struct CurvaturaNo {
+    double KX = 0, KY = 0;
+    bool TESTE = true;
+};
+
+// The curvature that the section takes under the moment vector (MX, MY) in
+// kNm at the normal force N (kN). The model is restored on return; the strain
+// state is no part of the answer. With the node's memory the same moment
+// gives back the last result.
+[[nodiscard]] CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX,
+                                    double MY, PartidaNo* partida = nullptr);
 
 // Displacements (m) of a column of equal elements from the curvatures c (1/m)
 // at its nodes: pinned at both ends, or clamped at node 0 for a cantilever.

@@ -175,15 +175,16 @@ bool Curvaturas(EstadoAnalise& e, RelatorioProcessamento& relatorio, const Resul
 {
     bool perda = false;
     for (int i = 0; i < r.NN && !perda; ++i) {
-        bool TESTEEQ;
         // A node's first search starts where its neighbour's ended.
         if (i > 0 && !it.partidas[i].temUltimo && it.partidas[i - 1].temUltimo) {
             it.partidas[i] = it.partidas[i - 1];
             it.partidas[i].chamada = false;
         }
-        MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + it.MOM2X[i], r.MOM1Y[i] + it.MOM2Y[i], it.CURVX[i], it.CURVY[i],
-                  TESTEEQ, &it.partidas[i]);
-        perda = TESTEEQ;
+        const CurvaturaNo c =
+            MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + it.MOM2X[i], r.MOM1Y[i] + it.MOM2Y[i], &it.partidas[i]);
+        it.CURVX[i] = c.KX;
+        it.CURVY[i] = c.KY;
+        perda = c.TESTE;
     }
     return !perda;
 }

@@ -110,13 +110,16 @@ double AlfaB(double M0, double Mn, CondicaoContorno contorno, double& MA)
 // A point of the project's axes in the axes of the rectangle turned by a, and back.
 PontoXY ParaAlinhado(PontoXY q, double a)
 {
-    GiraPonto(-a, q.x, q.y);
-    return q;
+    const PontoPlano g = GiraPonto(-a, q.x, q.y);
+    return {g.x, g.y};
 }
 
 std::vector<PontoXY> ParaProjeto(std::vector<PontoXY> pontos, double a)
 {
-    for (auto& q : pontos) GiraPonto(a, q.x, q.y);
+    for (auto& q : pontos) {
+        const PontoPlano g = GiraPonto(a, q.x, q.y);
+        q = {g.x, g.y};
+    }
     return pontos;
 }
 
@@ -149,9 +152,8 @@ std::vector<PontoXY> EnvoltoriaMinima1(EstadoAnalise& e, const DadosPilar& d, co
         // Only the turned height is read, which the turn gives whatever the
         // domain limits it also looks for; their flag is dropped.
         (void)guardado.Orienta(ang);
-        PontoXY q{FatorMinimo(e.brutas.H) * FN, 0};
-        GiraPonto(ang, q.x, q.y);
-        envoltoria.push_back(q);
+        const PontoPlano q = GiraPonto(ang, FatorMinimo(e.brutas.H) * FN, 0);
+        envoltoria.push_back({q.x, q.y});
     }
     envoltoria.push_back(envoltoria.front());
     return envoltoria;

@@ -19,6 +19,7 @@ struct Busca {
     ModeloGuardado& guardado;
     double N;
     double AUXK;
+    const EstadoUltimo& ultimo;
 
     // Ultimate curvature of N with the model turned by ang; −∞ where the
     // orientation has no ultimate state, so that it never counts as reached.
@@ -36,7 +37,7 @@ struct Busca {
     {
         bool TESTE = guardado.Orienta(ang).TESTE;
         if (TESTE) return false;
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, AUXK);
+        const ResultadoPlano f = Equilibrio(e, relatorio, N, AUXK, ultimo);
         if (f.TESTE) return false;
         mx = MomentoGlobalX(f.MU, f.MV, ang);
         my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -226,11 +227,12 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 } // namespace
 
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo, double DEFCINICIAL, double ANGANTERIOR)
+                                       const EstadoUltimo& ultimo, ModoLinhaNeutra modo, double DEFCINICIAL,
+                                       double ANGANTERIOR)
 {
     ResultadoAngulo r;
     if (LinhaNeutraParalela(e, modo)) {
-        r = AnguloZero(e, Equilibrio(e, relatorio, N, K, DEFCINICIAL));
+        r = AnguloZero(e, Equilibrio(e, relatorio, N, K, ultimo, DEFCINICIAL));
         if (AnguloZeroResolve(e, modo, r)) return r;
     }
     double& ANGATUAL = r.ANGATUAL;
@@ -242,11 +244,11 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     const double tol = p.TOLERANCIA;
 
     const double AUXK = K;
-    const auto& u = e.ultimo;
+    const EstadoUltimo& u = ultimo;
     bool falha = p.NPONTOSAUX <= 0 || !std::isfinite(u.ANGMAX) || !std::isfinite(AUXK);
     {
         ModeloGuardado guardado(e);
-        Busca busca{e, relatorio, guardado, N, AUXK};
+        Busca busca{e, relatorio, guardado, N, AUXK, ultimo};
         // The step takes the sign of ANGMAX; an ultimate state at 0 degrees
         // marches counter-clockwise.
         const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / p.NPONTOSAUX;

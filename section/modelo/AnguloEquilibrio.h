@@ -13,7 +13,7 @@ namespace kodravin {
 // The service state of N (kN) at the imposed curvature K (1/cm). With the
 // neutral axis kept parallel to x (LinhaNeutraParalela and AnguloZeroResolve)
 // the angle is 0.
-// Otherwise, starting from the last ultimate state (KMAX, ANGMAX, DEFCMAX),
+// Otherwise, starting from the ultimate state of N given (KMAX, ANGMAX, DEFCMAX),
 // the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
 // curvature is attainable and the global-y moment changes sign, then refined
 // by the secant rule. The strain state on return is that of the last service
@@ -25,7 +25,7 @@ namespace kodravin {
 // ANGANTERIOR (or to the first orientation tried) is taken; with none over a
 // full turn the search fails. The angle returned lies in (−180°, 180°].
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
+                                       const EstadoUltimo& ultimo, ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
                                        double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN(),
                                        double ANGANTERIOR = std::numeric_limits<double>::quiet_NaN());
 

@@ -207,13 +207,12 @@ void PontosGlobais(EstadoAnalise& e, double a)
 {
     auto& d = e.deformacao;
     const double topo = e.brutas.YMAX - d.XH;
-    double xc = d.XGC, yc = topo + d.YGC, xt = d.XGT, yt = topo - d.YGT;
-    GiraPonto(-a, xc, yc);
-    GiraPonto(-a, xt, yt);
-    d.XGC = xc;
-    d.YGC = yc;
-    d.XGT = xt;
-    d.YGT = yt;
+    const PontoPlano c = GiraPonto(-a, d.XGC, topo + d.YGC);
+    const PontoPlano t = GiraPonto(-a, d.XGT, topo - d.YGT);
+    d.XGC = c.x;
+    d.YGC = c.y;
+    d.XGT = t.x;
+    d.YGT = t.y;
 }
 
 void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)

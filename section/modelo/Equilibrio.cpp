@@ -27,7 +27,8 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, Re
 
 } // namespace
 
-ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K, double DEFCINICIAL)
+ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
+                          const EstadoUltimo& ultimo, double DEFCINICIAL)
 {
     ResultadoPlano r;
     r.K = K;
@@ -41,7 +42,7 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     // near 0 (a plane through the top fibre), so it is taken as at least εc2,
     // the least top strain of domains 2 to 5, lest the march end short. A 0
     // is no ultimate state at all and still cannot march.
-    const double DEFCMAX = e.ultimo.DEFCMAX;
+    const double DEFCMAX = ultimo.DEFCMAX;
     const double referencia = DEFCMAX == 0 ? 0.0 : std::max(std::fabs(DEFCMAX), std::fabs(e.materiais.EMAX));
     const double passo = p.NPONTOSAUX != 0 ? referencia / std::fabs(static_cast<double>(p.NPONTOSAUX)) : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
@@ -131,12 +132,8 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, Re
             ++CONT;
         }
     }
-    if (!MomentosPlano(e, Nint, r.MU, r.MV)) {
-        r.MU = r.MV = 0;
-        return false;
-    }
-    r.TESTE = false;
-    return true;
+    r = MomentosPlano(e, Nint);
+    return !r.TESTE;
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace kodravin {
 
 // Finds the top-fibre strain DEFC whose plane of slope K (1/cm) carries the
 // normal force N (kN): a march from a small stretching (towards compression or
-// towards tension, as the residual calls for, in steps of |DEFCMAX|/NPONTOSAUX)
+// towards tension, as the residual calls for, in steps of |DEFCMAX|/NPONTOSAUX,
+// DEFCMAX the top strain of the ultimate state of N given)
 // until the residual changes sign, then regula falsi on the absolute residual.
 // Moments as Flexao gives them. TESTE: no state found, reported with the
 // Equilibrio warning. K must be positive and finite.
@@ -23,6 +24,6 @@ namespace kodravin {
 // one where the force falls as the section shortens (past the peak of the
 // concrete law), gives way to the cold start.
 ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                          double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
+                          const EstadoUltimo& ultimo, double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace kodravin

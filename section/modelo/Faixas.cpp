@@ -58,16 +58,21 @@ Parte Abaixo(const EstadoAnalise& e, const CortesPoligono& cortes, double h, dou
     return r;
 }
 
+// The resultant of a zone and, when asked for, its two moments.
+struct Zona {
+    double F = 0, MU = 0, MV = 0;
+};
+
 // Compressed zone: strips from the top down to min(XH, H).
-void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool comMomentos)
+Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
 {
-    C = MU = MV = 0;
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
-    if (d.XH <= 0) return;
+    if (d.XH <= 0) return {};
     const double c = d.XH < H ? d.XH : H;
     const double sentido = Sentido(e);
     const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    double C = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -89,19 +94,20 @@ void Comprimido(const EstadoAnalise& e, double& C, double& MU, double& MV, bool 
         anterior = atual;
     }
     if (comMomentos) MV += ReferenciaX(e) * C;
+    return {C, MU, MV};
 }
 
 // Stretched zone: strips from the bottom up to the neutral axis or the top.
-void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool comMomentos)
+Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
 {
-    T = MU = MV = 0;
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
-    if (d.XH >= H) return;
-    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return;
+    if (d.XH >= H) return {};
+    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return {};
     const double t = d.XH > 0 ? H - d.XH : H;
     const double sentido = Sentido(e);
     const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    double T = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
@@ -122,34 +128,25 @@ void Tracionado(const EstadoAnalise& e, double& T, double& MU, double& MV, bool 
         anterior = atual;
     }
     if (comMomentos) MV -= ReferenciaX(e) * T;
+    return {T, MU, MV};
 }
 
 } // namespace
 
-double ForcaConcretoComprimido(const EstadoAnalise& e)
+double ForcaConcretoComprimido(const EstadoAnalise& e) { return Comprimido(e, false).F; }
+
+double ForcaConcretoTracionado(const EstadoAnalise& e) { return Tracionado(e, false).F; }
+
+MomentosConcreto MomentoConcretoComprimido(const EstadoAnalise& e)
 {
-    double C, MU, MV;
-    Comprimido(e, C, MU, MV, false);
-    return C;
+    const Zona z = Comprimido(e, true);
+    return {z.MU, z.MV};
 }
 
-double ForcaConcretoTracionado(const EstadoAnalise& e)
+MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e)
 {
-    double T, MU, MV;
-    Tracionado(e, T, MU, MV, false);
-    return T;
-}
-
-void MomentoConcretoComprimido(const EstadoAnalise& e, double& MU, double& MV)
-{
-    double C;
-    Comprimido(e, C, MU, MV, true);
-}
-
-void MomentoConcretoTracionado(const EstadoAnalise& e, double& MU, double& MV)
-{
-    double T;
-    Tracionado(e, T, MU, MV, true);
+    const Zona z = Tracionado(e, true);
+    return {z.MU, z.MV};
 }
 
 } // namespace kodravin

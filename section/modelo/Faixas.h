@@ -8,15 +8,21 @@
 
 namespace kodravin {
 
+// The two moments of a zone of concrete, kN·cm.
+struct MomentosConcreto {
+    double MU = 0, MV = 0;
+};
+
 // Resultant of the compressed concrete, ≥ 0.
 double ForcaConcretoComprimido(const EstadoAnalise& e);
 // Resultant of the stretched concrete, ≥ 0.
 double ForcaConcretoTracionado(const EstadoAnalise& e);
 // MU: moment of the compression about the neutral axis (positive above it);
 // MV: its moment about the line x = 0.
-void MomentoConcretoComprimido(const EstadoAnalise& e, double& MU, double& MV);
+[[nodiscard]] MomentosConcreto MomentoConcretoComprimido(const EstadoAnalise& e);
 // MU: moment of the tension about the neutral axis (positive below it);
-// MV: minus its moment about the line x = 0.
-void MomentoConcretoTracionado(const EstadoAnalise& e, double& MU, double& MV);
+// MV: minus its moment about the line x = 0. Both 0 for a stretched zone
+// thinner than the tolerance.
+[[nodiscard]] MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e);
 
 } // namespace kodravin

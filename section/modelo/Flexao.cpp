@@ -113,7 +113,6 @@ ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
     if (dom.numero == 0) return r;
     TESTE = false;
 
-    auto& d = e.deformacao;
     const double tol = e.parametros.TOLERANCIA;
     double Nint = 0;
     int CONT = 0;
@@ -155,8 +154,8 @@ ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
         ++CONT;
     }
 
-    if (!MomentosPlano(e, Nint, r.MU, r.MV)) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-    r.K = d.K;
+    r = MomentosPlano(e, Nint);
+    if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
     return r;
 }
 

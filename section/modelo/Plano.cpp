@@ -66,13 +66,13 @@ double ForcaInterna(EstadoAnalise& e)
     return d.RCC - d.RCT - ForcaAco(e);
 }
 
-bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV)
+ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint)
 {
-    MU = MV = 0;
     auto& d = e.deformacao;
-    double MCCX, MCCY, MCTX, MCTY;
-    MomentoConcretoComprimido(e, MCCX, MCCY);
-    MomentoConcretoTracionado(e, MCTX, MCTY);
+    ResultadoPlano r;
+    r.K = d.K;
+    const auto [MCCX, MCCY] = MomentoConcretoComprimido(e);
+    const auto [MCTX, MCTY] = MomentoConcretoTracionado(e);
     const auto& s = e.modelo;
     const double xG = CGX(s.SECAOT, s.NSEC);
     const double yG = CGY(s.SECAOT, s.NSEC);
@@ -91,14 +91,15 @@ bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV)
         mu += fs * (s.ATIVA[ARM_D][j] - d.XH);
         mv -= fs * s.ATIVA[ARM_X][j];
     }
-    if (!std::isfinite(mu) || !std::isfinite(mv)) return false;
+    if (!std::isfinite(mu) || !std::isfinite(mv)) return r;
     d.XGC = d.RCC != 0 ? MCCY / d.RCC : 0;
     d.YGC = d.RCC != 0 ? MCCX / d.RCC : 0;
     d.XGT = d.RCT != 0 ? -MCTY / d.RCT : 0;
     d.YGT = d.RCT != 0 ? MCTX / d.RCT : 0;
-    MU = mu;
-    MV = mv;
-    return true;
+    r.MU = mu;
+    r.MV = mv;
+    r.TESTE = false;
+    return r;
 }
 
 } // namespace kodravin

@@ -7,10 +7,10 @@
 
 namespace kodravin {
 
-// What Flexao and Equilibrio return: the moments of the plane found about the
-// gross centroid, kN·cm (MU positive when it compresses the top fibre, MV
-// positive when the compression lies on the side of larger x), and its
-// curvature, 1/cm. TESTE: no plane was found; then MU = MV = 0.
+// What Flexao, Equilibrio and MomentosPlano return: the moments of the plane
+// found about the gross centroid, kN·cm (MU positive when it compresses the
+// top fibre, MV positive when the compression lies on the side of larger x),
+// and its curvature, 1/cm. TESTE: no plane was found; then MU = MV = 0.
 struct ResultadoPlano {
     double MU = 0, MV = 0;
     double K = 0;
@@ -38,10 +38,10 @@ double ForcaInterna(EstadoAnalise& e);
 
 // Moments of the accepted plane about the gross centroid, kN·cm (MU positive
 // when it compresses the top fibre, MV positive when the compression lies on
-// the side of larger x), and the resultant points XGC, YGC, XGT, YGT. Nint is
-// the plane's own axial force. False, with MU = MV = 0 and the points
-// untouched, when a moment is not finite.
-bool MomentosPlano(EstadoAnalise& e, double Nint, double& MU, double& MV);
+// the side of larger x), with its curvature K, and the resultant points XGC,
+// YGC, XGT, YGT written to the state. Nint is the plane's own axial force.
+// TESTE, with MU = MV = 0 and the points untouched, when a moment is not finite.
+[[nodiscard]] ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint);
 
 // True when the model has any bar or tendon: the families of planes that keep
 // the deepest steel at 0.01 apply.

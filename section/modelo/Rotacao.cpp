@@ -47,12 +47,10 @@ bool Coerente(const ModeloSecao& s)
 
 } // namespace
 
-void GiraPonto(double ANG, double& x, double& y)
+PontoPlano GiraPonto(double ANG, double x, double y)
 {
     const double a = ANG * RADIANOS, c = std::cos(a), s = std::sin(a);
-    const double x0 = x, y0 = y;
-    x = x0 * c + y0 * s;
-    y = -x0 * s + y0 * c;
+    return {x * c + y * s, -x * s + y * c};
 }
 
 ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG)

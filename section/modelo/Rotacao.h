@@ -35,7 +35,12 @@ private:
     PropriedadesEstadioI estadioI_;
 };
 
-// Turns (x, y) by ANG degrees with the turn above.
-void GiraPonto(double ANG, double& x, double& y);
+// A point of the section's plane, cm.
+struct PontoPlano {
+    double x = 0, y = 0;
+};
+
+// (x, y) turned by ANG degrees with the turn above.
+[[nodiscard]] PontoPlano GiraPonto(double ANG, double x, double y);
 
 } // namespace kodravin

@@ -162,7 +162,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     e.ultimo.DEFCMAX = e.deformacao.DEFC;
     ASSERT_FALSE(Limites(e).TESTE);
     const double k = e.ultimo.KMAX / 3;
-    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k);
+    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k, e.ultimo);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
@@ -173,7 +173,7 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
 
     // With the ultimate state at 0 degrees the march still has a step.
     e.ultimo.ANGMAX = 0;
-    s = AvaliaAnguloEquilibrio(e, rel, 300, k);
+    s = AvaliaAnguloEquilibrio(e, rel, 300, k, e.ultimo);
     EXPECT_FALSE(s.TESTE);
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
 }
@@ -320,7 +320,7 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     e.ultimo = {-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
     TESTE = Limites(e).TESTE;
     const double k = e.ultimo.KMAX / 2;
-    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k);
+    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k, e.ultimo);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_GT(std::fabs(s.ANGATUAL), 1);

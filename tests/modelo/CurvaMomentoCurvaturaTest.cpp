@@ -284,16 +284,15 @@ TEST(MomentoCurvatura, VariableList)
                           {5, true, 7}, {6, true, -3.5}, {7, true, 1}, {8, true, 2}, {9, true, -3},
                           {10, false, 0}, {-1, false, 0}}) {
         SCOPED_TRACE(c.indice);
-        double v = 0;
-        EXPECT_EQ(ValorVariavelMomentoCurvatura(e, c.indice, 50, -8, v), c.existe);
+        const std::optional<double> v = ValorVariavelMomentoCurvatura(e, c.indice, 50, -8);
+        EXPECT_EQ(v.has_value(), c.existe);
         if (c.existe) {
-            EXPECT_DOUBLE_EQ(v, c.valor);
+            EXPECT_DOUBLE_EQ(v.value_or(0), c.valor);
         }
     }
     // Vectors shorter than the counts are never read past their end.
     d.DEFP.clear();
-    double v = 0;
-    EXPECT_FALSE(ValorVariavelMomentoCurvatura(e, 9, 0, 0, v));
+    EXPECT_FALSE(ValorVariavelMomentoCurvatura(e, 9, 0, 0).has_value());
 }
 
 TEST(MomentoCurvatura, ProfilesRefuseWhatHasNoHeightScale)

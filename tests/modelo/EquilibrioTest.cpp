@@ -38,7 +38,7 @@ TEST(Equilibrio, SmallCurvatureOfAnUncrackedRectangle)
     const double x = 50 * std::sqrt(Et) / (std::sqrt(Ec) + std::sqrt(Et));
     const double kappa = e.materiais.EYT / 2 / (50 - x);
     RelatorioMemoria rel;
-    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa);
+    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa, e.ultimo);
     ASSERT_FALSE(TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     const double M = kappa * 20 * (Ec * x * x * x + Et * (50 - x) * (50 - x) * (50 - x)) / 3;
@@ -58,7 +58,7 @@ TEST(Equilibrio, TensileAndCompressiveTargets)
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = -0.0035;
         RelatorioMemoria rel;
-        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5, e.ultimo);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
@@ -76,7 +76,7 @@ TEST(Equilibrio, WithoutCurvatureOrStepItFailsWithTheWarning)
         EstadoAnalise e = teste::Pilar20x50();
         e.ultimo.DEFCMAX = caso == 0 ? -0.0035 : 0;
         RelatorioMemoria rel;
-        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5, e.ultimo);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         ASSERT_EQ(rel.linhas.size(), 1u);
@@ -91,7 +91,7 @@ TEST(Equilibrio, UnreachableForceHitsTheCap)
     e.parametros.NITMAX = 50;
     RelatorioMemoria rel;
     // far beyond what the yielded bars carry
-    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5).TESTE);
+    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5, e.ultimo).TESTE);
     EXPECT_EQ(rel.linhas.size(), 1u);
 }
 
@@ -175,7 +175,7 @@ TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStra
         SCOPED_TRACE(defcmax);
         EstadoAnalise e = base;
         e.ultimo.DEFCMAX = defcmax;
-        const ResultadoPlano r = Equilibrio(e, rel, N, K);
+        const ResultadoPlano r = Equilibrio(e, rel, N, K, e.ultimo);
         ASSERT_FALSE(r.TESTE);
         EXPECT_NEAR(e.deformacao.DEFC, ref.defc, 1e-4 * ref.defc);
         EXPECT_NEAR(r.MU, ref.M, 1e-3 * ref.M);

@@ -26,8 +26,7 @@ TEST(FaixasConcreto, UniformShorteningGivesAlphaFcdTimesAreaForEveryLaw)
                      LeiCompressao::Eurocodigo2}) {
         e.leis.compressao = lei;
         EXPECT_NEAR(ForcaConcretoComprimido(e), 0.85 * 3 / 1.4 * 1000, 1e-6);
-        double MU, MV;
-        MomentoConcretoComprimido(e, MU, MV);
+        const auto [MU, MV] = MomentoConcretoComprimido(e);
         EXPECT_NEAR(MV / ForcaConcretoComprimido(e), 10, 1e-9);  // resultant on the centroid
     }
     EXPECT_EQ(ForcaConcretoTracionado(e), 0);
@@ -47,8 +46,7 @@ TEST(FaixasConcreto, ParabolaRectangleBlockAgainstTheClosedForm)
     Plano(e, -0.0035, x);
     const double C = 0.809524 * afcd * 20 * x;
     EXPECT_NEAR(ForcaConcretoComprimido(e), C, 0.002 * C);
-    double MU, MV;
-    MomentoConcretoComprimido(e, MU, MV);
+    const auto [MU, MV] = MomentoConcretoComprimido(e);
     EXPECT_NEAR(MU, C * (x - 0.415966 * x), 0.002 * C * x);
     EXPECT_NEAR(MV, C * 10, 0.002 * C * 10);
 
@@ -77,12 +75,10 @@ TEST(FaixasConcreto, AlphaOfOnePointOneScalesTheCompressedConcrete)
             Plano(e, DEFC, XH);
             e.materiais.ALFA = 0.85;
             const double C = ForcaConcretoComprimido(e);
-            double MU, MV;
-            MomentoConcretoComprimido(e, MU, MV);
+            const auto [MU, MV] = MomentoConcretoComprimido(e);
             e.materiais.ALFA = 1.1;
             const double C11 = ForcaConcretoComprimido(e);
-            double MU11, MV11;
-            MomentoConcretoComprimido(e, MU11, MV11);
+            const auto [MU11, MV11] = MomentoConcretoComprimido(e);
             ASSERT_GT(C, 0);
             EXPECT_NEAR(C11, C * 1.1 / 0.85, 1e-12 * C);
             EXPECT_NEAR(MU11, MU * 1.1 / 0.85, 1e-12 * std::fabs(MU));
@@ -145,8 +141,7 @@ TEST(FaixasConcreto, LinearTensionOfARectangle)
         const double t = 50 - XH;
         const double T = 20 * e.materiais.ECI * ebase * t / 2;
         EXPECT_NEAR(ForcaConcretoTracionado(e), T, 1e-9 * T);
-        double MU, MV;
-        MomentoConcretoTracionado(e, MU, MV);
+        const auto [MU, MV] = MomentoConcretoTracionado(e);
         EXPECT_NEAR(MU, T * 2 * t / 3, 1e-3 * T * t);
         EXPECT_NEAR(MV, -T * 10, 1e-9 * T * 10);
         if (XH == 0) {
@@ -165,8 +160,7 @@ TEST(FaixasConcreto, ThinStretchedZoneHasForceButNoMoment)
     e.deformacao.K = 1e-6;
     e.deformacao.DEFC = -e.deformacao.K * e.deformacao.XH;
     EXPECT_GT(ForcaConcretoTracionado(e), 0);
-    double MU = 1, MV = 1;
-    MomentoConcretoTracionado(e, MU, MV);
+    const auto [MU, MV] = MomentoConcretoTracionado(e);
     EXPECT_EQ(MU, 0);
     EXPECT_EQ(MV, 0);
 }
@@ -188,8 +182,7 @@ TEST(FaixasConcreto, TriangleWithApexOnTop)
     Plano(e, -0.0035, 1e10);
     const double afcd = 0.85 * 3 / 1.4;
     EXPECT_NEAR(ForcaConcretoComprimido(e), afcd * 450, 1e-6);
-    double MU, MV;
-    MomentoConcretoComprimido(e, MU, MV);
+    const auto [MU, MV] = MomentoConcretoComprimido(e);
     // MU about the axis 1e10 below the top: F·(XH − 20)
     EXPECT_NEAR(MU / (afcd * 450), 1e10 - 20, 1e-3);
     EXPECT_NEAR(MV / (afcd * 450), 15, 1e-9);
