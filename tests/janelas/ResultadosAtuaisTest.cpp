@@ -157,15 +157,7 @@ TEST_F(ResultadosAtuais, TheAnalysesTakeTheGridsAsThePreparationLeftThem)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Abre(caminho);
-        TForm4* a = programa.Form4;
-        a->Mostra();
-        a->cmbDiametroAp->setCurrentIndex(12); // "12.7"
-        Digita(a->txtNbAtiva, "1");
-        Digita(a->txtPontoXAp, "10");
-        Digita(a->txtSAp, "0");
-        Digita(a->txtPontoYAp, "10");
-        Digita(a->txtPinf, "150");
-        Clica(a->btInserirArmaduraA);
+        InsereCaboDe127("10", "10", "150");
         s->Mostra();
         for (const int linha : {5, 4, 3}) {
             ClicaLinha(s->GridSecao, linha);
