@@ -2,7 +2,7 @@
 // date from the entry windows and shows its analysis window. A step that fails
 // stops the button with its message; no window is shown then.
 #include "comum/Avisos.h"
-#include "comum/GradeEntrada.h"
+#include "comum/MapaProjeto.h"
 #include "Configuracoes.h"
 #include "Janelas.h"
 #include "Main.h"
@@ -23,15 +23,22 @@ bool Avisa(const std::string& aviso)
     return false;
 }
 
-// What each window shows of the steps the preparation took: the section's
-// closing row and gross properties, then each derivation reached (the texts
-// taken, or put back when refused). An empty edit, or a text that is no number,
-// stops before the window's derivation: the window is left as it was.
+// What each window shows of the steps the preparation took: the texts it
+// derived in the grids (the section's closing row, then with its gross
+// properties the bar and tendon depths), then each derivation reached (the
+// texts taken, or put back when refused). An empty edit, or a text that is no
+// number, stops before the window's derivation: the window is left as it was.
+// Once the bars were reached the program keeps those texts for the analyses.
 void MostraPreparo(Programa& programa, const kodravin::Preparo& p, bool completa)
 {
     using E = kodravin::EtapaPreparo;
     if (p.etapa == E::Secao) return;
-    programa.Form2->SecaoPreparada(p.aberta, p.etapa > E::Geometria);
+    const bool valida = p.etapa > E::Geometria;
+    programa.Form2->SecaoPreparada(p.grades.secao, valida);
+    if (valida) {
+        MostraGrade(programa.Form3->Mapa(), p.grades.barras);
+        MostraGrade(programa.Form4->Mapa(), p.grades.cabos);
+    }
     const auto mostra = [&](E etapa, auto* janela) {
         if (p.etapa > etapa) janela->Preparado(true);
         else if (p.etapa == etapa && completa && !p.falta) janela->Preparado(false);
@@ -39,9 +46,7 @@ void MostraPreparo(Programa& programa, const kodravin::Preparo& p, bool completa
     mostra(E::Concreto, programa.Form5);
     mostra(E::AcoPassivo, programa.Form3);
     mostra(E::AcoAtivo, programa.Form4);
-    if (p.etapa >= E::Armaduras)
-        programa.preparado = {TextosGrade(programa.Form2->GridSecao), TextosGrade(programa.Form3->GridAs),
-                              TextosGrade(programa.Form4->GridAp)};
+    if (p.etapa >= E::Armaduras) programa.preparado = p.grades;
 }
 
 // A refused preparation leaves a state that describes no data on screen: the

@@ -7,6 +7,7 @@
 #include "section/modelo/ArquivoProjeto.h"
 #include "comum/Execucao.h"
 #include "section/modelo/EstadoAnalise.h"
+#include "section/modelo/PreparaProjeto.h"
 
 #include <memory>
 
@@ -50,11 +51,9 @@ public:
     TForm12* Form12 = nullptr;
     TForm13* Form13 = nullptr;
 
-    // The entry grids as the last analysis button read them: what the analysis
-    // windows draw and tabulate, whatever is edited after.
-    struct GradesPreparadas {
-        kodravin::GradeTextos secao, barras, cabos;
-    } preparado;
+    // The entry grids' texts as the last analysis button's preparation derived
+    // them: what the analysis windows draw and tabulate, whatever is edited after.
+    kodravin::GradesPreparadas preparado;
 
     kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.

@@ -248,12 +248,14 @@ void TForm1::btRotacaoClick()
     ativa.MostraGirados(girado, itensAp);
 
     // Without a valid polygon there is no model to bring up to date; the
-    // grids hold the turned project all the same.
+    // grids hold the turned project all the same. The bars and tendons are
+    // read from the turned project the grids were filled with, their depths
+    // already measured from its top.
     if (!secaoValida) return;
     programa.Form5->txtFckEnter();
     passiva.txtFykEnter();
     ativa.txtFpykEnter();
-    kodravin::LeituraArmaduras(e, TextosGrade(passiva.GridAs), TextosGrade(ativa.GridAp));
+    kodravin::LeituraArmaduras(e, girado.GridAs, girado.GridAp);
     programa.Form6->EstadioI();
     programa.Form6->EstadioII();
 }

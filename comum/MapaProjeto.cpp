@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <QTableWidget>
+
+#include <algorithm>
 
 void LeMapa(const MapaProjeto& mapa, kodravin::DadosProjeto& dados)
 {
@@ -26,4 +29,25 @@ void PreencheGrade(const MapaProjeto& mapa, const kodravin::DadosProjeto& dados)
         for (const std::string& c : textos[r]) celulas << QString::fromStdString(c);
         InsereItem(mapa.tabela, celulas);
     }
+}
+
+bool MostraGrade(const MapaProjeto& mapa, const kodravin::GradeTextos& textos)
+{
+    if (!mapa.tabela) return false;
+    QTableWidget* grade = mapa.tabela;
+    const int linhas = std::max(static_cast<int>(textos.size()), 2);
+    const bool contagem = grade->rowCount() != linhas;
+    while (grade->rowCount() < linhas) grade->insertRow(grade->rowCount() - 1);
+    while (grade->rowCount() > linhas) grade->removeRow(grade->rowCount() - 2);
+    bool celulas = false;
+    for (std::size_t r = 0; r < textos.size(); ++r)
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            const auto coluna = static_cast<std::size_t>(c);
+            const QString texto = coluna < textos[r].size() ? QString::fromStdString(textos[r][coluna]) : QString();
+            const int linha = static_cast<int>(r);
+            if (grade->item(linha, c) && Celula(grade, linha, c) == texto) continue;
+            DefineCelula(grade, linha, c, texto);
+            celulas = true;
+        }
+    return contagem || celulas;
 }

@@ -29,3 +29,8 @@ void LeMapa(const MapaProjeto& mapa, kodravin::DadosProjeto& dados);
 void EscreveCampos(const MapaProjeto& mapa, const kodravin::DadosProjeto& dados);
 // The project's items appended to the grid emptied by New, as the insert button adds them.
 void PreencheGrade(const MapaProjeto& mapa, const kodravin::DadosProjeto& dados);
+// The window's grid brought in place to the texts, as its own derivations
+// write it: the rows it lacks inserted before its empty last row, surplus ones
+// removed there, the cells that differ rewritten; the selection stays. True
+// when anything changed.
+bool MostraGrade(const MapaProjeto& mapa, const kodravin::GradeTextos& textos);

@@ -157,9 +157,9 @@ void TForm2::FechaPoligono()
     DesenhoSecao();
 }
 
-void TForm2::SecaoPreparada(bool aberta, bool valida)
+void TForm2::SecaoPreparada(const kodravin::GradeTextos& preparada, bool valida)
 {
-    if (aberta) FechaPoligono();
+    if (MostraGrade(Mapa(), preparada)) DesenhoSecao();
     emit SecaoCalculada();
     if (valida) MostraBrutas();
 }
@@ -172,6 +172,7 @@ bool TForm2::GeometriaBrutaClick()
         return false;
     }
     MostraBrutas();
+    emit SecaoAlterada();
     return true;
 }
 
@@ -186,7 +187,6 @@ void TForm2::MostraBrutas()
     txtYcgb->setText(TextoArredondado(b.YCGB, 2));
     txtAngulob->setText(TextoArredondado(b.ANGB, 2));
     txtAnguloLNb->setText(TextoArredondado(b.ANGLNB, 2));
-    emit SecaoAlterada();
 }
 
 void TForm2::DesenhoSecao()

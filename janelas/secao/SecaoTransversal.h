@@ -54,9 +54,11 @@ public:
     // The gross properties of the current SECAOT, shown, and the depths of the
     // bars and tendons in their grids brought to the new top fibre.
     bool GeometriaBrutaClick();
-    // What the analysis buttons' preparation read from the grid, shown: the
-    // closing row when it was open, then the gross properties when they were computed.
-    void SecaoPreparada(bool aberta, bool valida);
+    // What the analysis buttons' preparation derived, shown: the grid's texts
+    // (its closing row when it was open), then the gross properties when they
+    // were computed. The bar and tendon depths come with the preparation's
+    // texts: SecaoAlterada is not sent.
+    void SecaoPreparada(const kodravin::GradeTextos& preparada, bool valida);
     void DesenhoSecao();
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;

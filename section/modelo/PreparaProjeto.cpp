@@ -59,6 +59,24 @@ std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const E
     return DerivaAcoAtivo(*ativo, e.materiais);
 }
 
+// The closing row of an open polygon: its first vertex again, before the empty last row.
+void FechaGrade(GradeTextos& g) { g.insert(g.end() - 1, g[1]); }
+
+// The depth d of every bar or tendon measured from the top fibre, in the
+// user's form, as the windows write it. A depth whose y is no number stays as
+// it was: the reading of the bars refuses that cell in its own step.
+void Profundidades(GradeTextos& grade, double ymax)
+{
+    for (std::size_t r = 1; r + 1 < grade.size(); ++r) {
+        auto& linha = grade[r];
+        if (linha.size() <= ARM_Y) continue;
+        try {
+            linha[ARM_D] = FormatoGeral(ymax - VERIFICAFORMATO(linha[ARM_Y]));
+        } catch (const ErroConversao&) {
+        }
+    }
+}
+
 } // namespace
 
 std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas)
@@ -72,10 +90,7 @@ std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasPro
     if (auto erro = DerivaMateriais(e, dados, escolhas); !erro.empty()) return erro;
     LeituraPoligono leitura = LeituraSecao(dados.GridSecao);
     if (!leitura.erro.empty()) return leitura.erro;
-    if (leitura.aberta) {
-        auto& g = dados.GridSecao;
-        g.insert(g.end() - 1, g[1]);
-    }
+    if (leitura.aberta) FechaGrade(dados.GridSecao);
     e.modelo.SECAOT = std::move(leitura.SECAOT);
     e.modelo.NSEC = leitura.NSEC;
     GeometriaBruta(e);
@@ -85,12 +100,8 @@ std::string AbreProjeto(EstadoAnalise& e, DadosProjeto& dados, const EscolhasPro
         LeituraArmaduras(ensaio, dados.GridAs, dados.GridAp);
         if (auto erro = VerificaArmaduras(ensaio.modelo); !erro.empty()) return erro;
     }
-    const double ymax = e.brutas.YMAX;
-    for (GradeTextos* g : {&dados.GridAs, &dados.GridAp})
-        for (std::size_t r = 1; r + 1 < g->size(); ++r) {
-            auto& linha = (*g)[r];
-            if (linha.size() > ARM_Y) linha[ARM_D] = FormatoGeral(ymax - VERIFICAFORMATO(linha[ARM_Y]));
-        }
+    Profundidades(dados.GridAs, e.brutas.YMAX);
+    Profundidades(dados.GridAp, e.brutas.YMAX);
     return {};
 }
 
@@ -127,14 +138,19 @@ std::string Prepara(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasP
     using E = EtapaPreparo;
     p.etapa = E::Secao;
     p.falta = false;
+    p.aberta = false;
+    p.grades = {dados.GridSecao, dados.GridAs, dados.GridAp};
     LeituraPoligono leitura = LeituraSecao(dados.GridSecao);
     if (!leitura.erro.empty()) return leitura.erro;
     p.aberta = leitura.aberta;
+    if (p.aberta) FechaGrade(p.grades.secao);
     e.modelo.SECAOT = std::move(leitura.SECAOT);
     e.modelo.NSEC = leitura.NSEC;
     p.etapa = E::Geometria;
     if (GeometriaBruta(e) != ResultadoGeometria::Valida)
         return "   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ";
+    Profundidades(p.grades.barras, e.brutas.YMAX);
+    Profundidades(p.grades.cabos, e.brutas.YMAX);
 
     p.etapa = E::Parametros;
     std::string aviso;

@@ -61,6 +61,14 @@ std::string EtapasAnalise(EstadoAnalise& e, RelacaoModulos relacao);
 // The steps of a preparation in their order; Pronta when every step passed.
 enum class EtapaPreparo { Secao, Geometria, Parametros, Concreto, AcoPassivo, AcoAtivo, Armaduras, Analise, Pronta };
 
+// The entry grids' texts as a preparation derived them from the project handed
+// in: the closing row of an open polygon once it is read, the bar and tendon
+// depths measured from its top once its gross properties are known. What the
+// grids show after the preparation and an analysis tabulates.
+struct GradesPreparadas {
+    GradeTextos secao, barras, cabos;
+};
+
 // What a preparation is asked to do, and how far it went: the windows show
 // what each passed step derived. `etapa` is kept up to date as the steps run,
 // so after a conversion error it names the step whose texts were refused.
@@ -70,11 +78,13 @@ struct Preparo {
     EtapaPreparo etapa = EtapaPreparo::Secao;
     bool falta = false;        // the step stopped on an empty required edit
     bool aberta = false;       // the polygon's grid needs its closing row
+    GradesPreparadas grades;   // as far as the steps passed derived them
 };
 
 // The section from the grid (its reading and its gross properties, as
 // "Calcular Seção"), the checked settings, the derivations, the bar and tendon
-// tables, then EtapasAnalise. Returns the warning that stops it, or an empty text.
+// tables, then EtapasAnalise, each step's derived texts in preparo.grades.
+// Returns the warning that stops it, or an empty text.
 std::string Prepara(EstadoAnalise& e, const DadosProjeto& dados, const EscolhasProjeto& escolhas,
                     const TextosParametros& parametros, Preparo& preparo);
 

@@ -78,15 +78,7 @@ protected:
         Digita(p->txtAs, D("1.5"));
         InsereBarras("1", "10", "0", "35");
 
-        TForm4* a = programa.Form4;
-        a->Mostra();
-        a->cmbDiametroAp->setCurrentIndex(12); // "12.7"
-        Digita(a->txtNbAtiva, "1");
-        Digita(a->txtPontoXAp, "10");
-        Digita(a->txtSAp, "0");
-        Digita(a->txtPontoYAp, "10");
-        Digita(a->txtPinf, "150");
-        Clica(a->btInserirArmaduraA);
+        InsereCaboDe127("10", "10", "150");
 
         DigitaESai(programa.Form5->txtFck, "30" + Outro() + "5");
         DigitaESai(p->txtGamas, "1" + Outro() + "2");
@@ -112,6 +104,20 @@ protected:
         Digita(p->txtSAs, s);
         Digita(p->txtPontoYAs, y);
         Clica(p->btInserirArmadura);
+    }
+
+    // One 12.7 mm tendon at (x, y) with its force P∞.
+    void InsereCaboDe127(const char* x, const char* y, const char* pinf)
+    {
+        TForm4* a = programa.Form4;
+        a->Mostra();
+        a->cmbDiametroAp->setCurrentIndex(12); // "12.7"
+        Digita(a->txtNbAtiva, "1");
+        Digita(a->txtPontoXAp, x);
+        Digita(a->txtSAp, "0");
+        Digita(a->txtPontoYAp, y);
+        Digita(a->txtPinf, pinf);
+        Clica(a->btInserirArmaduraA);
     }
 
     QStringList Materiais() const

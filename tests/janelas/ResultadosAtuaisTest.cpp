@@ -4,6 +4,7 @@
 // entry leaves the edits agreeing with the design values beside them.
 #include "CurvasJanela.h"
 
+#include "comum/Contexto.h"
 #include "janelas/analises/VistaSecao.h"
 #include "comum/GraficoSecao.h"
 
@@ -130,6 +131,67 @@ TEST_F(ResultadosAtuais, EditsAfterTheRunDoNotMixIntoItsPicture)
     EXPECT_EQ(f.Chart1->Bolhas(f.Chart1->AsPassiva()).size(), static_cast<std::size_t>(barras));
     EXPECT_EQ(f.Chart1->Secao()->points(), vertices);
     EXPECT_TRUE(VistaDe(&f, f.Serie1) == antes);
+}
+
+// After each analysis button, on the open column raised to y = 60 without
+// "Calcular Seção" (the polygon left open, the depths still measured from
+// y = 50): the analyses are handed the grids' texts as the preparation left
+// them, cell for cell, the closing row and the depths d = 60 − y included. A
+// bar inserted afterwards reaches them only with the next button.
+TEST_F(ResultadosAtuais, TheAnalysesTakeTheGridsAsThePreparationLeftThem)
+{
+    const Contexto& contexto = programa;
+    const struct {
+        const char* nome;
+        QPushButton* botao;
+        Janela* janela;
+    } casos[] = {
+        {"M-N", programa.Form1->btMomentoNormal, programa.Form8},
+        {"Mx-My", programa.Form1->btMomentoXMomentoY, programa.Form10},
+        {"M-k", programa.Form1->btMomentoCurvatura, programa.Form11},
+        {"local stability", programa.Form1->btEstabilidadeLocal, programa.Form12},
+    };
+    TForm2* s = programa.Form2;
+    const QTableWidget* barras = programa.Form3->GridAs;
+    const QTableWidget* cabos = programa.Form4->GridAp;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre(caminho);
+        InsereCaboDe127("10", "10", "150");
+        s->Mostra();
+        for (const int linha : {5, 4, 3}) {
+            ClicaLinha(s->GridSecao, linha);
+            Clica(s->btRemover);
+        }
+        EntraVertices({{"20", "60"}, {"0", "60"}});
+        ASSERT_TRUE(erros.isEmpty() && avisos.isEmpty()) << (erros + avisos).join('|').toStdString();
+        ASSERT_EQ(NumeroItens(s->GridSecao), 4) << "open";
+        ASSERT_EQ(Celula(barras, 1, 2), "4");
+        ASSERT_EQ(Celula(cabos, 1, 2), "40");
+
+        Pressiona(c.botao);
+        ASSERT_TRUE(erros.isEmpty() && avisos.isEmpty()) << (erros + avisos).join('|').toStdString();
+        ASSERT_TRUE(c.janela->isVisible());
+        ASSERT_EQ(NumeroItens(s->GridSecao), 5);
+        EXPECT_EQ(Linha(s->GridSecao, 5), (QStringList{"0", "0"}));
+        for (const QTableWidget* g : {barras, cabos}) {
+            ASSERT_GT(NumeroItens(g), 0);
+            for (int r = 1; r <= NumeroItens(g); ++r)
+                EXPECT_DOUBLE_EQ(Valor(Celula(g, r, 2)), 60 - Valor(Celula(g, r, 4))) << g->objectName().toStdString();
+        }
+        EXPECT_EQ(contexto.TextosSecao(), TextosGrade(s->GridSecao));
+        EXPECT_EQ(contexto.TextosBarras(), TextosGrade(barras));
+        EXPECT_EQ(contexto.TextosCabos(), TextosGrade(cabos));
+
+        const kodravin::GradeTextos preparadas = contexto.TextosBarras();
+        programa.Form3->Mostra();
+        InsereBarras("1", "10", "0", "30");
+        ASSERT_EQ(TextosGrade(barras).size(), preparadas.size() + 1);
+        EXPECT_EQ(contexto.TextosBarras(), preparadas);
+        Pressiona(c.botao);
+        EXPECT_EQ(contexto.TextosBarras(), TextosGrade(barras));
+        c.janela->Fecha();
+    }
 }
 
 // The general method at 100 kN, then the standard-column method at 5000 kN

@@ -1,5 +1,7 @@
 #include "ProjetoUsuario.h"
 
+#include "section/modelo/RotacaoProjeto.h"
+
 #include <QPlainTextEdit>
 
 namespace {
@@ -163,6 +165,32 @@ TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
     EXPECT_EQ(Materiais(), materiais);
     EXPECT_EQ(programa.Form2->txtAb->text(), "800");
     EXPECT_EQ(programa.Form2->txtIxb->text(), D("106666.67")); // 20·40³/12
+}
+
+// The turned model's bars and tendons are those the grids show: read again
+// from the grids' texts they give the same tables, bit for bit; the grids hold
+// the turned project cell for cell.
+TEST_F(Rotacao, TheTurnedModelHoldsTheBarsTheGridsShow)
+{
+    EntraProjeto();
+    const kodravin::DadosProjeto antes = DadosDasJanelas(programa);
+    Gira("30");
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    const TForm3& p = *programa.Form3;
+    const TForm4& a = *programa.Form4;
+    const kodravin::DadosProjeto girado =
+        kodravin::RotacionaProjeto(antes, 30, p.ItensDiametro(), a.ItensDiametro());
+    EXPECT_EQ(TextosGrade(programa.Form2->GridSecao), girado.GridSecao);
+    EXPECT_EQ(TextosGrade(p.GridAs), girado.GridAs);
+    EXPECT_EQ(TextosGrade(a.GridAp), girado.GridAp);
+
+    kodravin::EstadoAnalise lido = programa.estado;
+    kodravin::LeituraArmaduras(lido, TextosGrade(p.GridAs), TextosGrade(a.GridAp));
+    const kodravin::ModeloSecao& m = programa.estado.modelo;
+    ASSERT_EQ(m.NPASSIVA, 3);
+    ASSERT_EQ(m.NATIVA, 1);
+    EXPECT_EQ(lido.modelo.PASSIVA, m.PASSIVA);
+    EXPECT_EQ(lido.modelo.ATIVA, m.ATIVA);
 }
 
 // A rotation that cannot be carried out in full is not started: a bad

@@ -117,6 +117,66 @@ TEST(PreparaProjeto, ThePreparationReadsTheSectionFirstAndSaysWhereItStopped)
     EXPECT_DOUBLE_EQ(e.brutas.AB, 1000);
 }
 
+// The grids of the preparation are those of the project.
+bool Derivadas(const Preparo& p, const DadosProjeto& d)
+{
+    return p.grades.secao == d.GridSecao && p.grades.barras == d.GridAs && p.grades.cabos == d.GridAp;
+}
+
+// What the windows show after a preparation and the analyses tabulate: the
+// texts handed in with the closing row of the open polygon once it is read,
+// and each bar and tendon depth measured from the new top (y = 60, so
+// d = 60 − y) once the gross properties are known; nothing else changes.
+TEST(PreparaProjeto, ThePreparationHandsBackTheTextsItDerived)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"20", "60"}, {"0", "60"}, {"", ""}};
+    d.GridAp.insert(d.GridAp.end() - 1, {"12.7", "0.987", "0", "10", "10", "100"});
+    DadosProjeto esperado = d;
+    esperado.GridSecao.insert(esperado.GridSecao.end() - 1, {"0", "0"});
+    for (std::size_t r = 1; r <= 8; ++r) esperado.GridAs[r][ARM_D] = r <= 4 ? "14" : "56"; // y 46, then 4
+    esperado.GridAp[1][ARM_D] = "50";
+
+    const TextosParametros semPontos{"0.00001", "0", "20", "1000"};
+    const struct {
+        const char* caso;
+        TextosParametros parametros;
+        std::string aviso;
+        EtapaPreparo etapa;
+    } casos[] = {
+        {"every step", PADRAO, "", EtapaPreparo::Pronta},
+        // The settings come after the section: its texts are derived all the same.
+        {"no points", semPontos, "   O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000.   ",
+         EtapaPreparo::Parametros},
+    };
+    for (const auto& c : casos) {
+        EstadoAnalise e;
+        Preparo p;
+        EXPECT_EQ(Prepara(e, d, {}, c.parametros, p), c.aviso) << c.caso;
+        EXPECT_EQ(p.etapa, c.etapa) << c.caso;
+        EXPECT_TRUE(p.aberta) << c.caso;
+        EXPECT_TRUE(Derivadas(p, esperado)) << c.caso;
+    }
+
+    // Refused at the section, nothing is derived.
+    DadosProjeto dois = d;
+    dois.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"", ""}};
+    EstadoAnalise e;
+    Preparo p;
+    EXPECT_EQ(Prepara(e, dois, {}, PADRAO, p), "   A seção deve ter pelo menos três pontos!   ");
+    EXPECT_TRUE(Derivadas(p, dois));
+
+    // A bar whose y is no number keeps its depth text; the reading of the
+    // bars refuses the cell in its step, after the other depths were derived.
+    DadosProjeto ruim = d;
+    ruim.GridAs[2][ARM_Y] = "x";
+    esperado.GridAs[2] = ruim.GridAs[2];
+    Preparo q;
+    EXPECT_THROW(Prepara(e, ruim, {}, PADRAO, q), ErroConversao);
+    EXPECT_EQ(q.etapa, EtapaPreparo::Armaduras);
+    EXPECT_TRUE(Derivadas(q, esperado));
+}
+
 TEST(PreparaProjeto, PolygonReadingClosesReversesAndRefuses)
 {
     const GradeTextos horario{TitulosSecao, {"0", "0"}, {"0", "50"}, {"20", "50"}, {"20", "0"}, {"", ""}};
