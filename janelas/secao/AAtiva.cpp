@@ -132,7 +132,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     connect(cmbDiametroAp, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroApChange(); }));
     connect(btInserirArmaduraA, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraAClick(); }));
     connect(btRemoverArmaduraA, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraAClick(); }));
-    for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
+    for (QLineEdit* e : EditsLidos(campos_))
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbAtiva->text();

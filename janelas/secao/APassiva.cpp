@@ -104,7 +104,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     connect(cmbDiametroAs, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
     connect(btInserirArmadura, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraClick(); }));
     connect(btRemoverArmadura, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraClick(); }));
-    for (QLineEdit* e : {txtFyk, txtEs, txtGamas})
+    for (QLineEdit* e : EditsLidos(campos_))
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbPassiva->text();
