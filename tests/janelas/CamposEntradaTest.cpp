@@ -149,3 +149,17 @@ TEST_F(CamposEntrada, ProjectTextsComeBackFromTheFileAndChoicesStayAsTheWindowHo
     EXPECT_NEAR(Valor(programa.Form3->txtFyd), 510 / 1.16, 0.006);
     EXPECT_NEAR(Valor(programa.Form4->txtFpyd), 1700 / 1.14, 0.006);
 }
+
+// The table lists εcu before Eci, the derivation converts Eci first: with both
+// refused, the message names the one whose text it refused.
+TEST_F(CamposEntrada, AMessageNamesTheTextTheDerivationRefusedFirst)
+{
+    TForm5* concreto = programa.Form5;
+    concreto->Mostra();
+    Clica(concreto->chkNBR6118);
+    ASSERT_FALSE(concreto->chkNBR6118->isChecked());
+    Digita(concreto->txtEu, "a");
+    DigitaESai(concreto->txtEci, "b");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith("Eci (MPa): \"b\"")) << erros[0].toStdString();
+}
