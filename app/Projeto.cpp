@@ -155,18 +155,14 @@ void TForm1::AbrirClick()
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     TForm5& concreto = *programa.Form5;
-    PreencheGrade(secao.Mapa(), d);
-    secao.DesenhoSecao();
-    PreencheGrade(passiva.Mapa(), d);
-    passiva.DesenhoAPassiva();
-    PreencheGrade(ativa.Mapa(), d);
-    ativa.DesenhoAAtiva();
+    secao.MostraProjeto(d);
+    passiva.MostraProjeto(d);
+    ativa.MostraProjeto(d);
     setWindowTitle(caminho);
-
-    EscreveCampos(concreto.Mapa(), d);
+    concreto.MostraProjeto(d);
+    // The design values in the analysis buttons' order, then the polygon closed
+    // and computed, which brings the depths of the bars and tendons to its top.
     concreto.txtFckEnter();
-    EscreveCampos(passiva.Mapa(), d);
-    EscreveCampos(ativa.Mapa(), d);
     passiva.txtFykEnter();
     ativa.txtFpykEnter();
     secao.VerificaSecao();

@@ -39,7 +39,7 @@ int InteiroDoCampo(const QLineEdit* edit)
     return Converte(edit, [](const std::string& t) { return kodravin::StrToInt(t); });
 }
 
-std::runtime_error ErroDoCampo(std::initializer_list<CampoNomeado> campos, const std::exception& erro)
+std::runtime_error ErroDoCampo(const std::vector<CampoNomeado>& campos, const std::exception& erro)
 {
     for (const CampoNomeado& c : campos) {
         try {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ struct CampoNomeado {
 // The error of a conversion that failed somewhere in a group of fields, with
 // the first field whose text is no number named in front; the error as it
 // was when none of them is at fault.
-std::runtime_error ErroDoCampo(std::initializer_list<CampoNomeado> campos, const std::exception& erro);
+std::runtime_error ErroDoCampo(const std::vector<CampoNomeado>& campos, const std::exception& erro);
 
 // A plain label with a name.
 QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,

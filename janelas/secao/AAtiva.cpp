@@ -103,14 +103,38 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     Image1 = new DesenhoLei(DesenhoLei::Tipo::AcoAtivo, "Image1", aco);
     Image1->setGeometry(500, 18, 214, 150);
 
+    using D = kodravin::DadosProjeto;
+    using E = kodravin::EscolhasProjeto;
+    using T = kodravin::TextosAcoAtivo;
+    // The project's texts in the file's order, then the choices, then the
+    // entries of a group of tendons and the design values shown.
+    campos_ = {
+        {txtFpyk, "fpyk (MPa)", &T::fpyk, &D::txtFpyk},
+        {txtEp, "Ep (MPa)", &T::ep, &D::txtEp},
+        {txtFptk, "fptk (MPa)", &T::fptk, &D::txtFptk},
+        {txtEpud, "εpud (‰)", &T::epud, &D::txtEpud},
+        {txtGamasp, "γs", &T::gamasp, &D::txtGamasp},
+        {txtGamapF, "γp fav.", &T::gamapf, &E::gamapf},
+        {txtGamapD, "γp desfav.", &T::gamapd, &E::gamapd},
+        {txtNbAtiva},
+        {txtAp},
+        {txtSAp},
+        {txtPontoXAp},
+        {txtPontoYAp},
+        {txtPinf},
+        {txtFpyd},
+        {txtFptd},
+        {txtEpyd},
+    };
+
     connect(txtNbAtiva, &QLineEdit::textChanged, this, Protegido([this] { cmbDiametroApChange(); }));
     connect(cmbDiametroAp, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbDiametroApChange(); }));
     connect(cmbDiametroAp, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroApChange(); }));
     connect(btInserirArmaduraA, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraAClick(); }));
     connect(btRemoverArmaduraA, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraAClick(); }));
-    for (QLineEdit* e : {txtFptk, txtEp, txtGamasp, txtFpyk, txtEpud, txtGamapF, txtGamapD})
+    for (QLineEdit* e : EditsLidos(campos_))
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
-    aceitos_.Define({txtFpyk, txtFptk, txtEp, txtGamasp, txtEpud, txtGamapF, txtGamapD});
+    aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbAtiva->text();
 }
 
@@ -214,10 +238,7 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
     try {
         e = kodravin::EntradaAcoAtivoDeTextos(Textos());
     } catch (const kodravin::ErroConversao& erro) {
-        throw ErroDoCampo({{txtFpyk, "fpyk (MPa)"}, {txtFptk, "fptk (MPa)"}, {txtEp, "Ep (MPa)"},
-                           {txtGamasp, "γs"}, {txtEpud, "εpud (‰)"}, {txtGamapF, "γp fav."},
-                           {txtGamapD, "γp desfav."}},
-                          erro);
+        throw ErroDoCampo(CamposNomeados(campos_), erro);
     }
     if (!e) {
         tentativa.Mantem();
@@ -266,20 +287,9 @@ void TForm4::MostraDerivados(const kodravin::PropriedadesMateriais& m)
     txtEpyd->setText(TextoArredondado(m.EPYD * 1000, 2));
 }
 
-MapaProjeto TForm4::Mapa() const
-{
-    using D = kodravin::DadosProjeto;
-    return {&D::GridAp,
-            GridAp,
-            {{&D::txtFpyk, txtFpyk}, {&D::txtEp, txtEp}, {&D::txtFptk, txtFptk}, {&D::txtEpud, txtEpud},
-             {&D::txtGamasp, txtGamasp}}};
-}
+MapaProjeto TForm4::Mapa() const { return MapaDe(campos_, &kodravin::DadosProjeto::GridAp, GridAp); }
 
-kodravin::TextosAcoAtivo TForm4::Textos() const
-{
-    const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };
-    return {t(txtFpyk), t(txtFptk), t(txtEp), t(txtGamasp), t(txtEpud), t(txtGamapF), t(txtGamapD)};
-}
+kodravin::TextosAcoAtivo TForm4::Textos() const { return TextosDe(campos_); }
 
 void TForm4::DesenhoAAtiva()
 {
@@ -313,8 +323,12 @@ void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vect
     DesenhoAAtiva();
 }
 
-void TForm4::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
+void TForm4::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const { EscreveEscolhasDe(campos_, escolhas); }
+
+void TForm4::MostraProjeto(const kodravin::DadosProjeto& dados)
 {
-    escolhas.gamapf = txtGamapF->text().toStdString();
-    escolhas.gamapd = txtGamapD->text().toStdString();
+    const MapaProjeto mapa = Mapa();
+    PreencheGrade(mapa, dados);
+    DesenhoAAtiva();
+    EscreveCampos(mapa, dados);
 }

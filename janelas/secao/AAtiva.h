@@ -70,6 +70,8 @@ public:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
     void Preparado(bool derivado);
+    // Every edit of this window, one row each; what follows is read off it.
+    const TabelaCampos<kodravin::TextosAcoAtivo>& Campos() const { return campos_; }
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoAtivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
@@ -77,6 +79,9 @@ public:
     // This window's part of what opening and the preparation take as it is:
     // the factors γp of the favourable and unfavourable prestress.
     void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
+    // An opened project's tendons, drawn, and its steel texts as typed;
+    // txtFpykEnter derives them.
+    void MostraProjeto(const kodravin::DadosProjeto& dados);
     void DesenhoAAtiva();
     // A new project: the grid emptied.
     void Limpa();
@@ -107,6 +112,7 @@ private:
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TabelaCampos<kodravin::TextosAcoAtivo> campos_;
     TextosAceitos aceitos_;
     // The count the area and force on view were computed for.
     QString contagemAceita_;

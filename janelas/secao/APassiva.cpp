@@ -82,14 +82,31 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     Image3 = new DesenhoLei(DesenhoLei::Tipo::AcoPassivo, "Image3", aco);
     Image3->setGeometry(426, 18, 236, 150);
 
+    using D = kodravin::DadosProjeto;
+    using T = kodravin::TextosAcoPassivo;
+    // The project's texts in the file's order, then the entries of a group of
+    // bars and the design values shown.
+    campos_ = {
+        {txtFyk, "fyk (MPa)", &T::fyk, &D::txtFyk},
+        {txtEs, "Es (MPa)", &T::es, &D::txtEs},
+        {txtGamas, "γs", &T::gamas, &D::txtGamas},
+        {txtNbPassiva},
+        {txtAs},
+        {txtSAs},
+        {txtPontoXAs},
+        {txtPontoYAs},
+        {txtFyd},
+        {txtEyd},
+    };
+
     connect(txtNbPassiva, &QLineEdit::textChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
     connect(cmbDiametroAs, &QComboBox::currentIndexChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
     connect(cmbDiametroAs, &QComboBox::editTextChanged, this, Protegido([this] { cmbDiametroAsChange(); }));
     connect(btInserirArmadura, &QPushButton::clicked, this, Protegido([this] { btInserirArmaduraClick(); }));
     connect(btRemoverArmadura, &QPushButton::clicked, this, Protegido([this] { btRemoverArmaduraClick(); }));
-    for (QLineEdit* e : {txtFyk, txtEs, txtGamas})
+    for (QLineEdit* e : EditsLidos(campos_))
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
-    aceitos_.Define({txtFyk, txtEs, txtGamas});
+    aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbPassiva->text();
 }
 
@@ -177,7 +194,7 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
     try {
         e = kodravin::EntradaAcoPassivoDeTextos(Textos());
     } catch (const kodravin::ErroConversao& erro) {
-        throw ErroDoCampo({{txtFyk, "fyk (MPa)"}, {txtEs, "Es (MPa)"}, {txtGamas, "γs"}}, erro);
+        throw ErroDoCampo(CamposNomeados(campos_), erro);
     }
     if (!e) {
         tentativa.Mantem();
@@ -210,15 +227,16 @@ void TForm3::Derivado(TextosAceitos::Tentativa& tentativa)
     tentativa.Aceita();
 }
 
-MapaProjeto TForm3::Mapa() const
-{
-    using D = kodravin::DadosProjeto;
-    return {&D::GridAs, GridAs, {{&D::txtFyk, txtFyk}, {&D::txtEs, txtEs}, {&D::txtGamas, txtGamas}}};
-}
+MapaProjeto TForm3::Mapa() const { return MapaDe(campos_, &kodravin::DadosProjeto::GridAs, GridAs); }
 
-kodravin::TextosAcoPassivo TForm3::Textos() const
+kodravin::TextosAcoPassivo TForm3::Textos() const { return TextosDe(campos_); }
+
+void TForm3::MostraProjeto(const kodravin::DadosProjeto& dados)
 {
-    return {txtFyk->text().toStdString(), txtEs->text().toStdString(), txtGamas->text().toStdString()};
+    const MapaProjeto mapa = Mapa();
+    PreencheGrade(mapa, dados);
+    DesenhoAPassiva();
+    EscreveCampos(mapa, dados);
 }
 
 void TForm3::DesenhoAPassiva()

@@ -57,10 +57,15 @@ public:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
     void Preparado(bool derivado);
+    // Every edit of this window, one row each; what follows is read off it.
+    const TabelaCampos<kodravin::TextosAcoPassivo>& Campos() const { return campos_; }
     // The steel edits as typed, what the derivation reads.
     kodravin::TextosAcoPassivo Textos() const;
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
+    // An opened project's bars, drawn, and its steel texts as typed;
+    // txtFykEnter derives them.
+    void MostraProjeto(const kodravin::DadosProjeto& dados);
     void DesenhoAPassiva();
     // A new project: the grid emptied.
     void Limpa();
@@ -94,5 +99,6 @@ private:
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    TabelaCampos<kodravin::TextosAcoPassivo> campos_;
     TextosAceitos aceitos_;
 };

@@ -109,7 +109,27 @@ TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Co
     txtBeta = CriaEditRotulado(coeficientes, "txtBeta", "", "0.37", 12, 94, 40, 80);
     SimboloSobreBrancos(RotuloDe(txtBeta), "lblBeta", "β");
 
-    for (QLineEdit* e : {txtEmax, txtEu, txtFctm, txtEci, txtEcs}) Habilita(e, false);
+    using D = kodravin::DadosProjeto;
+    using E = kodravin::EscolhasProjeto;
+    using T = kodravin::TextosConcreto;
+    // The project's texts in the file's order, then the choices, then what the window shows.
+    campos_ = {
+        {txtFck, "fck (MPa)", &T::fck, &D::txtFck},
+        {txtEmax, "εc2 (‰)", &T::emax, &D::txtEmax, Leitura::SemNorma},
+        {txtEu, "εcu (‰)", &T::eu, &D::txtEu, Leitura::SemNorma},
+        {txtEut, "εut (‰)", &T::eut, &D::txtEut},
+        {txtGamac, "γc", &T::gamac, &D::txtGamac},
+        {txtAlfa, "α", &T::alfa, &D::txtAlfa},
+        {txtBeta, "β", &T::beta, &E::beta},
+        {txtEci, "Eci (MPa)", &T::eci, &E::eci, Leitura::SemNorma},
+        {txtEcs, "Ecs (MPa)", &T::ecs, &E::ecs, Leitura::SemNorma},
+        {txtFctm, "fctm (MPa)", &T::fctm, &E::fctm, Leitura::SemNorma},
+        {txtFcd},
+        {txtFctd},
+        {txtEyt},
+    };
+
+    for (QLineEdit* e : EditsSemNorma(campos_)) Habilita(e, false);
     lblEpson1->setEnabled(false);
     lblEpson2->setEnabled(false);
     rbtCompClick();
@@ -128,7 +148,7 @@ TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Co
         connect(r, &QRadioButton::toggled, this, Protegido([this](bool ligado) {
                     if (ligado) rbtAgregado();
                 }));
-    aceitos_.Define({txtFck, txtGamac, txtAlfa, txtBeta, txtEut, txtEci, txtEcs, txtEmax, txtEu, txtFctm});
+    aceitos_.Define(EditsLidos(campos_));
 }
 
 kodravin::Agregado TForm5::AgregadoEscolhido() const
@@ -143,31 +163,9 @@ kodravin::Agregado TForm5::AgregadoEscolhido() const
 
 double TForm5::FatorAgregadoEscolhido() const { return kodravin::FatorAgregado(AgregadoEscolhido()); }
 
-MapaProjeto TForm5::Mapa() const
-{
-    using D = kodravin::DadosProjeto;
-    return {nullptr,
-            nullptr,
-            {{&D::txtFck, txtFck}, {&D::txtEmax, txtEmax}, {&D::txtEu, txtEu}, {&D::txtEut, txtEut},
-             {&D::txtGamac, txtGamac}, {&D::txtAlfa, txtAlfa}}};
-}
+MapaProjeto TForm5::Mapa() const { return MapaDe(campos_); }
 
-kodravin::TextosConcreto TForm5::Textos() const
-{
-    const auto t = [](const QLineEdit* e) { return e->text().toStdString(); };
-    kodravin::TextosConcreto r;
-    r.fck = t(txtFck);
-    r.gamac = t(txtGamac);
-    r.alfa = t(txtAlfa);
-    r.beta = t(txtBeta);
-    r.eut = t(txtEut);
-    r.eci = t(txtEci);
-    r.ecs = t(txtEcs);
-    r.emax = t(txtEmax);
-    r.eu = t(txtEu);
-    r.fctm = t(txtFctm);
-    return r;
-}
+kodravin::TextosConcreto TForm5::Textos() const { return TextosDe(campos_); }
 
 kodravin::OpcoesConcreto TForm5::Opcoes() const
 {
@@ -200,15 +198,7 @@ Derivacao TForm5::Deriva(bool pares, const std::string& consequencia)
     try {
         entrada = kodravin::EntradaConcretoDeTextos(Textos(), Opcoes());
     } catch (const kodravin::ErroConversao& erro) {
-        // Eci, Ecs, εc2, εcu and fctm are read only without the standard's values.
-        if (chkNBR6118->isChecked())
-            throw ErroDoCampo({{txtFck, "fck (MPa)"}, {txtGamac, "γc"}, {txtAlfa, "α"}, {txtBeta, "β"},
-                               {txtEut, "εut (‰)"}},
-                              erro);
-        throw ErroDoCampo({{txtFck, "fck (MPa)"}, {txtGamac, "γc"}, {txtAlfa, "α"}, {txtBeta, "β"},
-                           {txtEut, "εut (‰)"}, {txtEci, "Eci (MPa)"}, {txtEcs, "Ecs (MPa)"},
-                           {txtEmax, "εc2 (‰)"}, {txtEu, "εcu (‰)"}, {txtFctm, "fctm (MPa)"}},
-                          erro);
+        throw ErroDoCampo(CamposNomeados(campos_, chkNBR6118->isChecked()), erro);
     }
     if (!entrada) {
         tentativa.Mantem();
@@ -286,7 +276,7 @@ void TForm5::chkNBR6118Click()
 {
     const bool nbr = chkNBR6118->isChecked();
     for (QRadioButton* r : {rbtBasalto, rbtGranito, rbtCalcario, rbtArenito}) r->setEnabled(nbr);
-    for (QLineEdit* e : {txtEcs, txtEci, txtFctm, txtEmax, txtEu}) Habilita(e, !nbr);
+    for (QLineEdit* e : EditsSemNorma(campos_)) Habilita(e, !nbr);
     lblEpson1->setEnabled(!nbr);
     lblEpson2->setEnabled(!nbr);
     if (nbr) txtFckEnter();
@@ -323,8 +313,7 @@ void TForm5::rbtTrClick()
 void TForm5::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
 {
     escolhas.concreto = Opcoes();
-    escolhas.beta = txtBeta->text().toStdString();
-    escolhas.eci = txtEci->text().toStdString();
-    escolhas.ecs = txtEcs->text().toStdString();
-    escolhas.fctm = txtFctm->text().toStdString();
+    EscreveEscolhasDe(campos_, escolhas);
 }
+
+void TForm5::MostraProjeto(const kodravin::DadosProjeto& dados) { EscreveCampos(Mapa(), dados); }

@@ -76,14 +76,18 @@ public:
     void rbtCompClick();
     void rbtTrClick();
 
+    // Every edit of this window, one row each; what follows is read off it.
+    const TabelaCampos<kodravin::TextosConcreto>& Campos() const { return campos_; }
     // What the derivation reads: the edits as typed and the window's choices.
     kodravin::TextosConcreto Textos() const;
     kodravin::OpcoesConcreto Opcoes() const;
-    // Which grid and edits of this window hold which texts of the project.
+    // Which edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
     // This window's part of what opening and the preparation take as it is:
     // the choices and the texts that are no project text (β, Eci, Ecs, fctm).
     void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
+    // An opened project's texts, as typed; txtFckEnter derives them.
+    void MostraProjeto(const kodravin::DadosProjeto& dados);
 
 signals:
     // The concrete changed: the homogenized section on view is no longer this one.
@@ -99,5 +103,6 @@ private:
     double FatorAgregadoEscolhido() const;
     kodravin::EstadoAnalise& estado;
     bool derivando_ = false;
+    TabelaCampos<kodravin::TextosConcreto> campos_;
     TextosAceitos aceitos_;
 };

@@ -88,13 +88,21 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         *r.edit = e;
         y += 36;
     }
+    campos_ = {{txtPontoX}, {txtPontoY}};
+    for (const auto& r : resultados) campos_.push_back({*r.edit});
 
     connect(btInserir, &QPushButton::clicked, this, Protegido([this] { btInserirClick(); }));
     connect(btRemover, &QPushButton::clicked, this, Protegido([this] { btRemoverClick(); }));
     connect(btCalcularSecao, &QPushButton::clicked, this, Protegido([this] { btCalcularSecaoClick(); }));
 }
 
-MapaProjeto TForm2::Mapa() const { return {&kodravin::DadosProjeto::GridSecao, GridSecao, {}}; }
+MapaProjeto TForm2::Mapa() const { return MapaDe(campos_, &kodravin::DadosProjeto::GridSecao, GridSecao); }
+
+void TForm2::MostraProjeto(const kodravin::DadosProjeto& dados)
+{
+    PreencheGrade(Mapa(), dados);
+    DesenhoSecao();
+}
 
 void TForm2::Inicio() { EscreveTitulos(GridSecao, TITULOS); }
 

@@ -60,8 +60,13 @@ public:
     // texts: SecaoAlterada is not sent.
     void SecaoPreparada(const kodravin::GradeTextos& preparada, bool valida);
     void DesenhoSecao();
-    // Which grid and edits of this window hold which texts of the project.
+    // Every edit of this window, one row each: all its own (a vertex to
+    // insert, the gross properties shown); its grid alone holds project texts.
+    const TabelaCampos<SemTextos>& Campos() const { return campos_; }
+    // Which grid of this window holds which texts of the project.
     MapaProjeto Mapa() const;
+    // An opened project's vertices, drawn; "Calcular Seção" closes and computes them.
+    void MostraProjeto(const kodravin::DadosProjeto& dados);
     // A new project: the grid emptied and the gross properties cleared.
     void Limpa();
     // The turned polygon of a project, the entry edits showing its last vertex
@@ -85,4 +90,5 @@ private:
     void MostraBrutas();
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
+    TabelaCampos<SemTextos> campos_;
 };
