@@ -83,6 +83,5 @@ bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
 
 // What the last preparation read, not the grids as they stand: an edit made
 // after a run does not mix into its picture or tables.
-kodravin::GradeTextos Programa::TextosSecao() const { return preparado.secao; }
 kodravin::GradeTextos Programa::TextosBarras() const { return preparado.barras; }
 kodravin::GradeTextos Programa::TextosCabos() const { return preparado.cabos; }
