@@ -82,7 +82,6 @@ void Programa::MostraRelatorio() { Form9->Mostra(); }
 bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
 
 // What the last preparation read, not the grids as they stand: an edit made
-// after a run does not mix into its picture or tables.
-kodravin::GradeTextos Programa::TextosSecao() const { return preparado.secao; }
+// after a run does not mix into its tables.
 kodravin::GradeTextos Programa::TextosBarras() const { return preparado.barras; }
 kodravin::GradeTextos Programa::TextosCabos() const { return preparado.cabos; }

@@ -52,7 +52,8 @@ public:
     TForm13* Form13 = nullptr;
 
     // The entry grids' texts as the last analysis button's preparation derived
-    // them: what the analysis windows draw and tabulate, whatever is edited after.
+    // them: the bar and tendon texts the analysis windows tabulate, whatever
+    // is edited after.
     kodravin::GradesPreparadas preparado;
 
     kodravin::EstadoAnalise& Estado() override { return estado; }
@@ -60,7 +61,6 @@ public:
     kodravin::RelatorioProcessamento& Relatorio() override;
     void MostraRelatorio() override;
     bool Refinamento() const override;
-    kodravin::GradeTextos TextosSecao() const override;
     kodravin::GradeTextos TextosBarras() const override;
     kodravin::GradeTextos TextosCabos() const override;
 

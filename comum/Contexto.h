@@ -1,7 +1,8 @@
 // What the program hands the windows that compute, instead of itself: the
 // analysis state, the processing report, the busy guard, the refinement
-// setting and the entry texts the last preparation read, which an analysis
-// draws and tabulates from.
+// setting and the bar and tendon texts the last preparation read, which the
+// result grids tabulate. What a window draws of an evaluation comes with the
+// evaluation's result.
 #pragma once
 
 #include "Avisos.h"
@@ -26,10 +27,9 @@ public:
     bool EmExecucao() const { return ocupacao_.emExecucao; }
     // The settings' choice of the refined search for the largest moment.
     virtual bool Refinamento() const = 0;
-    // The cells of the section, bar and tendon entry grids as the last analysis
-    // button read them for its preparation, not as the grids hold them now: an
-    // edit made after the preparation is not seen until the next one.
-    virtual kodravin::GradeTextos TextosSecao() const = 0;
+    // The cells of the bar and tendon entry grids as the last analysis button
+    // read them for its preparation, not as the grids hold them now: an edit
+    // made after the preparation is not seen until the next one.
     virtual kodravin::GradeTextos TextosBarras() const = 0;
     virtual kodravin::GradeTextos TextosCabos() const = 0;
 

@@ -208,6 +208,8 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
         r.ANGATUAL = ang;
         r.painel = Painel(e, MXX, MYY, std::hypot(MXX, MYY), ang);
         r.estado = d;
+        r.armaduras = AvaliaArmaduras(e);
+        r.secao = SecaoDoModelo(e.modelo);
         const double teta = ang * GRAU;
         r.marcadorKx = -std::sin(teta) * K * POR_KM;
         r.marcadorKy = std::cos(teta) * K * POR_KM;

@@ -83,7 +83,9 @@ struct ResultadoCurvatura {
     double MXX = 0, MYY = 0; // kNm
     double ANGATUAL = 0;     // degrees
     ValoresPainel painel;
-    EstadoDeformacao estado; // the evaluated state: DEFS, DEFP, DEFPN of the grids
+    EstadoDeformacao estado; // the evaluated state: XH, DEFS, DEFP, DEFPN
+    ArmadurasAvaliadas armaduras;
+    SecaoAvaliada secao;     // the section it was evaluated on
     double marcadorKx = 0, marcadorKy = 0; // where the two marker lines stand, ×100000
     PerfisTensaoDeformacao perfis;
 };

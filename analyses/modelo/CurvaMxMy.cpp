@@ -181,8 +181,10 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
             r.raio = MomentoSecao(MXX, MYY, r.ANGULO);
             r.painel = Painel(e, r.raio.x, r.raio.y, std::hypot(MXX, MYY), r.ANGATUAL);
             r.estado = e.deformacao;
+            r.armaduras = AvaliaArmaduras(e);
         }
     }
+    if (r.sucesso) r.secao = SecaoDoModelo(e.modelo);
     // Back to the orientation of the call: the limits, and the plane of F4
     // they leave in the strain state, as a Limites there leaves them. The
     // flag is dropped; the result above already says what was found.

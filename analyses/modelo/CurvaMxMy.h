@@ -46,7 +46,9 @@ struct ResultadoDirecaoMxMy {
     double ANGATUAL = 0; // neutral-axis angle about the section's axes, degrees
     double MXX = 0, MYY = 0; // kNm, axes of the turned model
     ValoresPainel painel;    // Mx, My turned back; resultant points in the turned axes
-    EstadoDeformacao estado; // the evaluated state: DEFS, DEFP, DEFPN of the grids
+    EstadoDeformacao estado; // the evaluated state, in the turned axes: XH, DEFS, DEFP, DEFPN
+    ArmadurasAvaliadas armaduras;
+    SecaoAvaliada secao;     // the section in its own axes, which ANGATUAL is measured from
     PontoXY raio;            // the point of this direction on the curve
 };
 

@@ -206,6 +206,13 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.MXX = a.MXX;
     r.MYY = a.MYY;
     r.sucesso = !a.TESTE && r.MXX >= 0;
+    if (r.sucesso) {
+        r.ANGATUAL = a.ANGATUAL;
+        r.painel = Painel(e, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
+        r.estado = e.deformacao;
+        r.armaduras = AvaliaArmaduras(e);
+        r.secao = SecaoDoModelo(e.modelo);
+    }
     if (r.sucesso && aoObter) aoObter(r);
     // Back to the orientation of the call: the limits, and the plane of F4
     // they leave in the strain state, as a Limites there leaves them. The

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BuscaPMaxMC.h"
+#include "Diagramas.h"
 #include "Exportacao.h"
 #include "section/modelo/EstadoAnalise.h"
 #include "section/modelo/RelatorioProcessamento.h"
@@ -64,15 +65,20 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
 ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& relatorio,
                                      const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar = {});
 
-// One normal force: the ultimate state, refined when asked. On success
-// aoObter runs while the state is still that of the force (the next domain
-// limits overwrite it); a failure is reported and is never replaced by the
-// state of another force.
+// One normal force: the ultimate state, refined when asked. On success the
+// result holds the plane found and what the displays draw of it, taken
+// before the next domain limits overwrite the state, and aoObter runs with
+// it; a failure is reported and is never replaced by the state of another force.
 struct ResultadoPontoMN {
     bool sucesso = false;
     double N = 0;        // the force evaluated (TOLERANCIA for 0)
     double MXX = 0, MYY = 0;
     double KC = 0;       // the refinement's curvature, 0 without one
+    double ANGATUAL = 0; // neutral-axis angle, degrees
+    ValoresPainel painel;
+    EstadoDeformacao estado;  // the plane found
+    ArmadurasAvaliadas armaduras;
+    SecaoAvaliada secao;      // the section it was found on
 };
 ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                     const OpcoesDiagrama& opcoes,

@@ -1,7 +1,9 @@
 #include "Diagramas.h"
 
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/Leis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kodravin {
@@ -27,6 +29,55 @@ ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, dou
     p.DEFC = d.DEFC;
     p.angulo = angulo;
     return p;
+}
+
+ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e)
+{
+    ArmadurasAvaliadas a;
+    const auto& d = e.deformacao;
+    const std::size_t barras = std::min<std::size_t>(std::max(e.modelo.NPASSIVA, 0), d.DEFS.size());
+    for (std::size_t i = 0; i < barras; ++i) {
+        a.DEFS.push_back(d.DEFS[i]);
+        a.TENSOES.push_back(LeiAcoPassivo(e, d.DEFS[i]));
+    }
+    const std::size_t cabos =
+        std::min({static_cast<std::size_t>(std::max(e.modelo.NATIVA, 0)), d.DEFP.size(), d.DEFPN.size()});
+    for (std::size_t i = 0; i < cabos; ++i) {
+        a.DEFP.push_back(d.DEFP[i]);
+        a.DEFPN.push_back(d.DEFPN[i]);
+        a.TENSOESP.push_back(LeiAcoAtivo(e, d.DEFP[i] + d.DEFPN[i]));
+    }
+    return a;
+}
+
+namespace {
+
+// The circles of a bar or tendon table: a diameter of 0 marks an item entered by its area.
+std::vector<CirculoSecao> Circulos(const TMatriz& itens, int n)
+{
+    std::vector<CirculoSecao> c;
+    if (itens.size() <= ARM_Y) return c;
+    const std::size_t colunas = std::min({itens[ARM_DIAMETRO].size(), itens[ARM_X].size(), itens[ARM_Y].size()});
+    for (std::size_t i = 0; i < std::min<std::size_t>(std::max(n, 0), colunas); ++i) {
+        const double diametro = itens[ARM_DIAMETRO][i];
+        c.push_back({itens[ARM_X][i], itens[ARM_Y][i], diametro == 0 ? 0.5 : diametro / 20});
+    }
+    return c;
+}
+
+} // namespace
+
+SecaoAvaliada SecaoDoModelo(const ModeloSecao& m)
+{
+    SecaoAvaliada s;
+    if (m.SECAOT.size() >= 2) {
+        const std::size_t n =
+            std::min({static_cast<std::size_t>(std::max(m.NSEC, 0)), m.SECAOT[0].size(), m.SECAOT[1].size()});
+        for (std::size_t i = 0; i < n; ++i) s.poligono.push_back({m.SECAOT[0][i], m.SECAOT[1][i]});
+    }
+    s.barras = Circulos(m.PASSIVA, m.NPASSIVA);
+    s.cabos = Circulos(m.ATIVA, m.NATIVA);
+    return s;
 }
 
 Cronometro InicioDiagrama(RelatorioProcessamento& relatorio, const std::string& nome)

@@ -1,12 +1,15 @@
-// What the diagram computations share: the extent of a chart, the values of
-// the result panel of one evaluated state, the report lines that open and
-// close a run, and the downward rounding of a curvature.
+// What the diagram computations share: the extent of a chart, what the
+// single-point displays draw of one evaluated state (the result panel, the
+// bars and tendons, the section), the report lines that open and close a run,
+// and the downward rounding of a curvature.
 #pragma once
 
+#include "Exportacao.h"
 #include "section/modelo/EstadoAnalise.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
 #include <string>
+#include <vector>
 
 namespace kodravin {
 
@@ -27,6 +30,30 @@ struct ValoresPainel {
 
 // The panel of the strain state in e, with θ = angulo and κ = −DEFC/XH.
 ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, double angulo);
+
+// The bars and tendons of the strain state in e, for the result grids: one
+// entry per item of the model the state holds a strain for. Bars: strain and
+// steel stress (kN/cm²); tendons: concrete strain, prestrain and the stress
+// at their sum.
+struct ArmadurasAvaliadas {
+    TVetorE DEFS, TENSOES;
+    TVetorE DEFP, DEFPN, TENSOESP;
+};
+ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e);
+
+// A bar or tendon as the section view draws it: centre and radius, cm.
+struct CirculoSecao {
+    double x = 0, y = 0, raio = 0;
+};
+
+// The section an evaluation was made on, in the section's own axes: the
+// closed polygon as the engine takes it (counter-clockwise), and a circle of
+// half the diameter per bar and tendon, 0.5 cm for one entered by its area.
+struct SecaoAvaliada {
+    std::vector<PontoXY> poligono;
+    std::vector<CirculoSecao> barras, cabos;
+};
+SecaoAvaliada SecaoDoModelo(const ModeloSecao& m);
 
 // "     Início do Processamento do " + nome + ": " + time of day; then pumps.
 Cronometro InicioDiagrama(RelatorioProcessamento& relatorio, const std::string& nome);

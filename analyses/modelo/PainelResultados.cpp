@@ -2,7 +2,6 @@
 
 #include "DiagramaMN.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Leis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,18 +56,7 @@ std::vector<RotuloResultado> LegendasPainel()
 
 std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX, double MYY)
 {
-    const auto& d = e.deformacao;
-    const double theta = e.ANGATUAL * GRAU;
-    const double kappa = -d.DEFC / d.XH;
-    const double valores[] = {
-        d.RCC, d.RCT, d.XGC, d.XGT, std::sqrt(MXX * MXX + MYY * MYY), MXX, MYY,
-        -std::sin(theta) * kappa * POR_KM, std::cos(theta) * kappa * POR_KM, d.YGC, d.YGT, e.ANGATUAL, d.XH,
-        d.DEFC * 1000,
-    };
-    std::vector<RotuloResultado> r;
-    for (std::size_t i = 0; i < std::size(ROTULOS); ++i)
-        r.push_back({ROTULOS[i].nome, ROTULOS[i].legenda, ROTULOS[i].legenda + Texto2(valores[i])});
-    return r;
+    return PainelResultados(Painel(e, MXX, MYY, std::sqrt(MXX * MXX + MYY * MYY), e.ANGATUAL));
 }
 
 std::vector<RotuloResultado> LegendasPainel(const RotuloAngulo& angulo)
@@ -105,38 +93,43 @@ GradeTextos SemColunaNome(const GradeTextos& grade, const std::vector<std::strin
     return g;
 }
 
-GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs)
+GradeTextos GradeDefAcoP(const ArmadurasAvaliadas& a, const GradeTextos& gridAs)
 {
     GradeTextos g = GradeVaziaDe(gridAs.size(), TitulosDefAcoP);
-    const auto& DEFS = e.deformacao.DEFS;
     for (std::size_t i = 1; i + 1 < gridAs.size(); ++i) {
         auto& linha = g[i];
         linha[0] = "P" + std::to_string(i);
         linha[1] = Celula(gridAs, i, ARM_D);
-        if (i > static_cast<std::size_t>(e.modelo.NPASSIVA) || i > DEFS.size()) continue;
-        const double def = DEFS[i - 1];
-        linha[2] = Texto2(def * 1000);
-        linha[3] = Texto2(VERIFICAFORMATO(Celula(gridAs, i, ARM_AREA)) * LeiAcoPassivo(e, def));
+        if (i > a.DEFS.size() || i > a.TENSOES.size()) continue;
+        linha[2] = Texto2(a.DEFS[i - 1] * 1000);
+        linha[3] = Texto2(VERIFICAFORMATO(Celula(gridAs, i, ARM_AREA)) * a.TENSOES[i - 1]);
     }
     return g;
 }
 
-GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
+GradeTextos GradeDefAcoA(const ArmadurasAvaliadas& a, const GradeTextos& gridAp)
 {
     GradeTextos g = GradeVaziaDe(gridAp.size(), TitulosDefAcoA);
-    const auto& DEFP = e.deformacao.DEFP;
-    const auto& DEFPN = e.deformacao.DEFPN;
     for (std::size_t i = 1; i + 1 < gridAp.size(); ++i) {
         auto& linha = g[i];
         linha[0] = "A" + std::to_string(i);
         linha[1] = Celula(gridAp, i, ARM_D);
-        if (i > static_cast<std::size_t>(e.modelo.NATIVA) || i > DEFP.size() || i > DEFPN.size()) continue;
-        const double def = DEFP[i - 1], pre = DEFPN[i - 1];
-        linha[2] = Texto2(def * 1000);
-        linha[3] = Texto2(pre * 1000);
-        linha[4] = Texto2(VERIFICAFORMATO(Celula(gridAp, i, ARM_AREA)) * LeiAcoAtivo(e, def + pre));
+        if (i > a.DEFP.size() || i > a.DEFPN.size() || i > a.TENSOESP.size()) continue;
+        linha[2] = Texto2(a.DEFP[i - 1] * 1000);
+        linha[3] = Texto2(a.DEFPN[i - 1] * 1000);
+        linha[4] = Texto2(VERIFICAFORMATO(Celula(gridAp, i, ARM_AREA)) * a.TENSOESP[i - 1]);
     }
     return g;
+}
+
+GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs)
+{
+    return GradeDefAcoP(AvaliaArmaduras(e), gridAs);
+}
+
+GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
+{
+    return GradeDefAcoA(AvaliaArmaduras(e), gridAp);
 }
 
 ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista atual)
@@ -178,18 +171,26 @@ ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista
 std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
                                         ExtensaoVista& extensao)
 {
+    std::vector<PontoXY> poligono;
+    for (int i = 0; i < NSEC; ++i) poligono.push_back({SECAOT[0][i], SECAOT[1][i]});
+    return LinhaNeutraVista(poligono, ANGATUAL, XH, extensao);
+}
+
+std::array<PontoXY, 2> LinhaNeutraVista(const std::vector<PontoXY>& poligono, double ANGATUAL, double XH,
+                                        ExtensaoVista& extensao)
+{
     const double t = ANGATUAL * GRAU;
     const double s = std::sin(t), c = std::cos(t);
-    int IMAX = 0;
+    std::size_t IMAX = 0;
     double ymaxGirado = 0;
-    for (int i = 0; i < NSEC; ++i) {
-        const double yg = c * SECAOT[1][i] - s * SECAOT[0][i];
+    for (std::size_t i = 0; i < poligono.size(); ++i) {
+        const double yg = c * poligono[i].y - s * poligono[i].x;
         if (i == 0 || yg > ymaxGirado) {
             ymaxGirado = yg;
             IMAX = i;
         }
     }
-    const double x0 = NSEC > 0 ? SECAOT[0][IMAX] : 0, y0 = NSEC > 0 ? SECAOT[1][IMAX] : 0;
+    const double x0 = poligono.empty() ? 0 : poligono[IMAX].x, y0 = poligono.empty() ? 0 : poligono[IMAX].y;
     // The line passes XH below the highest point, across the turned x axis.
     const double px = x0 + XH * s, py = y0 - XH * c;
     // The extent takes in the line's foot below the highest point and stays

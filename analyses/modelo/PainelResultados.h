@@ -44,10 +44,14 @@ inline const std::vector<std::string> TitulosDefAcoA{"   Nome", "  d (cm)", " De
 
 // The result grid of the bars from the bar entry grid: as many rows as it
 // has, the title row first and an empty row last. Row i names bar i, copies
-// its d text, and shows its strain and force while the state holds a strain
-// for it; an item added after the analysis was prepared shows name and d only.
-GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs);
+// its d text, and shows its strain and force (its area text times its stress)
+// while the evaluation holds a strain for it; an item added after the
+// analysis was prepared shows name and d only.
+GradeTextos GradeDefAcoP(const ArmadurasAvaliadas& a, const GradeTextos& gridAs);
 // The same for the tendons, with the prestrain and the force at the total strain.
+GradeTextos GradeDefAcoA(const ArmadurasAvaliadas& a, const GradeTextos& gridAp);
+// Both for the strain state in e.
+GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs);
 GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp);
 
 // The Mx-My window's grids have no name column and titles of their own.
@@ -68,6 +72,8 @@ ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista
 // axes; the extent grows to hold the line's foot below that point and stays
 // square, so that both axes keep one scale. A vertical line (θ = ±90°) spans
 // the extent's height instead; the view clips the ends to its plot.
+std::array<PontoXY, 2> LinhaNeutraVista(const std::vector<PontoXY>& poligono, double ANGATUAL, double XH,
+                                        ExtensaoVista& extensao);
 std::array<PontoXY, 2> LinhaNeutraVista(const TMatriz& SECAOT, int NSEC, double ANGATUAL, double XH,
                                         ExtensaoVista& extensao);
 

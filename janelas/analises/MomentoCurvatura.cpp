@@ -261,13 +261,11 @@ void TForm11::txtKChange()
         return;
     }
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel));
-    kodravin::EstadoAnalise avaliado = estado;
-    avaliado.deformacao = r.estado;
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(avaliado, contexto.TextosBarras()));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(avaliado, contexto.TextosCabos()));
-    Chart1->DesenhoSecao(contexto, r.ANGATUAL, r.estado.XH);
-    Chart1->DesenhoAPassiva(contexto);
-    Chart1->DesenhoAAtiva(contexto);
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(r.armaduras, contexto.TextosBarras()));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(r.armaduras, contexto.TextosCabos()));
+    Chart1->DesenhoSecao(r.secao, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(r.secao);
+    Chart1->DesenhoAAtiva(r.secao);
 
     // Ends far beyond the extent: two vertical lines through the whole diagram.
     const double ymin = 105 * EixoY->min(), ymax = 105 * std::fabs(EixoY->max());

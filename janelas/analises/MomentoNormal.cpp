@@ -190,11 +190,10 @@ void TForm8::txtNormalChange()
 
 void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
 {
-    for (const auto& r : kodravin::PainelResultados(estado, ponto.MXX, ponto.MYY))
-        if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
-            rotulo->setText(QString::fromStdString(r.texto));
-    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(estado, contexto.TextosBarras()));
-    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(estado, contexto.TextosCabos()));
+    ponto_ = ponto;
+    diagramas::MostraRotulos(GroupBox7, kodravin::PainelResultados(ponto.painel));
+    EscreveGrade(GridDefAcoP, kodravin::GradeDefAcoP(ponto.armaduras, contexto.TextosBarras()));
+    EscreveGrade(GridDefAcoA, kodravin::GradeDefAcoA(ponto.armaduras, contexto.TextosCabos()));
     DesenhoSecao();
     DesenhoAPassiva();
     DesenhoAAtiva();
@@ -203,6 +202,7 @@ void TForm8::MostraPonto(const kodravin::ResultadoPontoMN& ponto)
 
 void TForm8::LimpaResultados()
 {
+    ponto_ = {};
     for (const auto& r : kodravin::LegendasPainel())
         if (auto* rotulo = GroupBox7->findChild<QLabel*>(QString::fromStdString(r.nome)))
             rotulo->setText(QString::fromStdString(r.texto));
@@ -223,9 +223,19 @@ void TForm8::PreparoRecusado()
     DefineExtensaoDiagrama(-10, 10, -10, 10);
 }
 
-void TForm8::DesenhoSecao() { Chart1->DesenhoSecao(contexto); }
-void TForm8::DesenhoAPassiva() { Chart1->DesenhoAPassiva(contexto); }
-void TForm8::DesenhoAAtiva() { Chart1->DesenhoAAtiva(contexto); }
+// Nothing is on display before a force succeeds, nor after one fails.
+void TForm8::DesenhoSecao()
+{
+    if (ponto_.sucesso) Chart1->DesenhoSecao(ponto_.secao, ponto_.ANGATUAL, ponto_.estado.XH);
+}
+void TForm8::DesenhoAPassiva()
+{
+    if (ponto_.sucesso) Chart1->DesenhoAPassiva(ponto_.secao);
+}
+void TForm8::DesenhoAAtiva()
+{
+    if (ponto_.sucesso) Chart1->DesenhoAAtiva(ponto_.secao);
+}
 
 void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
 {

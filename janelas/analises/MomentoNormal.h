@@ -3,6 +3,7 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
+#include "analyses/modelo/DiagramaMN.h"
 #include "analyses/modelo/Exportacao.h"
 #include "comum/Contexto.h"
 #include "comum/Janela.h"
@@ -23,11 +24,6 @@ class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 class VistaSecao;
-
-namespace kodravin {
-struct OpcoesDiagrama;
-struct ResultadoPontoMN;
-}
 
 class TForm8 : public Janela {
     Q_OBJECT
@@ -81,6 +77,7 @@ public:
     void MomentoNormal();
     void txtNormalChange();
     void btExportarClick();
+    // The section view of the force last evaluated, from its result alone.
     void DesenhoSecao();
     void DesenhoAPassiva();
     void DesenhoAAtiva();
@@ -96,6 +93,8 @@ private:
     kodravin::OpcoesDiagrama Opcoes() const;
     // The curve of the last run, as the export writes it.
     std::vector<kodravin::PontoXY> curva_;
+    // The force on display: the panel, the grids and the section view show it.
+    kodravin::ResultadoPontoMN ponto_;
     void MostraPonto(const kodravin::ResultadoPontoMN& ponto);
     void LimpaResultados();
     void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);

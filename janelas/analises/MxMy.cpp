@@ -173,15 +173,13 @@ void TForm10::txtAnguloChange()
         return;
     }
     MostraRotulos(GroupBox1, kodravin::PainelResultados(r.painel, kodravin::ANGULO_MXMY));
-    kodravin::EstadoAnalise avaliado = estado;
-    avaliado.deformacao = r.estado;
-    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(avaliado, contexto.TextosBarras());
-    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(avaliado, contexto.TextosCabos());
+    const kodravin::GradeTextos barras = kodravin::GradeDefAcoP(r.armaduras, contexto.TextosBarras());
+    const kodravin::GradeTextos cabos = kodravin::GradeDefAcoA(r.armaduras, contexto.TextosCabos());
     EscreveGrade(GridDefAcoP, kodravin::SemColunaNome(barras, kodravin::TitulosDefAcoPSemNome));
     EscreveGrade(GridDefAcoA, kodravin::SemColunaNome(cabos, kodravin::TitulosDefAcoASemNome));
-    Chart1->DesenhoSecao(contexto, r.ANGATUAL, r.estado.XH);
-    Chart1->DesenhoAPassiva(contexto);
-    Chart1->DesenhoAAtiva(contexto);
+    Chart1->DesenhoSecao(r.secao, r.ANGATUAL, r.estado.XH);
+    Chart1->DesenhoAPassiva(r.secao);
+    Chart1->DesenhoAAtiva(r.secao);
     Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
 }
 

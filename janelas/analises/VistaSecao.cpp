@@ -1,15 +1,11 @@
 #include "VistaSecao.h"
 
 #include "analyses/modelo/PainelResultados.h"
-#include "comum/Contexto.h"
-#include "comum/GradeEntrada.h"
-#include "section/modelo/Biblioteca.h"
 
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
-#include <QTableWidget>
 
 VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSecao(nome, pai)
 {
@@ -41,34 +37,34 @@ VistaSecao::VistaSecao(const QString& nome, QWidget* pai, int lado) : GraficoSec
     g->legend()->setGeometry(QRectF(lado / 2.0 - 70, lado - 4, 140, 32));
 }
 
-void VistaSecao::DesenhoSecao(Contexto& contexto)
+namespace {
+
+std::vector<Bolha> BolhasDe(const std::vector<kodravin::CirculoSecao>& circulos)
 {
-    const kodravin::EstadoAnalise& e = contexto.Estado();
-    DesenhoSecao(contexto, e.ANGATUAL, e.deformacao.XH);
+    std::vector<Bolha> b;
+    for (const auto& c : circulos) b.push_back({c.x, c.y, c.raio});
+    return b;
 }
 
-void VistaSecao::DesenhoSecao(Contexto& contexto, double ANGATUAL, double XH)
+} // namespace
+
+void VistaSecao::DesenhoSecao(const kodravin::SecaoAvaliada& secao, double ANGATUAL, double XH)
 {
-    const kodravin::GradeTextos grade = contexto.TextosSecao();
     std::vector<QPointF> pontos;
-    std::vector<kodravin::PontoXY> vertices;
-    for (std::size_t i = 1; i + 1 < grade.size(); ++i) {
-        const double x = kodravin::VERIFICAFORMATO(grade[i][0]);
-        const double y = kodravin::VERIFICAFORMATO(grade[i][1]);
-        pontos.emplace_back(x, y);
-        vertices.push_back({x, y});
-    }
+    for (const auto& p : secao.poligono) pontos.emplace_back(p.x, p.y);
     DefinePoligono(pontos);
-    kodravin::ExtensaoVista ext = kodravin::ExtensaoQuadrada(vertices, {XMin(), XMax(), YMin(), YMax()});
-    const kodravin::EstadoAnalise& e = contexto.Estado();
-    const auto linha = kodravin::LinhaNeutraVista(e.modelo.SECAOT, e.modelo.NSEC, ANGATUAL, XH, ext);
+    kodravin::ExtensaoVista ext = kodravin::ExtensaoQuadrada(secao.poligono, {XMin(), XMax(), YMin(), YMax()});
+    const auto linha = kodravin::LinhaNeutraVista(secao.poligono, ANGATUAL, XH, ext);
     DefineExtensao(ext.xmin, ext.xmax, ext.ymin, ext.ymax);
     linhaNeutra_->replace(QList<QPointF>{QPointF(linha[0].x, linha[0].y), QPointF(linha[1].x, linha[1].y)});
 }
 
-void VistaSecao::DesenhoAPassiva(Contexto& contexto) { DefineBolhas(AsPassiva(), BolhasGrade(contexto.TextosBarras())); }
+void VistaSecao::DesenhoAPassiva(const kodravin::SecaoAvaliada& secao)
+{
+    DefineBolhas(AsPassiva(), BolhasDe(secao.barras));
+}
 
-void VistaSecao::DesenhoAAtiva(Contexto& contexto) { DefineBolhas(AsAtiva(), BolhasGrade(contexto.TextosCabos())); }
+void VistaSecao::DesenhoAAtiva(const kodravin::SecaoAvaliada& secao) { DefineBolhas(AsAtiva(), BolhasDe(secao.cabos)); }
 
 void VistaSecao::ApagaLinhaNeutra()
 {

@@ -1,11 +1,9 @@
 // The section view of the analysis windows: the section chart without axes,
-// with the neutral line of the state on display and its legend entry.
+// with the neutral line of the evaluation on display and its legend entry.
 #pragma once
 
+#include "analyses/modelo/Diagramas.h"
 #include "comum/GraficoSecao.h"
-
-class Contexto;
-class QTableWidget;
 
 class VistaSecao : public GraficoSecao {
     Q_OBJECT
@@ -14,13 +12,12 @@ public:
 
     QLineSeries* LinhaNeutra() const { return linhaNeutra_; }
 
-    // The polygon as the section grid holds it, in a square extent, and the
-    // neutral line of the state (ANGATUAL, XH) across it.
-    void DesenhoSecao(Contexto& contexto);
-    // The same for a state kept by the window after the engine moved on.
-    void DesenhoSecao(Contexto& contexto, double ANGATUAL, double XH);
-    void DesenhoAPassiva(Contexto& contexto);
-    void DesenhoAAtiva(Contexto& contexto);
+    // The polygon of the section an evaluation was made on, in a square
+    // extent, and the neutral line of its plane (ANGATUAL, XH) across it.
+    void DesenhoSecao(const kodravin::SecaoAvaliada& secao, double ANGATUAL, double XH);
+    // Its bars and its tendons.
+    void DesenhoAPassiva(const kodravin::SecaoAvaliada& secao);
+    void DesenhoAAtiva(const kodravin::SecaoAvaliada& secao);
     // Removes the neutral line; the section stays drawn.
     void ApagaLinhaNeutra();
     // Removes everything: the section, its bars and tendons, the neutral line.

@@ -179,7 +179,7 @@ TEST_F(ResultadosAtuais, TheAnalysesTakeTheGridsAsThePreparationLeftThem)
             for (int r = 1; r <= NumeroItens(g); ++r)
                 EXPECT_DOUBLE_EQ(Valor(Celula(g, r, 2)), 60 - Valor(Celula(g, r, 4))) << g->objectName().toStdString();
         }
-        EXPECT_EQ(contexto.TextosSecao(), TextosGrade(s->GridSecao));
+        EXPECT_EQ(programa.preparado.secao, TextosGrade(s->GridSecao));
         EXPECT_EQ(contexto.TextosBarras(), TextosGrade(barras));
         EXPECT_EQ(contexto.TextosCabos(), TextosGrade(cabos));
 
