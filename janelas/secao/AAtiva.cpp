@@ -49,10 +49,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     cmbDiametroAp->setCurrentIndex(0);
     cmbDiametroAp->setGeometry(106, 54, 120, 26);
     rotuloDiametro->setBuddy(cmbDiametroAp);
-    Panel1 = new QFrame(cabos);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(4, 84, 236, 30);
-    Panel1->setEnabled(false);
+    Panel1 = CriaPainelInativo(cabos, "Panel1", 4, 84, 236, 30);
     txtAp = CriaEditRotulado(Panel1, "txtAp", "Ap (cm²)", "0.123", 6, 2, 96, 120);
     txtSAp = CriaEditRotulado(cabos, "txtSAp", "s (cm)", "", 10, 118, 96, 120);
     txtPontoXAp = CriaEditRotulado(cabos, "txtPontoXAp", "X (cm)", "", 10, 150, 96, 120);
@@ -67,12 +64,8 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         infinito->setGeometry(rotulo->x() + m.horizontalAdvance("P"), rotulo->y() + 4, m.horizontalAdvance("∞") + 2,
                               rotulo->height() - 4);
     }
-    btInserirArmaduraA = new QPushButton("Inserir", cabos);
-    btInserirArmaduraA->setObjectName("btInserirArmaduraA");
-    btInserirArmaduraA->setGeometry(10, 258, 106, 30);
-    btRemoverArmaduraA = new QPushButton("Remover", cabos);
-    btRemoverArmaduraA->setObjectName("btRemoverArmaduraA");
-    btRemoverArmaduraA->setGeometry(124, 258, 106, 30);
+    btInserirArmaduraA = CriaBotao(cabos, "btInserirArmaduraA", "Inserir", 10, 258, 106, 30);
+    btRemoverArmaduraA = CriaBotao(cabos, "btRemoverArmaduraA", "Remover", 124, 258, 106, 30);
 
     auto* aco = new QGroupBox(" Aço de Protensão ", this);
     aco->setObjectName("GroupBox2");
@@ -88,15 +81,9 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     SimboloSobreBrancos(RotuloDe(txtGamapF), "lblGama2", "γ");
     txtGamapD = CriaEditRotulado(aco, "txtGamapD", "  p desfav.", "1.2", 180, 92, 82, 60);
     SimboloSobreBrancos(RotuloDe(txtGamapD), "lblGama3", "γ");
-    Panel4 = new QFrame(aco);
-    Panel4->setObjectName("Panel4");
-    Panel4->setGeometry(330, 18, 160, 36);
-    Panel4->setEnabled(false);
+    Panel4 = CriaPainelInativo(aco, "Panel4", 330, 18, 160, 36);
     txtFpyd = CriaEditRotulado(Panel4, "txtFpyd", "fpyd (MPa)", "1486.96", 2, 6, 82, 72);
-    Panel5 = new QFrame(aco);
-    Panel5->setObjectName("Panel5");
-    Panel5->setGeometry(330, 54, 160, 70);
-    Panel5->setEnabled(false);
+    Panel5 = CriaPainelInativo(aco, "Panel5", 330, 54, 160, 70);
     txtFptd = CriaEditRotulado(Panel5, "txtFptd", "fptd (MPa)", "1652.17", 2, 4, 82, 72);
     txtEpyd = CriaEditRotulado(Panel5, "txtEpyd", "  pyd (‰)", "7.43", 2, 38, 82, 72);
     SimboloSobreBrancos(RotuloDe(txtEpyd), "lblEpson2", "ε");

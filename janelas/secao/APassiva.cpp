@@ -50,20 +50,13 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     cmbDiametroAs->setCurrentIndex(0);
     cmbDiametroAs->setGeometry(106, 54, 120, 26);
     rotuloDiametro->setBuddy(cmbDiametroAs);
-    Panel2 = new QFrame(barras);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(4, 84, 236, 30);
-    Panel2->setEnabled(false);
+    Panel2 = CriaPainelInativo(barras, "Panel2", 4, 84, 236, 30);
     txtAs = CriaEditRotulado(Panel2, "txtAs", "As (cm²)", "0.1385", 6, 2, 96, 120);
     txtSAs = CriaEditRotulado(barras, "txtSAs", "s (cm)", "", 10, 118, 96, 120);
     txtPontoXAs = CriaEditRotulado(barras, "txtPontoXAs", "X (cm)", "", 10, 150, 96, 120);
     txtPontoYAs = CriaEditRotulado(barras, "txtPontoYAs", "Y (cm)", "", 10, 182, 96, 120);
-    btInserirArmadura = new QPushButton("Inserir", barras);
-    btInserirArmadura->setObjectName("btInserirArmadura");
-    btInserirArmadura->setGeometry(10, 226, 106, 30);
-    btRemoverArmadura = new QPushButton("Remover", barras);
-    btRemoverArmadura->setObjectName("btRemoverArmadura");
-    btRemoverArmadura->setGeometry(124, 226, 106, 30);
+    btInserirArmadura = CriaBotao(barras, "btInserirArmadura", "Inserir", 10, 226, 106, 30);
+    btRemoverArmadura = CriaBotao(barras, "btRemoverArmadura", "Remover", 124, 226, 106, 30);
 
     auto* aco = new QGroupBox(" Aço ", this);
     aco->setObjectName("GroupBox2");
@@ -72,10 +65,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     txtEs = CriaEditRotulado(aco, "txtEs", "Es (MPa)", "210000", 12, 60, 86, 100);
     txtGamas = CriaEditRotulado(aco, "txtGamas", "   s", "1.15", 12, 94, 86, 100);
     SimboloSobreBrancos(RotuloDe(txtGamas), "lblGama", "γ");
-    Panel3 = new QFrame(aco);
-    Panel3->setObjectName("Panel3");
-    Panel3->setGeometry(212, 20, 200, 76);
-    Panel3->setEnabled(false);
+    Panel3 = CriaPainelInativo(aco, "Panel3", 212, 20, 200, 76);
     txtFyd = CriaEditRotulado(Panel3, "txtFyd", "fyd (MPa)", "434.78", 4, 6, 86, 100);
     txtEyd = CriaEditRotulado(Panel3, "txtEyd", "   yd (‰)", "2.07", 4, 40, 86, 100);
     SimboloSobreBrancos(RotuloDe(txtEyd), "lblEpson", "ε");

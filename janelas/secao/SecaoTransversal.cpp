@@ -37,12 +37,8 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     GridSecao->horizontalHeader()->setDefaultSectionSize(110);
     txtPontoX = CriaEditRotulado(pontos, "txtPontoX", "X", "0", 14, 234, 16, 90);
     txtPontoY = CriaEditRotulado(pontos, "txtPontoY", "Y", "0", 14, 266, 16, 90);
-    btInserir = new QPushButton("Inserir", pontos);
-    btInserir->setObjectName("btInserir");
-    btInserir->setGeometry(140, 234, 110, 26);
-    btRemover = new QPushButton("Remover", pontos);
-    btRemover->setObjectName("btRemover");
-    btRemover->setGeometry(140, 266, 110, 26);
+    btInserir = CriaBotao(pontos, "btInserir", "Inserir", 140, 234, 110, 26);
+    btRemover = CriaBotao(pontos, "btRemover", "Remover", 140, 266, 110, 26);
     Memo1 = new QPlainTextEdit(pontos);
     Memo1->setObjectName("Memo1");
     Memo1->setPlainText("Obs.: Os pontos devem ser \ninseridos no sentido anti-horário!!!");
@@ -56,9 +52,7 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     auto* bruta = new QGroupBox(" Seção Bruta ", this);
     bruta->setObjectName("GroupBox2");
     bruta->setGeometry(284, 8, 328, 384);
-    btCalcularSecao = new QPushButton("Calcular Seção", bruta);
-    btCalcularSecao->setObjectName("btCalcularSecao");
-    btCalcularSecao->setGeometry(12, 26, 304, 30);
+    btCalcularSecao = CriaBotao(bruta, "btCalcularSecao", "Calcular Seção", 12, 26, 304, 30);
     btCalcularSecao->setEnabled(false);
     const struct {
         QLineEdit** edit;
