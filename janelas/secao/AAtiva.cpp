@@ -6,11 +6,10 @@
 #include "comum/GraficoSecao.h"
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
+#include "GrupoArmaduras.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
-#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,15 +39,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     cabos->setObjectName("GroupBox1");
     cabos->setGeometry(486, 2, 246, 306);
     txtNbAtiva = CriaEditRotulado(cabos, "txtNbAtiva", "Nº de barras", "1", 10, 22, 96, 120);
-    auto* rotuloDiametro = CriaRotulo(cabos, "lblDiametroAp", "Ø (mm)", 10, 54, 96, 26);
-    cmbDiametroAp = new QComboBox(cabos);
-    cmbDiametroAp->setObjectName("cmbDiametroAp");
-    cmbDiametroAp->setEditable(true);
-    cmbDiametroAp->setInsertPolicy(QComboBox::NoInsert);
-    cmbDiametroAp->addItems(TAMANHOS);
-    cmbDiametroAp->setCurrentIndex(0);
-    cmbDiametroAp->setGeometry(106, 54, 120, 26);
-    rotuloDiametro->setBuddy(cmbDiametroAp);
+    cmbDiametroAp = CriaListaDiametros(cabos, "cmbDiametroAp", "lblDiametroAp", TAMANHOS);
     Panel1 = CriaPainelInativo(cabos, "Panel1", 4, 84, 236, 30);
     txtAp = CriaEditRotulado(Panel1, "txtAp", "Ap (cm²)", "0.123", 6, 2, 96, 120);
     txtSAp = CriaEditRotulado(cabos, "txtSAp", "s (cm)", "", 10, 118, 96, 120);
@@ -131,14 +122,7 @@ void TForm4::cmbDiametroApChange()
 {
     if (ajustandoLista_) return;
     Panel1->setEnabled(false);
-    // Typing into the list selects no item: the first one is taken again.
-    const int atual = cmbDiametroAp->currentIndex();
-    if (atual < 0 || cmbDiametroAp->currentText() != cmbDiametroAp->itemText(atual)) {
-        ajustandoLista_ = true;
-        cmbDiametroAp->setCurrentIndex(0);
-        cmbDiametroAp->setEditText(cmbDiametroAp->itemText(0));
-        ajustandoLista_ = false;
-    }
+    RetomaItemDaLista(cmbDiametroAp, ajustandoLista_);
     const int indice = cmbDiametroAp->currentIndex();
     if (indice < kodravin::NUMERO_CORDOALHAS) {
         // While the count is being retyped it is no number yet; the area waits.
@@ -168,37 +152,13 @@ void TForm4::EstimaPinfinitoClick()
 void TForm4::btInserirArmaduraAClick()
 {
     emit ArmadurasAlteradas();
-    if (Preenchido(txtPontoXAp) && Preenchido(txtPontoYAp) && Preenchido(txtSAp) && Preenchido(txtNbAtiva) &&
-        Preenchido(txtPinf)) {
-        int n = 0;
-        try {
-            n = InteiroDoCampo(txtNbAtiva);
-        } catch (...) {
-            // A count refused shows again the count its area belongs to.
-            txtNbAtiva->setText(contagemAceita_);
-            throw;
-        }
-        const double x0 = Numero(txtPontoXAp);
-        const double y = Numero(txtPontoYAp);
-        const double s = Numero(txtSAp);
-        const double area = Numero(txtAp);
-        const double pinf = Numero(txtPinf);
-        std::string erro = kodravin::VerificaGrupo(n, area);
-        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbAtiva->setText(contagemAceita_);
-        if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
-        std::vector<std::vector<double>> itens;
-        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, &pinf, erro);
-        if (!erro.empty()) {
-            Atencao(QString::fromStdString(erro));
-        } else {
-            contagemAceita_ = txtNbAtiva->text();
-            const QString tamanho = cmbDiametroAp->currentText();
-            for (const auto& c : itens)
-                InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
-                                    TextoGeral(c[4])});
-        }
-    }
+    InsereGrupo(Grupo(), estado.brutas.YMAX, contagemAceita_);
     DesenhoAAtiva();
+}
+
+EditsGrupo TForm4::Grupo() const
+{
+    return {GridAp, txtNbAtiva, cmbDiametroAp, txtAp, txtSAp, txtPontoXAp, txtPontoYAp, txtPinf};
 }
 
 void TForm4::btRemoverArmaduraAClick()
@@ -286,8 +246,7 @@ void TForm4::DesenhoAAtiva()
 
 void TForm4::AtualizaProfundidades(double ymax)
 {
-    for (int i = 1; i <= NumeroItens(GridAp); ++i)
-        DefineCelula(GridAp, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString())));
+    ProfundidadesDoTopo(GridAp, ymax);
 }
 
 void TForm4::Limpa() { EsvaziaGrade(GridAp); }
@@ -297,16 +256,7 @@ std::vector<std::string> TForm4::ItensDiametro() const { return ItensLista(cmbDi
 void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    if (girado.GridAp.size() > 2) {
-        const auto& t = girado.GridAp[girado.GridAp.size() - 2];
-        txtNbAtiva->setText("1");
-        cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
-        txtAp->setText(QString::fromStdString(t[1]));
-        txtPinf->setText(QString::fromStdString(t[5]));
-        txtSAp->setText("0");
-        txtPontoXAp->setText(QString::fromStdString(t[3]));
-        txtPontoYAp->setText(QString::fromStdString(t[4]));
-    }
+    MostraUltimoItem(Grupo(), girado.GridAp, itens);
     DesenhoAAtiva();
 }
 

@@ -14,6 +14,7 @@ struct EstadoAnalise;
 }
 
 class GraficoSecao;
+struct EditsGrupo;
 
 class QComboBox;
 class QFrame;
@@ -108,6 +109,8 @@ private:
     void Derivado(TextosAceitos::Tentativa& tentativa);
     Derivacao Deriva(bool pares, const std::string& consequencia);
     void MostraDerivados(const kodravin::PropriedadesMateriais& m);
+    // The controls of the group to insert.
+    EditsGrupo Grupo() const;
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
     bool ajustandoLista_ = false;

@@ -6,11 +6,10 @@
 #include "comum/GraficoSecao.h"
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
+#include "GrupoArmaduras.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
-#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,15 +40,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     barras->setObjectName("GroupBox1");
     barras->setGeometry(436, 2, 246, 276);
     txtNbPassiva = CriaEditRotulado(barras, "txtNbPassiva", "Nº de barras", "1", 10, 22, 96, 120);
-    auto* rotuloDiametro = CriaRotulo(barras, "lblDiametroAs", "Ø (mm)", 10, 54, 96, 26);
-    cmbDiametroAs = new QComboBox(barras);
-    cmbDiametroAs->setObjectName("cmbDiametroAs");
-    cmbDiametroAs->setEditable(true);
-    cmbDiametroAs->setInsertPolicy(QComboBox::NoInsert);
-    cmbDiametroAs->addItems(DIAMETROS);
-    cmbDiametroAs->setCurrentIndex(0);
-    cmbDiametroAs->setGeometry(106, 54, 120, 26);
-    rotuloDiametro->setBuddy(cmbDiametroAs);
+    cmbDiametroAs = CriaListaDiametros(barras, "cmbDiametroAs", "lblDiametroAs", DIAMETROS);
     Panel2 = CriaPainelInativo(barras, "Panel2", 4, 84, 236, 30);
     txtAs = CriaEditRotulado(Panel2, "txtAs", "As (cm²)", "0.1385", 6, 2, 96, 120);
     txtSAs = CriaEditRotulado(barras, "txtSAs", "s (cm)", "", 10, 118, 96, 120);
@@ -106,13 +97,7 @@ void TForm3::cmbDiametroAsChange()
 {
     if (ajustandoLista_) return;
     Panel2->setEnabled(false);
-    // Typing into the list selects no item: the first one is taken again.
-    if (cmbDiametroAs->currentIndex() < 0 || cmbDiametroAs->currentText() != cmbDiametroAs->itemText(cmbDiametroAs->currentIndex())) {
-        ajustandoLista_ = true;
-        cmbDiametroAs->setCurrentIndex(0);
-        cmbDiametroAs->setEditText(cmbDiametroAs->itemText(0));
-        ajustandoLista_ = false;
-    }
+    RetomaItemDaLista(cmbDiametroAs, ajustandoLista_);
     if (cmbDiametroAs->currentText() == AREA_INFORMADA) {
         Panel2->setEnabled(true);
         return;
@@ -130,37 +115,13 @@ void TForm3::cmbDiametroAsChange()
 void TForm3::btInserirArmaduraClick()
 {
     emit ArmadurasAlteradas();
-    if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
-        const int n = ContagemRecusavel();
-        const double x0 = Numero(txtPontoXAs);
-        const double y = Numero(txtPontoYAs);
-        const double s = Numero(txtSAs);
-        const double area = Numero(txtAs);
-        std::string erro = kodravin::VerificaGrupo(n, area);
-        // A count refused shows again the count its area belongs to.
-        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbPassiva->setText(contagemAceita_);
-        std::vector<std::vector<double>> itens;
-        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, nullptr, erro);
-        if (!erro.empty()) {
-            Atencao(QString::fromStdString(erro));
-        } else {
-            contagemAceita_ = txtNbPassiva->text();
-            const QString diametro = cmbDiametroAs->currentText();
-            for (const auto& c : itens)
-                InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
-        }
-    }
+    InsereGrupo(Grupo(), estado.brutas.YMAX, contagemAceita_);
     DesenhoAPassiva();
 }
 
-int TForm3::ContagemRecusavel()
+EditsGrupo TForm3::Grupo() const
 {
-    try {
-        return InteiroDoCampo(txtNbPassiva);
-    } catch (...) {
-        txtNbPassiva->setText(contagemAceita_);
-        throw;
-    }
+    return {GridAs, txtNbPassiva, cmbDiametroAs, txtAs, txtSAs, txtPontoXAs, txtPontoYAs};
 }
 
 void TForm3::btRemoverArmaduraClick()
@@ -237,8 +198,7 @@ void TForm3::DesenhoAPassiva()
 
 void TForm3::AtualizaProfundidades(double ymax)
 {
-    for (int i = 1; i <= NumeroItens(GridAs); ++i)
-        DefineCelula(GridAs, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString())));
+    ProfundidadesDoTopo(GridAs, ymax);
 }
 
 void TForm3::Limpa() { EsvaziaGrade(GridAs); }
@@ -248,14 +208,6 @@ std::vector<std::string> TForm3::ItensDiametro() const { return ItensLista(cmbDi
 void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    if (girado.GridAs.size() > 2) {
-        const auto& b = girado.GridAs[girado.GridAs.size() - 2];
-        txtNbPassiva->setText("1");
-        cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
-        txtAs->setText(QString::fromStdString(b[1]));
-        txtSAs->setText("0");
-        txtPontoXAs->setText(QString::fromStdString(b[3]));
-        txtPontoYAs->setText(QString::fromStdString(b[4]));
-    }
+    MostraUltimoItem(Grupo(), girado.GridAs, itens);
     DesenhoAPassiva();
 }

@@ -12,6 +12,7 @@ struct EstadoAnalise;
 }
 
 class GraficoSecao;
+struct EditsGrupo;
 
 class QComboBox;
 class QFrame;
@@ -91,9 +92,8 @@ protected:
 private:
     void Derivado(TextosAceitos::Tentativa& tentativa);
     Derivacao Deriva(const std::string& consequencia);
-    // The count of the group to insert; one that is no integer goes back to the
-    // count the area was computed for before its error is raised.
-    int ContagemRecusavel();
+    // The controls of the group to insert.
+    EditsGrupo Grupo() const;
     QString contagemAceita_;
     kodravin::EstadoAnalise& estado;
     GraficoSecao& grafico_;
