@@ -27,7 +27,7 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 } // namespace
 
 TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela("Form4", "Armaduras Ativas"), estado(e), grafico_(grafico)
+    : JanelaAco("Form4", "Armaduras Ativas", e, grafico)
 {
     DefineTamanho(740, 500);
 
@@ -114,6 +114,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbAtiva->text();
+    grupo_ = {GridAp, txtNbAtiva, cmbDiametroAp, txtAp, txtSAp, txtPontoXAp, txtPontoYAp, txtPinf};
 }
 
 void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
@@ -152,13 +153,8 @@ void TForm4::EstimaPinfinitoClick()
 void TForm4::btInserirArmaduraAClick()
 {
     emit ArmadurasAlteradas();
-    InsereGrupo(Grupo(), estado.brutas.YMAX, contagemAceita_);
+    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
     DesenhoAAtiva();
-}
-
-EditsGrupo TForm4::Grupo() const
-{
-    return {GridAp, txtNbAtiva, cmbDiametroAp, txtAp, txtSAp, txtPontoXAp, txtPontoYAp, txtPinf};
 }
 
 void TForm4::btRemoverArmaduraAClick()
@@ -212,13 +208,6 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
     return Derivacao::Feita;
 }
 
-void TForm4::Preparado(bool derivado)
-{
-    TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
-    emit MateriaisAlterados();
-}
-
 // The derived values shown, the signal sent, the texts taken.
 void TForm4::Derivado(TextosAceitos::Tentativa& tentativa)
 {
@@ -244,19 +233,10 @@ void TForm4::DesenhoAAtiva()
     grafico->DefineBolhas(grafico->AsAtiva(), BolhasGrade(GridAp));
 }
 
-void TForm4::AtualizaProfundidades(double ymax)
-{
-    ProfundidadesDoTopo(GridAp, ymax);
-}
-
-void TForm4::Limpa() { EsvaziaGrade(GridAp); }
-
-std::vector<std::string> TForm4::ItensDiametro() const { return ItensLista(cmbDiametroAp); }
-
 void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    MostraUltimoItem(Grupo(), girado.GridAp, itens);
+    MostraUltimoItem(grupo_, girado.GridAp, itens);
     DesenhoAAtiva();
 }
 

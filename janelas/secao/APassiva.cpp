@@ -28,7 +28,7 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 } // namespace
 
 TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela("Form3", "Armaduras Passivas"), estado(e), grafico_(grafico)
+    : JanelaAco("Form3", "Armaduras Passivas", e, grafico)
 {
     DefineTamanho(690, 470);
 
@@ -89,6 +89,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbPassiva->text();
+    grupo_ = {GridAs, txtNbPassiva, cmbDiametroAs, txtAs, txtSAs, txtPontoXAs, txtPontoYAs};
 }
 
 void TForm3::Inicio() { EscreveTitulos(GridAs, TITULOS); }
@@ -115,13 +116,8 @@ void TForm3::cmbDiametroAsChange()
 void TForm3::btInserirArmaduraClick()
 {
     emit ArmadurasAlteradas();
-    InsereGrupo(Grupo(), estado.brutas.YMAX, contagemAceita_);
+    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
     DesenhoAPassiva();
-}
-
-EditsGrupo TForm3::Grupo() const
-{
-    return {GridAs, txtNbPassiva, cmbDiametroAs, txtAs, txtSAs, txtPontoXAs, txtPontoYAs};
 }
 
 void TForm3::btRemoverArmaduraClick()
@@ -161,13 +157,6 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
     return Derivacao::Feita;
 }
 
-void TForm3::Preparado(bool derivado)
-{
-    TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
-    emit MateriaisAlterados();
-}
-
 // The derived values shown, the signal sent, the texts taken.
 void TForm3::Derivado(TextosAceitos::Tentativa& tentativa)
 {
@@ -196,18 +185,9 @@ void TForm3::DesenhoAPassiva()
     grafico->DefineBolhas(grafico->AsPassiva(), BolhasGrade(GridAs));
 }
 
-void TForm3::AtualizaProfundidades(double ymax)
-{
-    ProfundidadesDoTopo(GridAs, ymax);
-}
-
-void TForm3::Limpa() { EsvaziaGrade(GridAs); }
-
-std::vector<std::string> TForm3::ItensDiametro() const { return ItensLista(cmbDiametroAs); }
-
 void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    MostraUltimoItem(Grupo(), girado.GridAs, itens);
+    MostraUltimoItem(grupo_, girado.GridAs, itens);
     DesenhoAPassiva();
 }
