@@ -22,6 +22,25 @@ namespace {
 
 const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
 
+struct Faixa {
+    double min, max;
+};
+
+// The square extent: the wider axis a spans the polygon, the narrower b is
+// widened on both sides to the same width; bounds of zero width stay as they were.
+void Quadra(Faixa a, Faixa b, double& a0, double& a1, double& b0, double& b1)
+{
+    if (a.max != a.min) {
+        a0 = a.min;
+        a1 = a.max;
+    }
+    const double m = ((a.max - a.min) - (b.max - b.min)) / 2;
+    if (b.max + m != b.min - m) {
+        b0 = b.min - m;
+        b1 = b.max + m;
+    }
+}
+
 } // namespace
 
 TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
@@ -216,28 +235,10 @@ void TForm2::DesenhoSecao()
     // A square extent around the polygon, so the section is not distorted; a
     // pair of bounds of zero width is left as it was.
     double x0 = grafico->XMin(), x1 = grafico->XMax(), y0 = grafico->YMin(), y1 = grafico->YMax();
-    const double dx = xmax - xmin, dy = ymax - ymin;
-    if (dx >= dy) {
-        if (xmax != xmin) {
-            x0 = xmin;
-            x1 = xmax;
-        }
-        const double m = (dx - dy) / 2;
-        if (ymax + m != ymin - m) {
-            y0 = ymin - m;
-            y1 = ymax + m;
-        }
-    } else {
-        if (ymax != ymin) {
-            y0 = ymin;
-            y1 = ymax;
-        }
-        const double m = (dy - dx) / 2;
-        if (xmax + m != xmin - m) {
-            x0 = xmin - m;
-            x1 = xmax + m;
-        }
-    }
+    if (xmax - xmin >= ymax - ymin)
+        Quadra({xmin, xmax}, {ymin, ymax}, x0, x1, y0, y1);
+    else
+        Quadra({ymin, ymax}, {xmin, xmax}, y0, y1, x0, x1);
     grafico->DefineExtensao(x0, x1, y0, y1);
 }
 
