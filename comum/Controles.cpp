@@ -3,6 +3,8 @@
 #include "section/modelo/Biblioteca.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -80,6 +82,24 @@ QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int 
     label->setObjectName(nome);
     label->setGeometry(x, y, largura, altura);
     return label;
+}
+
+QPushButton* CriaBotao(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,
+                       int altura)
+{
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setGeometry(x, y, largura, altura);
+    return botao;
+}
+
+QFrame* CriaPainelInativo(QWidget* pai, const QString& nome, int x, int y, int largura, int altura)
+{
+    auto* painel = new QFrame(pai);
+    painel->setObjectName(nome);
+    painel->setGeometry(x, y, largura, altura);
+    painel->setEnabled(false);
+    return painel;
 }
 
 std::vector<std::string> ItensLista(const QComboBox* lista)

@@ -10,6 +10,8 @@
 #include <vector>
 
 class QComboBox;
+class QFrame;
+class QPushButton;
 
 // A labelled edit: the edit carries the name, its label (named name + "Label")
 // stands on its left, or above it when acima is set.
@@ -41,3 +43,11 @@ std::runtime_error ErroDoCampo(const std::vector<CampoNomeado>& campos, const st
 // A plain label with a name.
 QLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,
                    int altura = 22);
+
+// A push button with a name.
+QPushButton* CriaBotao(QWidget* pai, const QString& nome, const QString& texto, int x, int y, int largura,
+                       int altura);
+
+// A frame of edits the user does not type into (derived values, an area the
+// list gives): named, placed and disabled.
+QFrame* CriaPainelInativo(QWidget* pai, const QString& nome, int x, int y, int largura, int altura);

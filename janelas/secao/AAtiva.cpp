@@ -6,11 +6,10 @@
 #include "comum/GraficoSecao.h"
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
+#include "GrupoArmaduras.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
-#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,7 +27,7 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 } // namespace
 
 TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela("Form4", "Armaduras Ativas"), estado(e), grafico_(grafico)
+    : JanelaAco("Form4", "Armaduras Ativas", e, grafico)
 {
     DefineTamanho(740, 500);
 
@@ -40,19 +39,8 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     cabos->setObjectName("GroupBox1");
     cabos->setGeometry(486, 2, 246, 306);
     txtNbAtiva = CriaEditRotulado(cabos, "txtNbAtiva", "Nº de barras", "1", 10, 22, 96, 120);
-    auto* rotuloDiametro = CriaRotulo(cabos, "lblDiametroAp", "Ø (mm)", 10, 54, 96, 26);
-    cmbDiametroAp = new QComboBox(cabos);
-    cmbDiametroAp->setObjectName("cmbDiametroAp");
-    cmbDiametroAp->setEditable(true);
-    cmbDiametroAp->setInsertPolicy(QComboBox::NoInsert);
-    cmbDiametroAp->addItems(TAMANHOS);
-    cmbDiametroAp->setCurrentIndex(0);
-    cmbDiametroAp->setGeometry(106, 54, 120, 26);
-    rotuloDiametro->setBuddy(cmbDiametroAp);
-    Panel1 = new QFrame(cabos);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(4, 84, 236, 30);
-    Panel1->setEnabled(false);
+    cmbDiametroAp = CriaListaDiametros(cabos, "cmbDiametroAp", "lblDiametroAp", TAMANHOS);
+    Panel1 = CriaPainelInativo(cabos, "Panel1", 4, 84, 236, 30);
     txtAp = CriaEditRotulado(Panel1, "txtAp", "Ap (cm²)", "0.123", 6, 2, 96, 120);
     txtSAp = CriaEditRotulado(cabos, "txtSAp", "s (cm)", "", 10, 118, 96, 120);
     txtPontoXAp = CriaEditRotulado(cabos, "txtPontoXAp", "X (cm)", "", 10, 150, 96, 120);
@@ -67,12 +55,8 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         infinito->setGeometry(rotulo->x() + m.horizontalAdvance("P"), rotulo->y() + 4, m.horizontalAdvance("∞") + 2,
                               rotulo->height() - 4);
     }
-    btInserirArmaduraA = new QPushButton("Inserir", cabos);
-    btInserirArmaduraA->setObjectName("btInserirArmaduraA");
-    btInserirArmaduraA->setGeometry(10, 258, 106, 30);
-    btRemoverArmaduraA = new QPushButton("Remover", cabos);
-    btRemoverArmaduraA->setObjectName("btRemoverArmaduraA");
-    btRemoverArmaduraA->setGeometry(124, 258, 106, 30);
+    btInserirArmaduraA = CriaBotao(cabos, "btInserirArmaduraA", "Inserir", 10, 258, 106, 30);
+    btRemoverArmaduraA = CriaBotao(cabos, "btRemoverArmaduraA", "Remover", 124, 258, 106, 30);
 
     auto* aco = new QGroupBox(" Aço de Protensão ", this);
     aco->setObjectName("GroupBox2");
@@ -88,15 +72,9 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     SimboloSobreBrancos(RotuloDe(txtGamapF), "lblGama2", "γ");
     txtGamapD = CriaEditRotulado(aco, "txtGamapD", "  p desfav.", "1.2", 180, 92, 82, 60);
     SimboloSobreBrancos(RotuloDe(txtGamapD), "lblGama3", "γ");
-    Panel4 = new QFrame(aco);
-    Panel4->setObjectName("Panel4");
-    Panel4->setGeometry(330, 18, 160, 36);
-    Panel4->setEnabled(false);
+    Panel4 = CriaPainelInativo(aco, "Panel4", 330, 18, 160, 36);
     txtFpyd = CriaEditRotulado(Panel4, "txtFpyd", "fpyd (MPa)", "1486.96", 2, 6, 82, 72);
-    Panel5 = new QFrame(aco);
-    Panel5->setObjectName("Panel5");
-    Panel5->setGeometry(330, 54, 160, 70);
-    Panel5->setEnabled(false);
+    Panel5 = CriaPainelInativo(aco, "Panel5", 330, 54, 160, 70);
     txtFptd = CriaEditRotulado(Panel5, "txtFptd", "fptd (MPa)", "1652.17", 2, 4, 82, 72);
     txtEpyd = CriaEditRotulado(Panel5, "txtEpyd", "  pyd (‰)", "7.43", 2, 38, 82, 72);
     SimboloSobreBrancos(RotuloDe(txtEpyd), "lblEpson2", "ε");
@@ -136,6 +114,7 @@ TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFpykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbAtiva->text();
+    grupo_ = {GridAp, txtNbAtiva, cmbDiametroAp, txtAp, txtSAp, txtPontoXAp, txtPontoYAp, txtPinf};
 }
 
 void TForm4::Inicio() { EscreveTitulos(GridAp, TITULOS); }
@@ -144,14 +123,7 @@ void TForm4::cmbDiametroApChange()
 {
     if (ajustandoLista_) return;
     Panel1->setEnabled(false);
-    // Typing into the list selects no item: the first one is taken again.
-    const int atual = cmbDiametroAp->currentIndex();
-    if (atual < 0 || cmbDiametroAp->currentText() != cmbDiametroAp->itemText(atual)) {
-        ajustandoLista_ = true;
-        cmbDiametroAp->setCurrentIndex(0);
-        cmbDiametroAp->setEditText(cmbDiametroAp->itemText(0));
-        ajustandoLista_ = false;
-    }
+    RetomaItemDaLista(cmbDiametroAp, ajustandoLista_);
     const int indice = cmbDiametroAp->currentIndex();
     if (indice < kodravin::NUMERO_CORDOALHAS) {
         // While the count is being retyped it is no number yet; the area waits.
@@ -181,36 +153,7 @@ void TForm4::EstimaPinfinitoClick()
 void TForm4::btInserirArmaduraAClick()
 {
     emit ArmadurasAlteradas();
-    if (Preenchido(txtPontoXAp) && Preenchido(txtPontoYAp) && Preenchido(txtSAp) && Preenchido(txtNbAtiva) &&
-        Preenchido(txtPinf)) {
-        int n = 0;
-        try {
-            n = InteiroDoCampo(txtNbAtiva);
-        } catch (...) {
-            // A count refused shows again the count its area belongs to.
-            txtNbAtiva->setText(contagemAceita_);
-            throw;
-        }
-        const double x0 = Numero(txtPontoXAp);
-        const double y = Numero(txtPontoYAp);
-        const double s = Numero(txtSAp);
-        const double area = Numero(txtAp);
-        const double pinf = Numero(txtPinf);
-        std::string erro = kodravin::VerificaGrupo(n, area);
-        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbAtiva->setText(contagemAceita_);
-        if (erro.empty()) erro = kodravin::VerificaPinf(pinf);
-        std::vector<std::vector<double>> itens;
-        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, &pinf, erro);
-        if (!erro.empty()) {
-            Atencao(QString::fromStdString(erro));
-        } else {
-            contagemAceita_ = txtNbAtiva->text();
-            const QString tamanho = cmbDiametroAp->currentText();
-            for (const auto& c : itens)
-                InsereItem(GridAp, {tamanho, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3]),
-                                    TextoGeral(c[4])});
-        }
-    }
+    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
     DesenhoAAtiva();
 }
 
@@ -265,13 +208,6 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
     return Derivacao::Feita;
 }
 
-void TForm4::Preparado(bool derivado)
-{
-    TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
-    emit MateriaisAlterados();
-}
-
 // The derived values shown, the signal sent, the texts taken.
 void TForm4::Derivado(TextosAceitos::Tentativa& tentativa)
 {
@@ -297,29 +233,10 @@ void TForm4::DesenhoAAtiva()
     grafico->DefineBolhas(grafico->AsAtiva(), BolhasGrade(GridAp));
 }
 
-void TForm4::AtualizaProfundidades(double ymax)
-{
-    for (int i = 1; i <= NumeroItens(GridAp); ++i)
-        DefineCelula(GridAp, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAp, i, 4).toStdString())));
-}
-
-void TForm4::Limpa() { EsvaziaGrade(GridAp); }
-
-std::vector<std::string> TForm4::ItensDiametro() const { return ItensLista(cmbDiametroAp); }
-
 void TForm4::MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    if (girado.GridAp.size() > 2) {
-        const auto& t = girado.GridAp[girado.GridAp.size() - 2];
-        txtNbAtiva->setText("1");
-        cmbDiametroAp->setCurrentIndex(kodravin::ItemDiametro(t[0], itens));
-        txtAp->setText(QString::fromStdString(t[1]));
-        txtPinf->setText(QString::fromStdString(t[5]));
-        txtSAp->setText("0");
-        txtPontoXAp->setText(QString::fromStdString(t[3]));
-        txtPontoYAp->setText(QString::fromStdString(t[4]));
-    }
+    MostraUltimoItem(grupo_, girado.GridAp, itens);
     DesenhoAAtiva();
 }
 

@@ -3,15 +3,10 @@
 // the two prestress factors.
 #pragma once
 
-#include "comum/GradeEntrada.h"
-#include "comum/Janela.h"
+#include "JanelaAco.h"
 #include "comum/MapaProjeto.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/PreparaProjeto.h"
-
-namespace kodravin {
-struct EstadoAnalise;
-}
 
 class GraficoSecao;
 
@@ -23,7 +18,7 @@ class QPushButton;
 class QTableWidget;
 class DesenhoLei;
 
-class TForm4 : public Janela {
+class TForm4 : public JanelaAco {
     Q_OBJECT
 public:
     // The tendons are drawn in the main chart.
@@ -66,10 +61,6 @@ public:
     // The same with the pairs checked too, as saving needs them; a refusal's
     // message ends with the consequence given. False only when refused.
     bool ConfereComPares(const std::string& consequencia);
-    // The preparation of an analysis button reached this window's derivation:
-    // the values it derived shown and the texts taken, or, refused, the texts
-    // as they were; the signals as the edits' own handler sends them.
-    void Preparado(bool derivado);
     // Every edit of this window, one row each; what follows is read off it.
     const TabelaCampos<kodravin::TextosAcoAtivo>& Campos() const { return campos_; }
     // The steel edits as typed, what the derivation reads.
@@ -83,37 +74,16 @@ public:
     // txtFpykEnter derives them.
     void MostraProjeto(const kodravin::DadosProjeto& dados);
     void DesenhoAAtiva();
-    // A new project: the grid emptied.
-    void Limpa();
-    // The texts of the diameter list's items, in its order.
-    std::vector<std::string> ItensDiametro() const;
     // The turned tendons of a project, the entry edits showing the last one as
     // a group of one; itens are the diameter list's items before the turn.
     void MostraGirados(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens);
-    // Brings the depth d of every tendon to the top fibre ymax of the polygon.
-    void AtualizaProfundidades(double ymax);
-
-signals:
-    // The steel or the tendons changed: the homogenized section on view is no longer this one.
-    void MateriaisAlterados();
-    // New design values of the steel: its modular ratio follows.
-    void AcoDerivado();
-    // A tendon was inserted or removed.
-    void ArmadurasAlteradas();
 
 protected:
     void Inicio() override;
 
 private:
-    void Derivado(TextosAceitos::Tentativa& tentativa);
+    void Derivado(TextosAceitos::Tentativa& tentativa) override;
     Derivacao Deriva(bool pares, const std::string& consequencia);
     void MostraDerivados(const kodravin::PropriedadesMateriais& m);
-    kodravin::EstadoAnalise& estado;
-    GraficoSecao& grafico_;
-    bool ajustandoLista_ = false;
-    bool derivando_ = false;
     TabelaCampos<kodravin::TextosAcoAtivo> campos_;
-    TextosAceitos aceitos_;
-    // The count the area and force on view were computed for.
-    QString contagemAceita_;
 };

@@ -6,11 +6,10 @@
 #include "comum/GraficoSecao.h"
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
+#include "GrupoArmaduras.h"
 #include "section/modelo/Biblioteca.h"
-#include "section/modelo/Consistencia.h"
 #include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
-#include "section/modelo/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,7 +28,7 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 } // namespace
 
 TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela("Form3", "Armaduras Passivas"), estado(e), grafico_(grafico)
+    : JanelaAco("Form3", "Armaduras Passivas", e, grafico)
 {
     DefineTamanho(690, 470);
 
@@ -41,29 +40,14 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     barras->setObjectName("GroupBox1");
     barras->setGeometry(436, 2, 246, 276);
     txtNbPassiva = CriaEditRotulado(barras, "txtNbPassiva", "Nº de barras", "1", 10, 22, 96, 120);
-    auto* rotuloDiametro = CriaRotulo(barras, "lblDiametroAs", "Ø (mm)", 10, 54, 96, 26);
-    cmbDiametroAs = new QComboBox(barras);
-    cmbDiametroAs->setObjectName("cmbDiametroAs");
-    cmbDiametroAs->setEditable(true);
-    cmbDiametroAs->setInsertPolicy(QComboBox::NoInsert);
-    cmbDiametroAs->addItems(DIAMETROS);
-    cmbDiametroAs->setCurrentIndex(0);
-    cmbDiametroAs->setGeometry(106, 54, 120, 26);
-    rotuloDiametro->setBuddy(cmbDiametroAs);
-    Panel2 = new QFrame(barras);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(4, 84, 236, 30);
-    Panel2->setEnabled(false);
+    cmbDiametroAs = CriaListaDiametros(barras, "cmbDiametroAs", "lblDiametroAs", DIAMETROS);
+    Panel2 = CriaPainelInativo(barras, "Panel2", 4, 84, 236, 30);
     txtAs = CriaEditRotulado(Panel2, "txtAs", "As (cm²)", "0.1385", 6, 2, 96, 120);
     txtSAs = CriaEditRotulado(barras, "txtSAs", "s (cm)", "", 10, 118, 96, 120);
     txtPontoXAs = CriaEditRotulado(barras, "txtPontoXAs", "X (cm)", "", 10, 150, 96, 120);
     txtPontoYAs = CriaEditRotulado(barras, "txtPontoYAs", "Y (cm)", "", 10, 182, 96, 120);
-    btInserirArmadura = new QPushButton("Inserir", barras);
-    btInserirArmadura->setObjectName("btInserirArmadura");
-    btInserirArmadura->setGeometry(10, 226, 106, 30);
-    btRemoverArmadura = new QPushButton("Remover", barras);
-    btRemoverArmadura->setObjectName("btRemoverArmadura");
-    btRemoverArmadura->setGeometry(124, 226, 106, 30);
+    btInserirArmadura = CriaBotao(barras, "btInserirArmadura", "Inserir", 10, 226, 106, 30);
+    btRemoverArmadura = CriaBotao(barras, "btRemoverArmadura", "Remover", 124, 226, 106, 30);
 
     auto* aco = new QGroupBox(" Aço ", this);
     aco->setObjectName("GroupBox2");
@@ -72,10 +56,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     txtEs = CriaEditRotulado(aco, "txtEs", "Es (MPa)", "210000", 12, 60, 86, 100);
     txtGamas = CriaEditRotulado(aco, "txtGamas", "   s", "1.15", 12, 94, 86, 100);
     SimboloSobreBrancos(RotuloDe(txtGamas), "lblGama", "γ");
-    Panel3 = new QFrame(aco);
-    Panel3->setObjectName("Panel3");
-    Panel3->setGeometry(212, 20, 200, 76);
-    Panel3->setEnabled(false);
+    Panel3 = CriaPainelInativo(aco, "Panel3", 212, 20, 200, 76);
     txtFyd = CriaEditRotulado(Panel3, "txtFyd", "fyd (MPa)", "434.78", 4, 6, 86, 100);
     txtEyd = CriaEditRotulado(Panel3, "txtEyd", "   yd (‰)", "2.07", 4, 40, 86, 100);
     SimboloSobreBrancos(RotuloDe(txtEyd), "lblEpson", "ε");
@@ -108,6 +89,7 @@ TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
         connect(e, &QLineEdit::editingFinished, this, Protegido([this] { txtFykEnter(); }));
     aceitos_.Define(EditsLidos(campos_));
     contagemAceita_ = txtNbPassiva->text();
+    grupo_ = {GridAs, txtNbPassiva, cmbDiametroAs, txtAs, txtSAs, txtPontoXAs, txtPontoYAs};
 }
 
 void TForm3::Inicio() { EscreveTitulos(GridAs, TITULOS); }
@@ -116,13 +98,7 @@ void TForm3::cmbDiametroAsChange()
 {
     if (ajustandoLista_) return;
     Panel2->setEnabled(false);
-    // Typing into the list selects no item: the first one is taken again.
-    if (cmbDiametroAs->currentIndex() < 0 || cmbDiametroAs->currentText() != cmbDiametroAs->itemText(cmbDiametroAs->currentIndex())) {
-        ajustandoLista_ = true;
-        cmbDiametroAs->setCurrentIndex(0);
-        cmbDiametroAs->setEditText(cmbDiametroAs->itemText(0));
-        ajustandoLista_ = false;
-    }
+    RetomaItemDaLista(cmbDiametroAs, ajustandoLista_);
     if (cmbDiametroAs->currentText() == AREA_INFORMADA) {
         Panel2->setEnabled(true);
         return;
@@ -140,37 +116,8 @@ void TForm3::cmbDiametroAsChange()
 void TForm3::btInserirArmaduraClick()
 {
     emit ArmadurasAlteradas();
-    if (Preenchido(txtPontoXAs) && Preenchido(txtPontoYAs) && Preenchido(txtSAs) && Preenchido(txtNbPassiva)) {
-        const int n = ContagemRecusavel();
-        const double x0 = Numero(txtPontoXAs);
-        const double y = Numero(txtPontoYAs);
-        const double s = Numero(txtSAs);
-        const double area = Numero(txtAs);
-        std::string erro = kodravin::VerificaGrupo(n, area);
-        // A count refused shows again the count its area belongs to.
-        if (!kodravin::VerificaGrupo(n, 1).empty()) txtNbPassiva->setText(contagemAceita_);
-        std::vector<std::vector<double>> itens;
-        if (erro.empty()) itens = kodravin::CelulasGrupo(n, x0, y, s, area, estado.brutas.YMAX, nullptr, erro);
-        if (!erro.empty()) {
-            Atencao(QString::fromStdString(erro));
-        } else {
-            contagemAceita_ = txtNbPassiva->text();
-            const QString diametro = cmbDiametroAs->currentText();
-            for (const auto& c : itens)
-                InsereItem(GridAs, {diametro, TextoGeral(c[0]), TextoGeral(c[1]), TextoGeral(c[2]), TextoGeral(c[3])});
-        }
-    }
+    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
     DesenhoAPassiva();
-}
-
-int TForm3::ContagemRecusavel()
-{
-    try {
-        return InteiroDoCampo(txtNbPassiva);
-    } catch (...) {
-        txtNbPassiva->setText(contagemAceita_);
-        throw;
-    }
 }
 
 void TForm3::btRemoverArmaduraClick()
@@ -210,13 +157,6 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
     return Derivacao::Feita;
 }
 
-void TForm3::Preparado(bool derivado)
-{
-    TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
-    emit MateriaisAlterados();
-}
-
 // The derived values shown, the signal sent, the texts taken.
 void TForm3::Derivado(TextosAceitos::Tentativa& tentativa)
 {
@@ -245,27 +185,9 @@ void TForm3::DesenhoAPassiva()
     grafico->DefineBolhas(grafico->AsPassiva(), BolhasGrade(GridAs));
 }
 
-void TForm3::AtualizaProfundidades(double ymax)
-{
-    for (int i = 1; i <= NumeroItens(GridAs); ++i)
-        DefineCelula(GridAs, i, 2, TextoGeral(ymax - kodravin::VERIFICAFORMATO(Celula(GridAs, i, 4).toStdString())));
-}
-
-void TForm3::Limpa() { EsvaziaGrade(GridAs); }
-
-std::vector<std::string> TForm3::ItensDiametro() const { return ItensLista(cmbDiametroAs); }
-
 void TForm3::MostraGiradas(const kodravin::DadosProjeto& girado, const std::vector<std::string>& itens)
 {
     PreencheGrade(Mapa(), girado);
-    if (girado.GridAs.size() > 2) {
-        const auto& b = girado.GridAs[girado.GridAs.size() - 2];
-        txtNbPassiva->setText("1");
-        cmbDiametroAs->setCurrentIndex(kodravin::ItemDiametro(b[0], itens));
-        txtAs->setText(QString::fromStdString(b[1]));
-        txtSAs->setText("0");
-        txtPontoXAs->setText(QString::fromStdString(b[3]));
-        txtPontoYAs->setText(QString::fromStdString(b[4]));
-    }
+    MostraUltimoItem(grupo_, girado.GridAs, itens);
     DesenhoAPassiva();
 }

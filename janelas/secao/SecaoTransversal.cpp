@@ -22,6 +22,25 @@ namespace {
 
 const QStringList TITULOS = {"  X (cm)", "  Y (cm)"};
 
+struct Faixa {
+    double min, max;
+};
+
+// The square extent: the wider axis a spans the polygon, the narrower b is
+// widened on both sides to the same width; bounds of zero width stay as they were.
+void Quadra(Faixa a, Faixa b, double& a0, double& a1, double& b0, double& b1)
+{
+    if (a.max != a.min) {
+        a0 = a.min;
+        a1 = a.max;
+    }
+    const double m = ((a.max - a.min) - (b.max - b.min)) / 2;
+    if (b.max + m != b.min - m) {
+        b0 = b.min - m;
+        b1 = b.max + m;
+    }
+}
+
 } // namespace
 
 TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
@@ -37,12 +56,8 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     GridSecao->horizontalHeader()->setDefaultSectionSize(110);
     txtPontoX = CriaEditRotulado(pontos, "txtPontoX", "X", "0", 14, 234, 16, 90);
     txtPontoY = CriaEditRotulado(pontos, "txtPontoY", "Y", "0", 14, 266, 16, 90);
-    btInserir = new QPushButton("Inserir", pontos);
-    btInserir->setObjectName("btInserir");
-    btInserir->setGeometry(140, 234, 110, 26);
-    btRemover = new QPushButton("Remover", pontos);
-    btRemover->setObjectName("btRemover");
-    btRemover->setGeometry(140, 266, 110, 26);
+    btInserir = CriaBotao(pontos, "btInserir", "Inserir", 140, 234, 110, 26);
+    btRemover = CriaBotao(pontos, "btRemover", "Remover", 140, 266, 110, 26);
     Memo1 = new QPlainTextEdit(pontos);
     Memo1->setObjectName("Memo1");
     Memo1->setPlainText("Obs.: Os pontos devem ser \ninseridos no sentido anti-horário!!!");
@@ -56,9 +71,7 @@ TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
     auto* bruta = new QGroupBox(" Seção Bruta ", this);
     bruta->setObjectName("GroupBox2");
     bruta->setGeometry(284, 8, 328, 384);
-    btCalcularSecao = new QPushButton("Calcular Seção", bruta);
-    btCalcularSecao->setObjectName("btCalcularSecao");
-    btCalcularSecao->setGeometry(12, 26, 304, 30);
+    btCalcularSecao = CriaBotao(bruta, "btCalcularSecao", "Calcular Seção", 12, 26, 304, 30);
     btCalcularSecao->setEnabled(false);
     const struct {
         QLineEdit** edit;
@@ -222,28 +235,10 @@ void TForm2::DesenhoSecao()
     // A square extent around the polygon, so the section is not distorted; a
     // pair of bounds of zero width is left as it was.
     double x0 = grafico->XMin(), x1 = grafico->XMax(), y0 = grafico->YMin(), y1 = grafico->YMax();
-    const double dx = xmax - xmin, dy = ymax - ymin;
-    if (dx >= dy) {
-        if (xmax != xmin) {
-            x0 = xmin;
-            x1 = xmax;
-        }
-        const double m = (dx - dy) / 2;
-        if (ymax + m != ymin - m) {
-            y0 = ymin - m;
-            y1 = ymax + m;
-        }
-    } else {
-        if (ymax != ymin) {
-            y0 = ymin;
-            y1 = ymax;
-        }
-        const double m = (dy - dx) / 2;
-        if (xmax + m != xmin - m) {
-            x0 = xmin - m;
-            x1 = xmax + m;
-        }
-    }
+    if (xmax - xmin >= ymax - ymin)
+        Quadra({xmin, xmax}, {ymin, ymax}, x0, x1, y0, y1);
+    else
+        Quadra({ymin, ymax}, {xmin, xmax}, y0, y1, x0, x1);
     grafico->DefineExtensao(x0, x1, y0, y1);
 }
 

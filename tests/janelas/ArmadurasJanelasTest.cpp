@@ -134,6 +134,54 @@ TEST_F(Armaduras, BadBarEntriesChangeNothing)
     EXPECT_EQ(Linhas(p->GridAs), grade);
 }
 
+// A count the insertion refuses goes back to the count the area (and force)
+// on view belong to, in either window, and the grid stays as it was.
+TEST_F(Armaduras, ARefusedCountGoesBackToTheCountOfItsArea)
+{
+    struct Janela {
+        const char* nome;
+        QLineEdit *n, *area, *x, *s, *y, *forca;
+        QAbstractButton* inserir;
+        QTableWidget* grade;
+    };
+    const Janela janelas[] = {
+        {"bars", p->txtNbPassiva, p->txtAs, p->txtPontoXAs, p->txtSAs, p->txtPontoYAs, nullptr,
+         p->btInserirArmadura, p->GridAs},
+        {"tendons", a->txtNbAtiva, a->txtAp, a->txtPontoXAp, a->txtSAp, a->txtPontoYAp, a->txtPinf,
+         a->btInserirArmaduraA, a->GridAp},
+    };
+    struct Caso {
+        const char* n;
+        bool conversao;
+    };
+    // Each typed key by key: no prefix of these is a count in range.
+    const Caso ruins[] = {{"0", false}, {"-2", false}, {"2.5", true}, {"abc", true}};
+    for (const Janela& j : janelas) {
+        Digita(j.n, "2");
+        Digita(j.x, "5");
+        Digita(j.s, "5");
+        Digita(j.y, "5");
+        const QString area = j.area->text();
+        const QString forca = j.forca ? j.forca->text() : QString();
+        const auto grade = Linhas(j.grade);
+        for (const Caso& c : ruins) {
+            SCOPED_TRACE(testing::Message() << j.nome << " " << c.n);
+            erros.clear();
+            avisos.clear();
+            Digita(j.n, c.n);
+            Clica(j.inserir);
+            EXPECT_EQ(erros.size(), c.conversao ? 1 : 0);
+            EXPECT_EQ(avisos.size(), c.conversao ? 0 : 1);
+            EXPECT_EQ(j.n->text(), "2");
+            EXPECT_EQ(j.area->text(), area);
+            if (j.forca) {
+                EXPECT_EQ(j.forca->text(), forca);
+            }
+            EXPECT_EQ(Linhas(j.grade), grade);
+        }
+    }
+}
+
 TEST_F(Armaduras, DepthsFollowTheTopFibreOfTheComputedSection)
 {
     InsereBarras("1", "5", "0", "5");

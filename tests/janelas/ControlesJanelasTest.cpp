@@ -326,30 +326,41 @@ TEST_F(ControlesJanelas, ReportAndAboutWindows)
             {"Sobre", {{"Panel1", nullptr}, {"ProductName", "KODRAVIN"}, {"Label4", "Versão 16"}, {"Image1", nullptr}}});
 }
 
+// The result panel that the three diagram windows share, with the angle label
+// each names and captions its own way, and the text of the ε label (null: it
+// need only exist).
+std::vector<Controle> Painel(const char* nomeAngulo, const char* rotuloAngulo = "Ângulo (º):",
+                             const char* epsilon = "ε")
+{
+    return {{"txtM", "M (kNm):"},       {"txtMx", "Mx (kNm):"},     {"txtMy", "My (kNm):"},
+            {"txtkx", "kx (1/km):"},    {"txtky", "ky (1/km):"},    {"txtXgcc", "Xgcc (cm):"},
+            {"txtXgct", "Xgct (cm):"},  {"txtYgcc", "Ygcc (cm):"},  {"txtYgct", "Ygct (cm):"},
+            {"txtRcc", "Rcc (kN):"},    {"txtRct", "Rct (kN):"},    {"txtHLN", "HLN (cm):"},
+            {"txtDefc", "  cc (‰):"},   {nomeAngulo, rotuloAngulo}, {"Label9", epsilon}};
+}
+
 TEST_F(ControlesJanelas, MomentNormalWindow)
 {
-    Confere(programa.Form8,
-            {"Diagrama Momento x Normal",
-             {{"GroupBox7", nullptr},     {"ChartMN", nullptr},
-              {"Chart1", nullptr},        {"btMomentoNormal", ">>"},
-              {"txtAngulo1", "Variável:"}, {"rbtPlanoFlexao", "Plano de flexão fixo no eixo x"},
+    Tabela t{"Diagrama Momento x Normal",
+             {{"GroupBox7", nullptr},
+              {"ChartMN", nullptr},
+              {"Chart1", nullptr},
+              {"btMomentoNormal", ">>"},
+              {"txtAngulo1", "Variável:"},
+              {"rbtPlanoFlexao", "Plano de flexão fixo no eixo x"},
               {"rbtLinhaNeutra", "Linha neutra fixa no eixo x"},
-              {"PageControl1", nullptr},  {"TabSheet1", nullptr},
-              {"TabSheet2", nullptr},     {"Panel1", nullptr},
-              {"Panel2", nullptr},        {"GridDefAcoP", nullptr},
-              {"GridDefAcoA", nullptr},   {"txtM", "M (kNm):"},
-              {"txtMx", "Mx (kNm):"},     {"txtMy", "My (kNm):"},
-              {"txtkx", "kx (1/km):"},    {"txtky", "ky (1/km):"},
-              {"txtXgcc", "Xgcc (cm):"},  {"txtXgct", "Xgct (cm):"},
-              {"txtYgcc", "Ygcc (cm):"},  {"txtYgct", "Ygct (cm):"},
-              {"txtRcc", "Rcc (kN):"},    {"txtRct", "Rct (kN):"},
-              {"txtHLN", "HLN (cm):"},    {"txtDefc", "  cc (‰):"},
-              {"txtAngulo", "Ângulo LN (º):"},
-              {"Label9", nullptr},        {"btExportar", "Exportar"}},
+              {"PageControl1", nullptr},
+              {"TabSheet1", nullptr},
+              {"TabSheet2", nullptr},
+              {"Panel1", nullptr},
+              {"Panel2", nullptr},
+              {"GridDefAcoP", nullptr},
+              {"GridDefAcoA", nullptr},
+              {"btExportar", "Exportar"}},
              {{"txtNormal", "0", "Força Normal"}},
-             {{"cmbVariavel",
-               {"Mx", "My", "kx", "ky", "Ângulo", "HLN", "Rcc", "Rct", "Def. no concreto"},
-               0}}});
+             {{"cmbVariavel", {"Mx", "My", "kx", "ky", "Ângulo", "HLN", "Rcc", "Rct", "Def. no concreto"}, 0}}};
+    for (const Controle& c : Painel("txtAngulo", "Ângulo LN (º):", nullptr)) t.controles.push_back(c);
+    Confere(programa.Form8, t);
     EXPECT_TRUE(programa.Form8->rbtPlanoFlexao->isChecked());
     EXPECT_EQ(programa.Form8->PageControl1->tabText(0), "Passiva");
     EXPECT_EQ(programa.Form8->PageControl1->tabText(1), "Ativa");
@@ -424,17 +435,6 @@ TEST_F(ControlesJanelas, LocalStabilityWindow)
                                                        f.chkEnvoltoriaRes, f.chkSolicitacoes, f.rbtRigidez, f.rbtX1,
                                                        f.rbtX2, f.rbtX3})
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
-}
-
-// The result panel that the Mx-My and moment-curvature windows share, with
-// the angle label each names its own way.
-std::vector<Controle> Painel(const char* nomeAngulo)
-{
-    return {{"txtM", "M (kNm):"},       {"txtMx", "Mx (kNm):"},     {"txtMy", "My (kNm):"},
-            {"txtkx", "kx (1/km):"},    {"txtky", "ky (1/km):"},    {"txtXgcc", "Xgcc (cm):"},
-            {"txtXgct", "Xgct (cm):"},  {"txtYgcc", "Ygcc (cm):"},  {"txtYgct", "Ygct (cm):"},
-            {"txtRcc", "Rcc (kN):"},    {"txtRct", "Rct (kN):"},    {"txtHLN", "HLN (cm):"},
-            {"txtDefc", "  cc (‰):"},   {nomeAngulo, "Ângulo (º):"}, {"Label9", "ε"}};
 }
 
 // What the two windows' charts, series and grids are set to before any run.
