@@ -68,9 +68,7 @@ void Recusada(Programa& programa, const std::string& motivo)
 // stops before the analysis stages.
 bool PreparaComum(Programa& programa, bool homogeneizada)
 {
-    const TForm7& c = *programa.Form7;
-    const kodravin::TextosParametros textos{c.txtTolerancia->text().toStdString(), c.txtNPontos->text().toStdString(),
-                                            c.txtNPontosAux->text().toStdString(), c.txtNITMax->text().toStdString()};
+    const kodravin::TextosParametros textos = TextosConfiguracoes(programa);
     kodravin::Preparo preparo;
     preparo.soTolerancia = homogeneizada;
     preparo.etapasFinais = !homogeneizada;
@@ -87,11 +85,23 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
     MostraPreparo(programa, preparo, true);
     programa.Form6->ConfereDados();
     if (!aviso.empty()) Recusada(programa, aviso);
+    else if (!homogeneizada) {
+        programa.DefineEstadoPreparado(true);
+        programa.estadoAlterado = false;
+    }
     // The homogenized section's preparation stops before the domain limits:
-    // the analysis windows still wait for a full one.
-    else if (!homogeneizada) programa.DefineEstadoPreparado(true);
+    // the analysis windows still wait for a full one, and the state it
+    // rebuilt from the data on screen no longer has the limits of its own.
+    else
+        programa.estadoAlterado = true;
     return Avisa(aviso);
 }
+
+} // namespace
+
+bool Programa::PreparaDeNovo() { return PreparaComum(*this, false); }
+
+namespace {
 
 void PreparaAnalise(Programa& programa, Janela* janela)
 {

@@ -70,6 +70,15 @@ void Programa::Liga()
         Form6->EscreveRelacaoPassiva();
         Form6->EscreveRelacaoAtiva();
     });
+    // An entry window that writes the state (the polygon and its gross
+    // properties, the bars, a material's design values) leaves it mixing the
+    // new data with the domain limits and prestrains of the last preparation.
+    const auto alterado = [this] { estadoAlterado = true; };
+    QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, alterado);
+    QObject::connect(Form2, &TForm2::SecaoAlterada, Form1, alterado);
+    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form1, alterado);
+    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form1, alterado);
+    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form1, alterado);
 }
 
 kodravin::RelatorioProcessamento& Programa::Relatorio()
@@ -84,4 +93,6 @@ bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
 // What the last preparation read, not the grids as they stand: an edit made
 // after a run does not mix into its tables.
 kodravin::GradeTextos Programa::TextosBarras() const { return preparado.barras; }
+bool Programa::EstadoComoPreparado() const { return !estadoAlterado; }
+
 kodravin::GradeTextos Programa::TextosCabos() const { return preparado.cabos; }

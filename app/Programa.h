@@ -55,6 +55,8 @@ public:
     // them: the bar and tendon texts the analysis windows tabulate, whatever
     // is edited after.
     kodravin::GradesPreparadas preparado;
+    // An entry window wrote the state since the last preparation.
+    bool estadoAlterado = false;
 
     kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.
@@ -63,6 +65,8 @@ public:
     bool Refinamento() const override;
     kodravin::GradeTextos TextosBarras() const override;
     kodravin::GradeTextos TextosCabos() const override;
+    bool EstadoComoPreparado() const override;
+    bool PreparaDeNovo() override;
 
 private:
     // What one window tells, the others do.

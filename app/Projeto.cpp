@@ -78,6 +78,12 @@ kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
     return e;
 }
 
+kodravin::TextosParametros TextosConfiguracoes(const Programa& p)
+{
+    const TForm7& c = *p.Form7;
+    return {Texto(c.txtTolerancia), Texto(c.txtNPontos), Texto(c.txtNPontosAux), Texto(c.txtNITMax)};
+}
+
 std::function<QString(QWidget*, const QString&)> DialogosProjeto::Abre = AbreDialogoPadrao;
 std::function<QString(QWidget*, const QString&, const QString&)> DialogosProjeto::Salva = SalvaDialogoPadrao;
 

@@ -15,6 +15,8 @@ class Programa;
 // what saving writes and what the analysis buttons prepare from.
 kodravin::DadosProjeto DadosDasJanelas(const Programa& p);
 kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p);
+// The settings' texts a preparation takes: tolerance and the three counts.
+kodravin::TextosParametros TextosConfiguracoes(const Programa& p);
 
 // The filters in the program's own form: description|pattern pairs.
 inline const QString FILTRO_ABRIR = "(*.KODR) Programa KODRAVIN|*.KODR|(*.txt) Arquivo de texto|*.txt";

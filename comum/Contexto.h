@@ -38,14 +38,26 @@ public:
     // analysis window evaluates anything on it.
     bool EstadoPreparado() const { return preparado_; }
     void DefineEstadoPreparado(bool preparado) { preparado_ = preparado; }
+    // False once an entry window has written the state since the last
+    // preparation ("Calcular Seção", a material's derivation): it then mixes
+    // the new polygon or design values with the domain limits, prestrains and
+    // stage I worked out for the old ones.
+    virtual bool EstadoComoPreparado() const { return true; }
+    // The preparation of an analysis button made again from the data on
+    // screen, its messages shown; false when it is refused.
+    virtual bool PreparaDeNovo() { return true; }
     // What an evaluation asks first: false, after one warning, while the state
-    // is not prepared.
-    bool ConfereEstadoPreparado() const
+    // is not prepared. A state written since the last preparation is prepared
+    // again first, as the analysis button does, so that nothing is evaluated
+    // on limits of other data. Edits that wrote nothing wait for the button.
+    bool ConfereEstadoPreparado()
     {
-        if (!preparado_)
+        if (!preparado_) {
             Atencao("   Os dados foram alterados e a última preparação da análise foi recusada: corrija os dados "
                     "e pressione de novo o botão da análise.   ");
-        return preparado_;
+            return false;
+        }
+        return EstadoComoPreparado() || PreparaDeNovo();
     }
 
 private:

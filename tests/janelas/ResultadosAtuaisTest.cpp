@@ -2,6 +2,7 @@
 // open window, the analyses use the polygon in the grid, the windows draw what
 // was prepared, a failed run leaves nothing of an earlier one, and a refused
 // entry leaves the edits agreeing with the design values beside them.
+#include "CalculoManual.h"
 #include "CurvasJanela.h"
 
 #include "comum/Contexto.h"
@@ -131,6 +132,55 @@ TEST_F(ResultadosAtuais, EditsAfterTheRunDoNotMixIntoItsPicture)
     EXPECT_EQ(f.Chart1->Bolhas(f.Chart1->AsPassiva()).size(), static_cast<std::size_t>(barras));
     EXPECT_EQ(f.Chart1->Secao()->points(), vertices);
     EXPECT_TRUE(VistaDe(&f, f.Serie1) == antes);
+}
+
+// "Calcular Seção" and a derivation write the state behind an open window:
+// its next single evaluation prepares again from the data on screen, and
+// does not take the new polygon or design values with the domain limits of
+// the old ones (the 20 × 80 at 500 kN read 249.62 kNm that way, against
+// 211.9 kNm for the section prepared anew).
+TEST_F(ResultadosAtuais, AStateWrittenAfterTheRunIsPreparedAgainFirst)
+{
+    Pressiona(programa.Form1->btMomentoNormal);
+    TForm8& f = *programa.Form8;
+    std::vector<manual::Aco> aco;
+    for (double y : {46.0, 4.0})
+        for (double x : {4.0, 8.0, 12.0, 16.0}) aco.push_back({x, y, 1.25});
+    const auto avalia = [&](double h, const manual::Materiais& m) {
+        Digita(f.txtNormal, "500");
+        QTest::mouseClick(f.btMomentoNormal, Qt::LeftButton);
+        EXPECT_TRUE(erros.isEmpty() && avisos.isEmpty()) << (erros + avisos).join('|').toStdString();
+        // The hand value: the top at εcu under 500 kN, moment about mid-depth.
+        const manual::Ultimo u = manual::Flexao(20, h, h, h / 2, aco, 500, m);
+        EXPECT_NEAR(ValorRotulo(&f, "txtMx", "Mx (kNm): "), u.momento, 0.002 * u.momento) << h;
+        EXPECT_NEAR(ValorRotulo(&f, "txtHLN", "HLN (cm): "), u.x, 0.002 * u.x) << h;
+    };
+    avalia(50, {});
+
+    // The top face raised from y = 50 to y = 80, the bars where they were.
+    TForm2* s = programa.Form2;
+    s->Mostra();
+    ClicaLinha(s->GridSecao, 3);
+    Clica(s->btRemover);
+    ClicaLinha(s->GridSecao, 3);
+    Clica(s->btRemover);
+    ClicaLinha(s->GridSecao, 3);
+    Digita(s->txtPontoX, "20");
+    Digita(s->txtPontoY, "80");
+    Clica(s->btInserir);
+    ClicaLinha(s->GridSecao, 4);
+    Digita(s->txtPontoX, "0");
+    Digita(s->txtPontoY, "80");
+    Clica(s->btInserir);
+    Clica(s->btCalcularSecao);
+    avalia(80, {});
+    EXPECT_DOUBLE_EQ(programa.estado.brutas.YMAX, 80);
+
+    // fck 30 → 40 derived in its window: σcd = 0.85·40/1.4.
+    DigitaESai(programa.Form5->txtFck, "40");
+    manual::Materiais c40;
+    c40.sigmacd = 0.85 * 40 / 1.4 / 10;
+    avalia(80, c40);
 }
 
 // After each analysis button, on the open column raised to y = 60 without
