@@ -179,9 +179,9 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
             r.MXX = MXX;
             r.MYY = MYY;
             r.raio = MomentoSecao(MXX, MYY, r.ANGULO);
-            r.painel = Painel(e, r.raio.x, r.raio.y, std::hypot(MXX, MYY), r.ANGATUAL);
+            r.painel = Painel(e.deformacao, r.raio.x, r.raio.y, std::hypot(MXX, MYY), r.ANGATUAL);
             r.estado = e.deformacao;
-            r.armaduras = AvaliaArmaduras(e);
+            r.armaduras = AvaliaArmaduras(e, e.deformacao);
         }
     }
     if (r.sucesso) r.secao = SecaoDoModelo(e.modelo);

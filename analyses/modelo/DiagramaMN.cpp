@@ -21,7 +21,7 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
 }
 
 // The ultimate state at N, its neutral-axis angle also left in the state for
-// what reads the plane from there (ValorVariavel, the ultimate state kept).
+// the ultimate state kept.
 ResultadoAngulo AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesDiagrama& opcoes)
 {
@@ -72,17 +72,17 @@ std::string TituloVariavel(int indice)
     }
 }
 
-double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
+double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY, double ANGATUAL)
 {
     const auto& d = e.deformacao;
-    const double theta = e.ANGATUAL * GRAU;
+    const double theta = ANGATUAL * GRAU;
     const double kappa = -d.DEFC / d.XH;
     switch (indice) {
     case VAR_MX: return MXX;
     case VAR_MY: return MYY;
     case VAR_KX: return -std::sin(theta) * kappa * POR_KM;
     case VAR_KY: return std::cos(theta) * kappa * POR_KM;
-    case VAR_ANGULO: return e.ANGATUAL;
+    case VAR_ANGULO: return ANGATUAL;
     case VAR_HLN: return d.XH;
     case VAR_RCC: return d.RCC;
     case VAR_RCT: return d.RCT;
@@ -122,7 +122,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         const ResultadoAngulo u = AvaliaUltimo(e, relatorio, N, opcoes);
         const double MXX = u.MXX, MYY = u.MYY;
         const bool TESTE = u.TESTE;
-        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
+        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY, u.ANGATUAL);
         GuardaUltimo(e);
         // The limits were found above, so putting them back cannot fail.
         (void)limites.Restaura();
@@ -130,7 +130,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
             // The plotted value is read from the chosen candidate's own state.
             double candidato = VARIAVEL;
             const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
-                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY);
+                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY, k.ANGATUAL);
             };
             if (BuscaPMaxMC(e, relatorio, N, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
         }
@@ -208,9 +208,9 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.sucesso = !a.TESTE && r.MXX >= 0;
     if (r.sucesso) {
         r.ANGATUAL = a.ANGATUAL;
-        r.painel = Painel(e, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
+        r.painel = Painel(e.deformacao, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
         r.estado = e.deformacao;
-        r.armaduras = AvaliaArmaduras(e);
+        r.armaduras = AvaliaArmaduras(e, e.deformacao);
         r.secao = SecaoDoModelo(e.modelo);
     }
     if (r.sucesso && aoObter) aoObter(r);

@@ -304,19 +304,19 @@ TEST(DiagramaMN, VariableListTitlesAndValues)
                    {40, "Deformação na armadura (‰)"}};
     for (const auto& t : titulos) EXPECT_EQ(TituloVariavel(t.indice), t.titulo) << t.indice;
 
-    e.ANGATUAL = 30;
+    const double ANGATUAL = 30;
     e.deformacao.DEFC = -0.0035;
     e.deformacao.XH = 17.5; // κ = 2e-4 1/cm = 20 1/km
     e.deformacao.DEFS = {0.001, 0.002, 0.003};
     e.deformacao.DEFP = {-0.0005, 0.0004};
-    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0), -0.5 * 20, 1e-12);
-    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0), std::sqrt(3.0) / 2 * 20, 1e-12);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_DEFC, 0, 0), -3.5);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 2, 0, 0), 3);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 4, 0, 0), 0.4);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0, ANGATUAL), -0.5 * 20, 1e-12);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0, ANGATUAL), std::sqrt(3.0) / 2 * 20, 1e-12);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_DEFC, 0, 0, ANGATUAL), -3.5);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 2, 0, 0, ANGATUAL), 3);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 4, 0, 0, ANGATUAL), 0.4);
     // No strain is read beyond the bars and tendons of the state.
-    EXPECT_TRUE(std::isnan(ValorVariavel(e, VAR_BARRAS + 5, 0, 0)));
-    EXPECT_TRUE(std::isnan(ValorVariavel(e, -1, 0, 0)));
+    EXPECT_TRUE(std::isnan(ValorVariavel(e, VAR_BARRAS + 5, 0, 0, ANGATUAL)));
+    EXPECT_TRUE(std::isnan(ValorVariavel(e, -1, 0, 0, ANGATUAL)));
 }
 
 // The neutral-axis mode is an argument of each evaluation, not a property
