@@ -20,22 +20,11 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
     return opcoes.linhaNeutra ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
 }
 
-// The ultimate state at N, its neutral-axis angle also left in the state for
-// the ultimate state kept.
+// The ultimate state at N; its plane is the state's, its angle the answer's.
 ResultadoAngulo AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesDiagrama& opcoes)
 {
-    const ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
-    e.ANGATUAL = a.ANGATUAL;
-    return a;
-}
-
-// The curvature search of the refinement starts from the last ultimate state.
-void GuardaUltimo(EstadoAnalise& e)
-{
-    e.ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
-    e.ultimo.ANGMAX = e.ANGATUAL;
-    e.ultimo.DEFCMAX = e.deformacao.DEFC;
+    return AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
 }
 
 void Escreve(RelatorioProcessamento& relatorio, const std::string& linha)
@@ -123,7 +112,8 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         const double MXX = u.MXX, MYY = u.MYY;
         const bool TESTE = u.TESTE;
         double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY, u.ANGATUAL);
-        GuardaUltimo(e);
+        // The refinement's curvature search starts from this ultimate state.
+        const EstadoUltimo ultimo = UltimoDoPlano(e.deformacao, u.ANGATUAL);
         // The limits were found above, so putting them back cannot fail.
         (void)limites.Restaura();
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
@@ -132,7 +122,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
             const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
                 candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY, k.ANGATUAL);
             };
-            if (BuscaPMaxMC(e, relatorio, N, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
+            if (BuscaPMaxMC(e, relatorio, N, ultimo, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
         }
         if (!TESTE) {
             if (!std::isfinite(VARIAVEL)) {
@@ -190,17 +180,16 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.N = N;
     Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
     ResultadoAngulo a = AvaliaUltimo(e, relatorio, N, opcoes);
-    GuardaUltimo(e);
+    r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
     if (opcoes.Refina() && a.MXX >= 0 && !a.TESTE) {
-        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, Modo(opcoes));
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, r.ultimo, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, e.ultimo, Modo(opcoes));
-            e.ANGATUAL = a.ANGATUAL;
+            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, r.ultimo, Modo(opcoes));
         } else {
             // No curvature beat the ultimate state: it is the one shown.
             a = AvaliaUltimo(e, relatorio, N, opcoes);
-            GuardaUltimo(e);
+            r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
         }
     }
     r.MXX = a.MXX;

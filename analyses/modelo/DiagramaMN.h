@@ -76,6 +76,7 @@ struct ResultadoPontoMN {
     double MXX = 0, MYY = 0;
     double KC = 0;       // the refinement's curvature, 0 without one
     double ANGATUAL = 0; // neutral-axis angle, degrees
+    EstadoUltimo ultimo; // the ultimate state at N, which the refinement starts from
     ValoresPainel painel;
     EstadoDeformacao estado;  // the plane found
     ArmadurasAvaliadas armaduras;

@@ -239,7 +239,7 @@ TEST(DiagramaMN, RefinementNeverLowersTheMomentAndStaysWithinTheUltimateCurvatur
     OpcoesDiagrama o;
     const ResultadoPontoMN ultimo = PontoMomentoNormal(e, relatorio, 600, o);
     ASSERT_TRUE(ultimo.sucesso);
-    const double KMAX = e.ultimo.KMAX;
+    const double KMAX = ultimo.ultimo.KMAX;
     o.refinamento = [] { return true; };
     const ResultadoPontoMN refinado = PontoMomentoNormal(e, relatorio, 600, o);
     ASSERT_TRUE(refinado.sucesso);
@@ -336,14 +336,14 @@ TEST(DiagramaMN, NeutralAxisModeDoesNotStickToTheSection)
     fixa.linhaNeutra = true;
 
     const ResultadoPontoMN a = PontoMomentoNormal(e, relatorio, 300, livre);
-    const double angA = e.ANGATUAL;
+    const double angA = a.ANGATUAL;
     ASSERT_TRUE(a.sucesso);
     EXPECT_GT(std::fabs(angA), 1);
     EXPECT_LE(std::fabs(a.MYY), e.parametros.TOLERANCIA);
 
     const ResultadoPontoMN b = PontoMomentoNormal(e, relatorio, 300, fixa);
     ASSERT_TRUE(b.sucesso);
-    EXPECT_EQ(e.ANGATUAL, 0);
+    EXPECT_EQ(b.ANGATUAL, 0);
     EstadoAnalise plano = teste::SecaoL();
     const ResultadoPlano f = Flexao(plano, relatorio, 300);
     ASSERT_FALSE(f.TESTE);
@@ -353,7 +353,7 @@ TEST(DiagramaMN, NeutralAxisModeDoesNotStickToTheSection)
 
     const ResultadoPontoMN c = PontoMomentoNormal(e, relatorio, 300, livre);
     ASSERT_TRUE(c.sucesso);
-    EXPECT_NEAR(e.ANGATUAL, angA, 1e-9);
+    EXPECT_NEAR(c.ANGATUAL, angA, 1e-9);
     EXPECT_NEAR(c.MXX, a.MXX, 1e-9 * a.MXX);
     EXPECT_NEAR(c.MYY, a.MYY, 1e-6);
 
