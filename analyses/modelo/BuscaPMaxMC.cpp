@@ -5,12 +5,13 @@
 
 namespace kodravin {
 
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                            const EstadoUltimo& ultimo, ModoLinhaNeutra modo,
                             const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher)
 {
     CandidatoPMaxMC escolhido;
     const int n = e.parametros.NPONTOSAUX;
-    const double KMAX = e.ultimo.KMAX;
+    const double KMAX = ultimo.KMAX;
     double MMAXC = 0;
     // Each curvature's search may turn the model and comes back to this
     // orientation; the limits' own flags are not read, each curvature's
@@ -19,8 +20,7 @@ CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     for (int j = 1; j <= n; ++j) {
         // The angle search starts from ANGMAX only for K equal to KMAX exactly.
         const double K = j == n ? KMAX : j * KMAX / n;
-        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, e.ultimo, modo);
-        e.ANGATUAL = a.ANGATUAL;
+        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, ultimo, modo);
         if (!a.TESTE && a.MXX > MMAXC) {
             MMAXC = a.MXX;
             escolhido = {true, K, a.MXX, a.MYY, a.ANGATUAL};

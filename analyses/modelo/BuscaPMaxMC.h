@@ -19,12 +19,14 @@ struct CandidatoPMaxMC {
 
 // Candidates K = j·KMAX/NPONTOSAUX, j = 1 … NPONTOSAUX (the last exactly KMAX),
 // each evaluated by AvaliaAnguloEquilibrio at N (kN) in the mode from the
-// EstadoUltimo in the state. Only a candidate whose evaluation succeeded
-// counts; the chosen one is the first with the largest Mx, strictly above 0.
-// aoEscolher, when given, sees the state and the moments of each
-// candidate that becomes the chosen one, before Limites overwrites it. On
-// return K holds the last candidate and the strain state that of Limites.
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
+// ultimate state given. Only a candidate whose evaluation succeeded counts;
+// the chosen one is the first with the largest Mx, strictly above 0.
+// aoEscolher, when given, sees the state (its plane) and the moments and
+// angle of each candidate that becomes the chosen one, before Limites
+// overwrites it. On return K holds the last candidate and the strain state
+// that of Limites.
+CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+                            const EstadoUltimo& ultimo, ModoLinhaNeutra modo,
                             const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher = {});
 
 } // namespace kodravin

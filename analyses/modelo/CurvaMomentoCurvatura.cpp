@@ -31,13 +31,14 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e)
     return 7 + std::max(e.modelo.NPASSIVA, 0) + std::max(e.modelo.NATIVA, 0);
 }
 
-std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY)
+std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY,
+                                                    double ANGATUAL)
 {
     const auto& d = e.deformacao;
     switch (indice) {
     case 0: return MXX;
     case 1: return MYY;
-    case 2: return e.ANGATUAL;
+    case 2: return ANGATUAL;
     case 3: return d.XH;
     case 4: return d.RCC;
     case 5: return d.RCT;
@@ -86,9 +87,9 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
 
     const ModoLinhaNeutra modo = Modo(opcoes);
     ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
-    double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
+    double ang = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     bool TESTE = a.TESTE;
-    r.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
+    r.ultimo = UltimoDoPlano(d, ang);
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     // Each curvature's search may turn the model and comes back to this
@@ -120,11 +121,11 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         if (!a.TESTE) angAnterior = a.ANGATUAL;
         DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
-        ang = e.ANGATUAL = a.ANGATUAL;
+        ang = a.ANGATUAL;
         MXX = a.MXX;
         MYY = a.MYY;
         TESTE = a.TESTE;
-        const std::optional<double> lido = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY);
+        const std::optional<double> lido = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, ang);
         (void)limitesSecao.Restaura();
         d.K = K;
         if (!TESTE && lido) {
@@ -199,21 +200,21 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
 
     auto& d = e.deformacao;
     const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, ultimo, Modo(opcoes));
-    const double ang = e.ANGATUAL = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
+    const double ang = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     const bool TESTE = a.TESTE;
     if (!TESTE) {
         r.sucesso = true;
         r.MXX = MXX;
         r.MYY = MYY;
         r.ANGATUAL = ang;
-        r.painel = Painel(e, MXX, MYY, std::hypot(MXX, MYY), ang);
+        r.painel = Painel(d, MXX, MYY, std::hypot(MXX, MYY), ang);
         r.estado = d;
-        r.armaduras = AvaliaArmaduras(e);
+        r.armaduras = AvaliaArmaduras(e, d);
         r.secao = SecaoDoModelo(e.modelo);
         const double teta = ang * GRAU;
         r.marcadorKx = -std::sin(teta) * K * POR_KM;
         r.marcadorKy = std::cos(teta) * K * POR_KM;
-        r.perfis = TensaoDeformacao(e);
+        r.perfis = TensaoDeformacao(e, ang);
     }
     relatorio.Escreve("     Fim do Processamento da Curvatura: " + TextoCurvatura(K) + "(" +
                       std::to_string(cronometro.Milissegundos()) + " ms)");

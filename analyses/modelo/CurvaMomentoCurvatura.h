@@ -18,10 +18,11 @@ namespace kodravin {
 // strain ‰, then one strain ‰ per bar, then one per tendon (concrete strain at
 // the tendon, without its prestrain).
 int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
-// The value of variable indice in the state; none for an index outside the
-// list or a strain the state does not hold.
+// The value of variable indice in the plane of the state, with its moments
+// (kNm) and neutral-axis angle (degrees); none for an index outside the list
+// or a strain the state does not hold.
 [[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX,
-                                                                  double MYY);
+                                                                  double MYY, double ANGATUAL);
 
 // The items of the window's list: the 7 fixed ones, then "Def. na barra P" + i
 // per bar and "Def. na barra A" + j per tendon.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kodravin {
 
@@ -23,16 +24,21 @@ constexpr int PLANOS_DA_VOLTA = 360;
 
 // The ultimate state of N for the model as it stands, refined when asked:
 // MXX, MYY in its axes. A failed ultimate state is not refined, and a march
-// that chooses nothing keeps the ultimate result; with guardaEstado its strain
-// state too. vizinho.ANGATUAL, when finite, is the neutral-axis angle of the
-// previous direction, where the search starts; vizinho.MXX, MYY its moments
-// in that direction's axes, turned by passo degrees from these. volta is the
-// full-turn scan of the section's ultimate planes at N, from which the model
-// stands turned by ANGULO. The answer's busca is the search's own result,
-// before an outer plane of the scan replaces it (the next direction starts
-// from it); its escolhido the state chosen, moments in the turned axes.
+// that chooses nothing keeps the ultimate result; with guardaEstado the
+// answer's plano is the plane of the state chosen, which the march's Limites
+// may have overwritten in the state. vizinho.ANGATUAL, when finite, is the
+// neutral-axis angle of the previous direction, where the search starts;
+// vizinho.MXX, MYY its moments in that direction's axes, turned by passo
+// degrees from these. volta is the full-turn scan of the section's ultimate
+// planes at N, from which the model stands turned by ANGULO. The answer's
+// busca is the search's own result, before an outer plane of the scan
+// replaces it (the next direction starts from it); its escolhido the state
+// chosen, moments in the turned axes; its ultimo the ultimate state the march
+// starts from.
 struct Orientacao {
     ResultadoAngulo escolhido, busca;
+    EstadoUltimo ultimo;
+    EstadoDeformacao plano;
 };
 
 Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
@@ -50,22 +56,16 @@ Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     // Of several ultimate planes whose moment points this way, the outermost.
     o.busca = a;
     MaiorMomentoDaVolta(e, relatorio, N, volta, ANGULO, a);
-    double ang = e.ANGATUAL = a.ANGATUAL;
     o.escolhido = a;
-    auto& d = e.deformacao;
-    e.ultimo = {-d.DEFC / d.XH, ang, d.DEFC};
+    const auto& d = e.deformacao;
+    o.ultimo = UltimoDoPlano(d, a.ANGATUAL);
+    if (guardaEstado) o.plano = d;
     if (!refinamento || a.TESTE) return o;
 
-    EstadoDeformacao estadoUltimo;
-    if (guardaEstado) estadoUltimo = d;
-    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, ModoLinhaNeutra::Inclinada);
-    if (!candidato.escolhido) {
-        if (guardaEstado) e.deformacao = estadoUltimo;
-        e.ANGATUAL = ang;
-        return o;
-    }
-    o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, e.ultimo);
-    e.ANGATUAL = o.escolhido.ANGATUAL;
+    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, o.ultimo, ModoLinhaNeutra::Inclinada);
+    if (!candidato.escolhido) return o;
+    o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, o.ultimo);
+    if (guardaEstado) o.plano = d;
     return o;
 }
 
@@ -162,26 +162,22 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         thread_local VoltaUltima volta;
         VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
         ModeloGuardado guardado(e);
-        bool TESTE = guardado.Orienta(r.ANGULO).TESTE;
-        double MXX = 0, MYY = 0;
-        if (!TESTE) {
-            const ResultadoAngulo a =
-                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO)
-                    .escolhido;
-            MXX = a.MXX;
-            MYY = a.MYY;
-            TESTE = a.TESTE;
-        }
-        e.ANGATUAL += r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360;
-        r.ANGATUAL = e.ANGATUAL;
-        if (!TESTE) {
-            r.sucesso = true;
-            r.MXX = MXX;
-            r.MYY = MYY;
-            r.raio = MomentoSecao(MXX, MYY, r.ANGULO);
-            r.painel = Painel(e, r.raio.x, r.raio.y, std::hypot(MXX, MYY), r.ANGATUAL);
-            r.estado = e.deformacao;
-            r.armaduras = AvaliaArmaduras(e);
+        if (!guardado.Orienta(r.ANGULO).TESTE) {
+            Orientacao o =
+                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO);
+            const ResultadoAngulo& a = o.escolhido;
+            // The angle in the turned axes plus the turn: about the section's own axes.
+            r.ANGATUAL = a.ANGATUAL + (r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360);
+            r.ultimo = o.ultimo;
+            if (!a.TESTE) {
+                r.sucesso = true;
+                r.MXX = a.MXX;
+                r.MYY = a.MYY;
+                r.raio = MomentoSecao(a.MXX, a.MYY, r.ANGULO);
+                r.painel = Painel(o.plano, r.raio.x, r.raio.y, std::hypot(a.MXX, a.MYY), r.ANGATUAL);
+                r.armaduras = AvaliaArmaduras(e, o.plano);
+                r.estado = std::move(o.plano);
+            }
         }
     }
     if (r.sucesso) r.secao = SecaoDoModelo(e.modelo);

@@ -34,8 +34,7 @@ struct ResultadoCurvaMxMy {
 // result is unsuccessful, names the force and holds the points found so far.
 // Report: per direction its angle line and its closing line, the event loop
 // pumped after each; no opening or closing line of the run (InicioDiagrama).
-// EstadoUltimo and ANGATUAL are left as the last direction found them, in its
-// turned axes; the model as it was, with its domain limits recomputed.
+// The model is left as it was, with its domain limits recomputed.
 ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesMxMy& opcoes);
 
@@ -44,6 +43,7 @@ struct ResultadoDirecaoMxMy {
     double N = 0;        // kN
     double ANGULO = 0;   // the turn of the model, degrees
     double ANGATUAL = 0; // neutral-axis angle about the section's axes, degrees
+    EstadoUltimo ultimo;     // the direction's ultimate state, in the turned axes
     double MXX = 0, MYY = 0; // kNm, axes of the turned model
     ValoresPainel painel;    // Mx, My turned back; resultant points in the turned axes
     EstadoDeformacao estado; // the evaluated state, in the turned axes: XH, DEFS, DEFP, DEFPN
@@ -55,8 +55,8 @@ struct ResultadoDirecaoMxMy {
 // One direction, the angle given as the user typed it: opening line with that
 // text, conversion by VERIFICAFORMATO (ErroConversao before the model is
 // turned), evaluation as in the sweep at N (0 meaning TOLERANCIA), closing
-// line. A failed direction is unsuccessful and nothing else. ANGATUAL is left
-// global and EstadoUltimo that of the direction, the model as it was.
+// line. A failed direction is unsuccessful and nothing else; the model is
+// left as it was.
 ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                        const std::string& textoAngulo, const OpcoesMxMy& opcoes);
 

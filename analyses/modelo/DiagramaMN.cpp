@@ -20,22 +20,11 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
     return opcoes.linhaNeutra ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
 }
 
-// The ultimate state at N, its neutral-axis angle also left in the state for
-// what reads the plane from there (ValorVariavel, the ultimate state kept).
+// The ultimate state at N; its plane is the state's, its angle the answer's.
 ResultadoAngulo AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesDiagrama& opcoes)
 {
-    const ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
-    e.ANGATUAL = a.ANGATUAL;
-    return a;
-}
-
-// The curvature search of the refinement starts from the last ultimate state.
-void GuardaUltimo(EstadoAnalise& e)
-{
-    e.ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
-    e.ultimo.ANGMAX = e.ANGATUAL;
-    e.ultimo.DEFCMAX = e.deformacao.DEFC;
+    return AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
 }
 
 void Escreve(RelatorioProcessamento& relatorio, const std::string& linha)
@@ -72,17 +61,17 @@ std::string TituloVariavel(int indice)
     }
 }
 
-double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY)
+double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY, double ANGATUAL)
 {
     const auto& d = e.deformacao;
-    const double theta = e.ANGATUAL * GRAU;
+    const double theta = ANGATUAL * GRAU;
     const double kappa = -d.DEFC / d.XH;
     switch (indice) {
     case VAR_MX: return MXX;
     case VAR_MY: return MYY;
     case VAR_KX: return -std::sin(theta) * kappa * POR_KM;
     case VAR_KY: return std::cos(theta) * kappa * POR_KM;
-    case VAR_ANGULO: return e.ANGATUAL;
+    case VAR_ANGULO: return ANGATUAL;
     case VAR_HLN: return d.XH;
     case VAR_RCC: return d.RCC;
     case VAR_RCT: return d.RCT;
@@ -122,17 +111,18 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         const ResultadoAngulo u = AvaliaUltimo(e, relatorio, N, opcoes);
         const double MXX = u.MXX, MYY = u.MYY;
         const bool TESTE = u.TESTE;
-        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY);
-        GuardaUltimo(e);
+        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY, u.ANGATUAL);
+        // The refinement's curvature search starts from this ultimate state.
+        const EstadoUltimo ultimo = UltimoDoPlano(e.deformacao, u.ANGATUAL);
         // The limits were found above, so putting them back cannot fail.
         (void)limites.Restaura();
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
             // The plotted value is read from the chosen candidate's own state.
             double candidato = VARIAVEL;
             const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
-                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY);
+                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY, k.ANGATUAL);
             };
-            if (BuscaPMaxMC(e, relatorio, N, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
+            if (BuscaPMaxMC(e, relatorio, N, ultimo, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
         }
         if (!TESTE) {
             if (!std::isfinite(VARIAVEL)) {
@@ -190,17 +180,16 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.N = N;
     Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
     ResultadoAngulo a = AvaliaUltimo(e, relatorio, N, opcoes);
-    GuardaUltimo(e);
+    r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
     if (opcoes.Refina() && a.MXX >= 0 && !a.TESTE) {
-        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, Modo(opcoes));
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, r.ultimo, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, e.ultimo, Modo(opcoes));
-            e.ANGATUAL = a.ANGATUAL;
+            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, r.ultimo, Modo(opcoes));
         } else {
             // No curvature beat the ultimate state: it is the one shown.
             a = AvaliaUltimo(e, relatorio, N, opcoes);
-            GuardaUltimo(e);
+            r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
         }
     }
     r.MXX = a.MXX;
@@ -208,9 +197,9 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.sucesso = !a.TESTE && r.MXX >= 0;
     if (r.sucesso) {
         r.ANGATUAL = a.ANGATUAL;
-        r.painel = Painel(e, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
+        r.painel = Painel(e.deformacao, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
         r.estado = e.deformacao;
-        r.armaduras = AvaliaArmaduras(e);
+        r.armaduras = AvaliaArmaduras(e, e.deformacao);
         r.secao = SecaoDoModelo(e.modelo);
     }
     if (r.sucesso && aoObter) aoObter(r);

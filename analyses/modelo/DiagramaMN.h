@@ -41,9 +41,10 @@ std::string TituloVariavel(int indice);
 
 inline const std::string TITULO_NORMAL = "Força Normal (kN)";
 
-// The value of the variable in the state just found (MXX, MYY in kNm); NaN for
-// an index that names no item of this state.
-double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY);
+// The value of the variable in the plane just found in the state, with its
+// moments MXX, MYY (kNm) and neutral-axis angle (degrees); NaN for an index
+// that names no item of this state.
+double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY, double ANGATUAL);
 
 struct OpcoesDiagrama {
     int variavel = VAR_MX;
@@ -75,6 +76,7 @@ struct ResultadoPontoMN {
     double MXX = 0, MYY = 0;
     double KC = 0;       // the refinement's curvature, 0 without one
     double ANGATUAL = 0; // neutral-axis angle, degrees
+    EstadoUltimo ultimo; // the ultimate state at N, which the refinement starts from
     ValoresPainel painel;
     EstadoDeformacao estado;  // the plane found
     ArmadurasAvaliadas armaduras;

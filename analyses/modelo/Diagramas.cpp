@@ -8,9 +8,8 @@
 
 namespace kodravin {
 
-ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, double angulo)
+ValoresPainel Painel(const EstadoDeformacao& d, double Mx, double My, double M, double angulo)
 {
-    const auto& d = e.deformacao;
     const double teta = angulo * 0.017453292519943295;
     const double kappa = -d.DEFC / d.XH;
     ValoresPainel p;
@@ -31,10 +30,9 @@ ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, dou
     return p;
 }
 
-ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e)
+ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e, const EstadoDeformacao& d)
 {
     ArmadurasAvaliadas a;
-    const auto& d = e.deformacao;
     const std::size_t barras = std::min<std::size_t>(std::max(e.modelo.NPASSIVA, 0), d.DEFS.size());
     for (std::size_t i = 0; i < barras; ++i) {
         a.DEFS.push_back(d.DEFS[i]);

@@ -28,18 +28,25 @@ struct ValoresPainel {
     double angulo = 0;
 };
 
-// The panel of the strain state in e, with θ = angulo and κ = −DEFC/XH.
-ValoresPainel Painel(const EstadoAnalise& e, double Mx, double My, double M, double angulo);
+// The panel of the plane d, with θ = angulo and κ = −DEFC/XH.
+ValoresPainel Painel(const EstadoDeformacao& d, double Mx, double My, double M, double angulo);
 
-// The bars and tendons of the strain state in e, for the result grids: one
-// entry per item of the model the state holds a strain for. Bars: strain and
+// The ultimate state of the plane d at the neutral-axis angle ANGATUAL: the
+// reference the curvature searches start from.
+inline EstadoUltimo UltimoDoPlano(const EstadoDeformacao& d, double ANGATUAL)
+{
+    return {-d.DEFC / d.XH, ANGATUAL, d.DEFC};
+}
+
+// The bars and tendons of the plane d of the model in e, for the result
+// grids: one entry per item of the model the plane holds a strain for. Bars: strain and
 // steel stress (kN/cm²); tendons: concrete strain, prestrain and the stress
 // at their sum.
 struct ArmadurasAvaliadas {
     TVetorE DEFS, TENSOES;
     TVetorE DEFP, DEFPN, TENSOESP;
 };
-ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e);
+ArmadurasAvaliadas AvaliaArmaduras(const EstadoAnalise& e, const EstadoDeformacao& d);
 
 // A bar or tendon as the section view draws it: centre and radius, cm.
 struct CirculoSecao {

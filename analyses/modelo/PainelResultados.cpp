@@ -54,9 +54,9 @@ std::vector<RotuloResultado> LegendasPainel()
     return r;
 }
 
-std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX, double MYY)
+std::vector<RotuloResultado> PainelResultados(const EstadoDeformacao& d, double MXX, double MYY, double ANGATUAL)
 {
-    return PainelResultados(Painel(e, MXX, MYY, std::sqrt(MXX * MXX + MYY * MYY), e.ANGATUAL));
+    return PainelResultados(Painel(d, MXX, MYY, std::sqrt(MXX * MXX + MYY * MYY), ANGATUAL));
 }
 
 std::vector<RotuloResultado> LegendasPainel(const RotuloAngulo& angulo)
@@ -124,12 +124,12 @@ GradeTextos GradeDefAcoA(const ArmadurasAvaliadas& a, const GradeTextos& gridAp)
 
 GradeTextos GradeDefAcoP(const EstadoAnalise& e, const GradeTextos& gridAs)
 {
-    return GradeDefAcoP(AvaliaArmaduras(e), gridAs);
+    return GradeDefAcoP(AvaliaArmaduras(e, e.deformacao), gridAs);
 }
 
 GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
 {
-    return GradeDefAcoA(AvaliaArmaduras(e), gridAp);
+    return GradeDefAcoA(AvaliaArmaduras(e, e.deformacao), gridAp);
 }
 
 ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista atual)

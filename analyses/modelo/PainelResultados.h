@@ -20,9 +20,9 @@ struct RotuloResultado {
     std::string texto;   // caption and value
 };
 
-// The fourteen labels of the panel in the window's order, for the state just
-// found with its moments MXX, MYY (kNm).
-std::vector<RotuloResultado> PainelResultados(const EstadoAnalise& e, double MXX, double MYY);
+// The fourteen labels of the panel in the window's order, for the plane d
+// with its moments MXX, MYY (kNm) and its neutral-axis angle (degrees).
+std::vector<RotuloResultado> PainelResultados(const EstadoDeformacao& d, double MXX, double MYY, double ANGATUAL);
 // The captions alone, as the labels stand before the first evaluation.
 std::vector<RotuloResultado> LegendasPainel();
 

@@ -7,7 +7,7 @@
 
 namespace kodravin {
 
-PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e)
+PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, double ANGATUAL)
 {
     PerfisTensaoDeformacao p;
     const auto& s = e.modelo;
@@ -18,7 +18,7 @@ PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e)
         s.SECAOT[1].size() < static_cast<std::size_t>(s.NSEC))
         return p;
 
-    const double teta = e.ANGATUAL * 0.017453292519943295;
+    const double teta = ANGATUAL * 0.017453292519943295;
     const double c = std::cos(teta), sn = std::sin(teta);
     double ymin = c * s.SECAOT[1][0] - sn * s.SECAOT[0][0], ymax = ymin;
     for (int i = 1; i < s.NSEC; ++i) {

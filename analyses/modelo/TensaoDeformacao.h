@@ -1,5 +1,5 @@
 // The strain and concrete-stress profiles over the height of the section, in
-// the direction perpendicular to the neutral axis of the state in e.
+// the direction perpendicular to the neutral axis of the plane in e.
 #pragma once
 
 #include "Exportacao.h"
@@ -17,9 +17,10 @@ struct PerfisTensaoDeformacao {
     double YMIN = 0, YMAX = 0;       // vertical bounds of both charts, cm
 };
 
-// Reads SECAOT, ANGATUAL, XH, K, NPONTOS and the concrete laws. Each profile:
-// (0, AUXH), the levels j·AUXH/NPONTOS for j = NPONTOS … 0 with the strain
-// (AUXH − y − XH)·K, then (0, 0).
-PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e);
+// Reads SECAOT, XH, K, NPONTOS and the concrete laws; ANGATUAL is the plane's
+// neutral-axis angle, degrees. Each profile: (0, AUXH), the levels
+// j·AUXH/NPONTOS for j = NPONTOS … 0 with the strain (AUXH − y − XH)·K, then
+// (0, 0).
+PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, double ANGATUAL);
 
 } // namespace kodravin

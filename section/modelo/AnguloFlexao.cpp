@@ -321,6 +321,7 @@ bool MaiorMomentoDaVolta(EstadoAnalise& e, RelatorioProcessamento&, double N, co
             r = novo;
             return true;
         }
+        // The strain state stays the plane of r: the search's answer is the state's plane.
         e.deformacao = deformacao;
         e.limites = limites;
     }

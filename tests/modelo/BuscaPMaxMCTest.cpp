@@ -25,11 +25,11 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
     const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 1000);
     ASSERT_FALSE(u.TESTE);
     const double MXX = u.MXX;
-    e.ultimo = {-e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
-    const double KMAX = e.ultimo.KMAX;
+    const EstadoUltimo ultimo{-e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
+    const double KMAX = ultimo.KMAX;
 
     std::vector<double> vistos;
-    const auto c = BuscaPMaxMC(e, rel, 1000, ModoLinhaNeutra::Inclinada, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
+    const auto c = BuscaPMaxMC(e, rel, 1000, ultimo, ModoLinhaNeutra::Inclinada, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
         vistos.push_back(s.deformacao.K);
     });
     ASSERT_TRUE(c.escolhido);
@@ -62,9 +62,9 @@ TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
     MatrizMxMyFlex(e, rel, 300);
     const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 300);
     ASSERT_FALSE(u.TESTE);
-    e.ultimo = {e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
+    const EstadoUltimo ultimo{e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
     int chamadas = 0;
-    const auto c = BuscaPMaxMC(e, rel, 300, ModoLinhaNeutra::Inclinada,
+    const auto c = BuscaPMaxMC(e, rel, 300, ultimo, ModoLinhaNeutra::Inclinada,
                                [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });
     EXPECT_FALSE(c.escolhido);
     EXPECT_EQ(chamadas, 0);

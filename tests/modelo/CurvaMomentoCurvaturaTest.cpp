@@ -273,7 +273,7 @@ TEST(MomentoCurvatura, VariableList)
     d.RCC = 400;
     d.RCT = 7;
     d.DEFC = -0.0035;
-    e.ANGATUAL = 30;
+    const double ANGATUAL = 30;
     EXPECT_EQ(NumeroVariaveisMomentoCurvatura(e), 10);
     struct Caso {
         int indice;
@@ -284,7 +284,7 @@ TEST(MomentoCurvatura, VariableList)
                           {5, true, 7}, {6, true, -3.5}, {7, true, 1}, {8, true, 2}, {9, true, -3},
                           {10, false, 0}, {-1, false, 0}}) {
         SCOPED_TRACE(c.indice);
-        const std::optional<double> v = ValorVariavelMomentoCurvatura(e, c.indice, 50, -8);
+        const std::optional<double> v = ValorVariavelMomentoCurvatura(e, c.indice, 50, -8, ANGATUAL);
         EXPECT_EQ(v.has_value(), c.existe);
         if (c.existe) {
             EXPECT_DOUBLE_EQ(v.value_or(0), c.valor);
@@ -292,7 +292,7 @@ TEST(MomentoCurvatura, VariableList)
     }
     // Vectors shorter than the counts are never read past their end.
     d.DEFP.clear();
-    EXPECT_FALSE(ValorVariavelMomentoCurvatura(e, 9, 0, 0).has_value());
+    EXPECT_FALSE(ValorVariavelMomentoCurvatura(e, 9, 0, 0, ANGATUAL).has_value());
 }
 
 TEST(MomentoCurvatura, ProfilesRefuseWhatHasNoHeightScale)
@@ -300,24 +300,23 @@ TEST(MomentoCurvatura, ProfilesRefuseWhatHasNoHeightScale)
     EstadoAnalise e = teste::Preparada(teste::Pilar20x50());
     e.deformacao.K = 1e-4;
     e.deformacao.XH = 20;
-    EXPECT_TRUE(TensaoDeformacao(e).valido);
+    EXPECT_TRUE(TensaoDeformacao(e, 0).valido);
     e.parametros.NPONTOS = 1;
-    const auto um = TensaoDeformacao(e);
+    const auto um = TensaoDeformacao(e, 0);
     ASSERT_TRUE(um.valido);
     EXPECT_EQ(um.deformacao.size(), 4u);
     EXPECT_NEAR(um.deformacao[2].x, 1e-4 * 30 * 1000, 1e-12);
     e.parametros.NPONTOS = 0;
-    EXPECT_FALSE(TensaoDeformacao(e).valido);
+    EXPECT_FALSE(TensaoDeformacao(e, 0).valido);
     e.parametros.NPONTOS = 20;
     for (double K : {0.0, -1e-4, double(NAN), double(INFINITY)}) {
         e.deformacao.K = K;
-        EXPECT_FALSE(TensaoDeformacao(e).valido) << K;
+        EXPECT_FALSE(TensaoDeformacao(e, 0).valido) << K;
     }
     // A turned neutral axis measures the height across it: the 20 × 50
     // rectangle at 90° is 20 high.
     e.deformacao.K = 1e-4;
-    e.ANGATUAL = 90;
-    EXPECT_NEAR(TensaoDeformacao(e).AUXH, 20, 1e-12);
+    EXPECT_NEAR(TensaoDeformacao(e, 90).AUXH, 20, 1e-12);
 }
 
 } // namespace

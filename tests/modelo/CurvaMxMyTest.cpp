@@ -252,9 +252,9 @@ TEST(CurvaMxMy, OneDirection)
         EXPECT_NEAR(d.painel.Mx, p.x, 1e-6 * m);
         EXPECT_NEAR(d.painel.M, m, 1e-6 * m);
         EXPECT_NEAR(d.ANGATUAL, c.angulo, 1e-6);
-        EXPECT_EQ(e.ANGATUAL, d.ANGATUAL);
+        EXPECT_EQ(d.painel.angulo, d.ANGATUAL);
         // κ = KMAX of the direction, all of it across the neutral axis.
-        const double k = e.ultimo.KMAX * 100000;
+        const double k = d.ultimo.KMAX * 100000;
         EXPECT_NEAR(std::hypot(d.painel.kx, d.painel.ky), k, 1e-9 * k);
         EXPECT_NEAR(d.painel.kx, -std::sin(c.angulo * M_PI / 180) * k, 1e-6 * k);
         EXPECT_EQ(d.estado.DEFS.size(), 8u);

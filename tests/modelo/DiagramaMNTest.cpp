@@ -239,7 +239,7 @@ TEST(DiagramaMN, RefinementNeverLowersTheMomentAndStaysWithinTheUltimateCurvatur
     OpcoesDiagrama o;
     const ResultadoPontoMN ultimo = PontoMomentoNormal(e, relatorio, 600, o);
     ASSERT_TRUE(ultimo.sucesso);
-    const double KMAX = e.ultimo.KMAX;
+    const double KMAX = ultimo.ultimo.KMAX;
     o.refinamento = [] { return true; };
     const ResultadoPontoMN refinado = PontoMomentoNormal(e, relatorio, 600, o);
     ASSERT_TRUE(refinado.sucesso);
@@ -304,19 +304,19 @@ TEST(DiagramaMN, VariableListTitlesAndValues)
                    {40, "Deformação na armadura (‰)"}};
     for (const auto& t : titulos) EXPECT_EQ(TituloVariavel(t.indice), t.titulo) << t.indice;
 
-    e.ANGATUAL = 30;
+    const double ANGATUAL = 30;
     e.deformacao.DEFC = -0.0035;
     e.deformacao.XH = 17.5; // κ = 2e-4 1/cm = 20 1/km
     e.deformacao.DEFS = {0.001, 0.002, 0.003};
     e.deformacao.DEFP = {-0.0005, 0.0004};
-    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0), -0.5 * 20, 1e-12);
-    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0), std::sqrt(3.0) / 2 * 20, 1e-12);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_DEFC, 0, 0), -3.5);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 2, 0, 0), 3);
-    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 4, 0, 0), 0.4);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KX, 0, 0, ANGATUAL), -0.5 * 20, 1e-12);
+    EXPECT_NEAR(ValorVariavel(e, VAR_KY, 0, 0, ANGATUAL), std::sqrt(3.0) / 2 * 20, 1e-12);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_DEFC, 0, 0, ANGATUAL), -3.5);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 2, 0, 0, ANGATUAL), 3);
+    EXPECT_DOUBLE_EQ(ValorVariavel(e, VAR_BARRAS + 4, 0, 0, ANGATUAL), 0.4);
     // No strain is read beyond the bars and tendons of the state.
-    EXPECT_TRUE(std::isnan(ValorVariavel(e, VAR_BARRAS + 5, 0, 0)));
-    EXPECT_TRUE(std::isnan(ValorVariavel(e, -1, 0, 0)));
+    EXPECT_TRUE(std::isnan(ValorVariavel(e, VAR_BARRAS + 5, 0, 0, ANGATUAL)));
+    EXPECT_TRUE(std::isnan(ValorVariavel(e, -1, 0, 0, ANGATUAL)));
 }
 
 // The neutral-axis mode is an argument of each evaluation, not a property
@@ -336,14 +336,14 @@ TEST(DiagramaMN, NeutralAxisModeDoesNotStickToTheSection)
     fixa.linhaNeutra = true;
 
     const ResultadoPontoMN a = PontoMomentoNormal(e, relatorio, 300, livre);
-    const double angA = e.ANGATUAL;
+    const double angA = a.ANGATUAL;
     ASSERT_TRUE(a.sucesso);
     EXPECT_GT(std::fabs(angA), 1);
     EXPECT_LE(std::fabs(a.MYY), e.parametros.TOLERANCIA);
 
     const ResultadoPontoMN b = PontoMomentoNormal(e, relatorio, 300, fixa);
     ASSERT_TRUE(b.sucesso);
-    EXPECT_EQ(e.ANGATUAL, 0);
+    EXPECT_EQ(b.ANGATUAL, 0);
     EstadoAnalise plano = teste::SecaoL();
     const ResultadoPlano f = Flexao(plano, relatorio, 300);
     ASSERT_FALSE(f.TESTE);
@@ -353,7 +353,7 @@ TEST(DiagramaMN, NeutralAxisModeDoesNotStickToTheSection)
 
     const ResultadoPontoMN c = PontoMomentoNormal(e, relatorio, 300, livre);
     ASSERT_TRUE(c.sucesso);
-    EXPECT_NEAR(e.ANGATUAL, angA, 1e-9);
+    EXPECT_NEAR(c.ANGATUAL, angA, 1e-9);
     EXPECT_NEAR(c.MXX, a.MXX, 1e-9 * a.MXX);
     EXPECT_NEAR(c.MYY, a.MYY, 1e-6);
 

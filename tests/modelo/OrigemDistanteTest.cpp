@@ -94,7 +94,7 @@ Resultados Calcula(EstadoAnalise e, double dx, double dy)
     const double Mp = std::hypot(p.MXX, p.MYY);
     r.Soma(p.MXX, Mp);
     r.Soma(p.MYY, Mp);
-    r.Soma(e.ANGATUAL, 90);
+    r.Soma(p.ANGATUAL, 90);
     r.Soma(e.deformacao.XGC - dx, b.H);
     r.Soma(e.deformacao.YGC - dy, b.H);
 

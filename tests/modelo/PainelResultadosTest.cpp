@@ -24,8 +24,7 @@ TEST(PainelResultados, LabelsCarryTheirCaptionAndTheValueRoundedToTwoDecimals)
     e.deformacao.RCC = 123.456;
     e.deformacao.DEFC = -0.0035;
     e.deformacao.XH = 17.5;
-    e.ANGATUAL = 0;
-    const auto r = PainelResultados(e, 30, 40);
+    const auto r = PainelResultados(e.deformacao, 30, 40, 0);
     ASSERT_EQ(r.size(), 14u);
     const auto texto = [&](const std::string& nome) {
         for (const auto& l : r)
