@@ -143,8 +143,6 @@ struct EstadoAnalise {
     ParametrosCalculo parametros;
     EstadoDeformacao deformacao;
     LimitesDominios limites;
-    EstadoUltimo ultimo;
-    double ANGATUAL = 0;
     TVetorE MATMXMY;
 };
 

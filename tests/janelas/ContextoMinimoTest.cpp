@@ -110,7 +110,6 @@ TEST(ContextoMinimo, MomentNormalWindowRunsOnAStubContext)
     for (double& x : e.modelo.SECAOT[0]) x += 100;
     for (double& x : e.modelo.PASSIVA[kodravin::ARM_X]) x += 100;
     e.modelo.PASSIVA[kodravin::ARM_DIAMETRO].assign(8, 20);
-    e.ANGATUAL = 30;
     e.deformacao.XH = 5;
     janela.DesenhoSecao();
     janela.DesenhoAPassiva();

@@ -157,12 +157,13 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
 
     // The service state of a third of that curvature: the same search for a
     // given curvature, the imposed curvature kept on return.
-    e.ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
-    e.ultimo.ANGMAX = ang;
-    e.ultimo.DEFCMAX = e.deformacao.DEFC;
+    EstadoUltimo ultimo;
+    ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
+    ultimo.ANGMAX = ang;
+    ultimo.DEFCMAX = e.deformacao.DEFC;
     ASSERT_FALSE(Limites(e).TESTE);
-    const double k = e.ultimo.KMAX / 3;
-    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k, e.ultimo);
+    const double k = ultimo.KMAX / 3;
+    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k, ultimo);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
@@ -172,8 +173,8 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     EXPECT_EQ(e.modelo.SECAOT, antes.SECAOT);
 
     // With the ultimate state at 0 degrees the march still has a step.
-    e.ultimo.ANGMAX = 0;
-    s = AvaliaAnguloEquilibrio(e, rel, 300, k, e.ultimo);
+    ultimo.ANGMAX = 0;
+    s = AvaliaAnguloEquilibrio(e, rel, 300, k, ultimo);
     EXPECT_FALSE(s.TESTE);
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
 }
@@ -317,10 +318,10 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     EXPECT_NEAR(b.MXX, a.MXX, 1e-4 * a.MXX);
 
     // Half of the ultimate curvature: the service search, no longer the horizontal axis.
-    e.ultimo = {-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
+    const EstadoUltimo referencia{-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
     TESTE = Limites(e).TESTE;
-    const double k = e.ultimo.KMAX / 2;
-    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k, e.ultimo);
+    const double k = referencia.KMAX / 2;
+    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k, referencia);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_GT(std::fabs(s.ANGATUAL), 1);

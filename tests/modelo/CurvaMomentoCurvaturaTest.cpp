@@ -141,7 +141,7 @@ TEST(MomentoCurvatura, PointUsesTheWindowsOwnReference)
     ASSERT_TRUE(r.sucesso);
     const double k = r.ultimo.KMAX * 100000 / 3;
     const auto a = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
-    e.ultimo = {1e-3, 45, -0.0001};
+    ASSERT_TRUE(CurvaMomentoCurvatura(e, rel, 1500, {}).sucesso);
     const auto b = AvaliaCurvatura(e, rel, r.N, r.ultimo, k, {});
     ASSERT_TRUE(a.sucesso);
     ASSERT_TRUE(b.sucesso);

@@ -33,12 +33,13 @@ TEST(Equilibrio, SmallCurvatureOfAnUncrackedRectangle)
     teste::ParametrosPadrao(e);
     teste::Retangulo(e, 20, 50);
     teste::VetoresSemCabos(e);
-    e.ultimo.DEFCMAX = -0.0035;
+    EstadoUltimo ultimo;
+    ultimo.DEFCMAX = -0.0035;
     const double Ec = 2 * 0.85 * 3 / 1.4 / 0.002, Et = e.materiais.ECI;
     const double x = 50 * std::sqrt(Et) / (std::sqrt(Ec) + std::sqrt(Et));
     const double kappa = e.materiais.EYT / 2 / (50 - x);
     RelatorioMemoria rel;
-    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa, e.ultimo);
+    const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, e.parametros.TOLERANCIA, kappa, ultimo);
     ASSERT_FALSE(TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     const double M = kappa * 20 * (Ec * x * x * x + Et * (50 - x) * (50 - x) * (50 - x)) / 3;
@@ -56,9 +57,10 @@ TEST(Equilibrio, TensileAndCompressiveTargets)
     for (double N : {-200.0, -0.5, 300.0, 1200.0}) {
         SCOPED_TRACE(N);
         EstadoAnalise e = teste::Pilar20x50();
-        e.ultimo.DEFCMAX = -0.0035;
+        EstadoUltimo ultimo;
+    ultimo.DEFCMAX = -0.0035;
         RelatorioMemoria rel;
-        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5, e.ultimo);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, N, 2e-5, ultimo);
         ASSERT_FALSE(TESTE);
         EXPECT_TRUE(rel.linhas.empty());
         const auto& d = e.deformacao;
@@ -74,9 +76,10 @@ TEST(Equilibrio, WithoutCurvatureOrStepItFailsWithTheWarning)
 {
     for (int caso = 0; caso < 2; ++caso) {
         EstadoAnalise e = teste::Pilar20x50();
-        e.ultimo.DEFCMAX = caso == 0 ? -0.0035 : 0;
+        EstadoUltimo ultimo;
+    ultimo.DEFCMAX = caso == 0 ? -0.0035 : 0;
         RelatorioMemoria rel;
-        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5, e.ultimo);
+        const auto [MU, MV, K, TESTE] = Equilibrio(e, rel, 100, caso == 0 ? 0 : 2e-5, ultimo);
         EXPECT_TRUE(TESTE);
         EXPECT_EQ(MU, 0);
         ASSERT_EQ(rel.linhas.size(), 1u);
@@ -87,11 +90,12 @@ TEST(Equilibrio, WithoutCurvatureOrStepItFailsWithTheWarning)
 TEST(Equilibrio, UnreachableForceHitsTheCap)
 {
     EstadoAnalise e = teste::Pilar20x50();
-    e.ultimo.DEFCMAX = -0.0035;
+    EstadoUltimo ultimo;
+    ultimo.DEFCMAX = -0.0035;
     e.parametros.NITMAX = 50;
     RelatorioMemoria rel;
     // far beyond what the yielded bars carry
-    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5, e.ultimo).TESTE);
+    EXPECT_TRUE(Equilibrio(e, rel, -1e6, 2e-5, ultimo).TESTE);
     EXPECT_EQ(rel.linhas.size(), 1u);
 }
 
@@ -174,8 +178,9 @@ TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStra
     for (double defcmax : {DEFCMAX, -DEFCMAX, -0.0035, 0.0035, 2.5e-5}) {
         SCOPED_TRACE(defcmax);
         EstadoAnalise e = base;
-        e.ultimo.DEFCMAX = defcmax;
-        const ResultadoPlano r = Equilibrio(e, rel, N, K, e.ultimo);
+        EstadoUltimo ultimo;
+    ultimo.DEFCMAX = defcmax;
+        const ResultadoPlano r = Equilibrio(e, rel, N, K, ultimo);
         ASSERT_FALSE(r.TESTE);
         EXPECT_NEAR(e.deformacao.DEFC, ref.defc, 1e-4 * ref.defc);
         EXPECT_NEAR(r.MU, ref.M, 1e-3 * ref.M);
