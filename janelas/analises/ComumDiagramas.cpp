@@ -7,6 +7,7 @@
 #include "comum/Contexto.h"
 #include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
+#include "comum/Simbolos.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/RelatorioProcessamento.h"
@@ -287,6 +288,30 @@ bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString
     const bool desenhado = calcula();
     kodravin::FimDiagrama(contexto.Relatorio(), nome, cronometro);
     return desenhado;
+}
+
+void MembrosDiagrama::CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura)
+{
+    static_cast<AbasArmaduras&>(*this) = CriaAbasArmaduras(pai, x, y, colunasP, colunasA, altura);
+}
+
+void MembrosDiagrama::CriaSimbolo(QWidget* pai)
+{
+    Label9 = SimboloSobreBrancos(pai->findChild<QLabel*>("txtDefc"), "Label9", "ε");
+}
+
+void MembrosDiagrama::CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int y)
+{
+    CriaRotulosPainel(pai, angulo, 16, y);
+    NegritoMomento(pai);
+    CriaSimbolo(pai);
+}
+
+void MembrosDiagrama::CriaExportar(QWidget* janela, QWidget* pai, int y)
+{
+    btExportar = CriaBotao(pai, "btExportar", "Exportar", 16, y, 160, 34);
+    SaveDialog = CriaSaveDialog(janela);
+    EscolheArquivo = EscolheComDialogo(SaveDialog);
 }
 
 } // namespace diagramas

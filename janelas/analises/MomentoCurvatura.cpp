@@ -118,24 +118,9 @@ TForm11::TForm11(Contexto& c)
     rbtPlanoFlexao = painel_.rbtPlanoFlexao;
     rbtLinhaNeutra = painel_.rbtLinhaNeutra;
 
-    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 1002, 574, 4, 5);
-    PageControl1 = abas.PageControl1;
-    TabSheet1 = abas.TabSheet1;
-    TabSheet2 = abas.TabSheet2;
-    Panel1 = abas.Panel1;
-    Panel2 = abas.Panel2;
-    GridDefAcoP = abas.GridDefAcoP;
-    GridDefAcoA = abas.GridDefAcoA;
-
-    CriaRotulosPainel(GroupBox1, LEGENDA_ANGULO, 16, 624);
-    NegritoMomento(GroupBox1);
-    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
-
-    btExportar = new QPushButton("Exportar", GroupBox1);
-    btExportar->setObjectName("btExportar");
-    btExportar->setGeometry(16, 790, 160, 34);
-    SaveDialog = CriaSaveDialog(this);
-    EscolheArquivo = EscolheComDialogo(SaveDialog);
+    CriaAbas(GroupBox1, 1002, 574, 4, 5);
+    CriaPainel(GroupBox1, LEGENDA_ANGULO, 624);
+    CriaExportar(this, GroupBox1, 790);
 
     connect(btNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btCurvatura, &QPushButton::clicked, this, Protegido([this] { txtKChange(); }));

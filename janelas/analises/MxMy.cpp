@@ -73,24 +73,9 @@ TForm10::TForm10(Contexto& c)
     btMxMy->setObjectName("btMxMy");
     btMxMy->setGeometry(918, 428, 80, 26);
 
-    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 662, 470, 3, 4);
-    PageControl1 = abas.PageControl1;
-    TabSheet1 = abas.TabSheet1;
-    TabSheet2 = abas.TabSheet2;
-    Panel1 = abas.Panel1;
-    Panel2 = abas.Panel2;
-    GridDefAcoP = abas.GridDefAcoP;
-    GridDefAcoA = abas.GridDefAcoA;
-
-    CriaRotulosPainel(GroupBox1, kodravin::ANGULO_MXMY, 16, 664);
-    NegritoMomento(GroupBox1);
-    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
-
-    btExportar = new QPushButton("Exportar", GroupBox1);
-    btExportar->setObjectName("btExportar");
-    btExportar->setGeometry(16, 820, 160, 34);
-    SaveDialog = CriaSaveDialog(this);
-    EscolheArquivo = EscolheComDialogo(SaveDialog);
+    CriaAbas(GroupBox1, 662, 470, 3, 4);
+    CriaPainel(GroupBox1, kodravin::ANGULO_MXMY, 664);
+    CriaExportar(this, GroupBox1, 820);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btMxMy, &QPushButton::clicked, this, Protegido([this] { txtAnguloChange(); }));
