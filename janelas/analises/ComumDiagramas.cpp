@@ -43,6 +43,14 @@ QStringList Lista(const std::vector<std::string>& textos)
     return l;
 }
 
+QChartView* NovaVista(QWidget* pai, const char* nome, const QRect& lugar)
+{
+    auto* vista = new QChartView(pai);
+    vista->setObjectName(nome);
+    vista->setGeometry(lugar);
+    return vista;
+}
+
 QChart* NovoGrafico(QChartView* vista, const QString& titulo)
 {
     vista->setRenderHint(QPainter::Antialiasing);

@@ -37,6 +37,9 @@ QStringList Lista(const std::vector<std::string>& textos);
 
 QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor);
 
+// A named chart view placed in pai.
+QChartView* NovaVista(QWidget* pai, const char* nome, const QRect& lugar);
+
 // The chart of a view, antialiased, without legend, its title (if any) bold.
 QChart* NovoGrafico(QChartView* vista, const QString& titulo);
 

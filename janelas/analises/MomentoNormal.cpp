@@ -43,9 +43,7 @@ TForm8::TForm8(Contexto& c)
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->setGeometry(4, 2, 1012, 888);
 
-    ChartMN = new QChartView(GroupBox7);
-    ChartMN->setObjectName("ChartMN");
-    ChartMN->setGeometry(8, 10, 640, 640);
+    ChartMN = diagramas::NovaVista(GroupBox7, "ChartMN", QRect(8, 10, 640, 640));
     QChart* grafico = diagramas::NovoGrafico(ChartMN, "Diagrama Momento x Normal");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie2 = NovaSerie(grafico, "Serie2", Qt::red);
