@@ -7,6 +7,7 @@
 #include "comum/Contexto.h"
 #include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
+#include "comum/Simbolos.h"
 #include "section/modelo/Arquivos.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/RelatorioProcessamento.h"
@@ -40,6 +41,14 @@ QStringList Lista(const std::vector<std::string>& textos)
     QStringList l;
     for (const auto& t : textos) l << QString::fromStdString(t);
     return l;
+}
+
+QChartView* NovaVista(QWidget* pai, const char* nome, const QRect& lugar)
+{
+    auto* vista = new QChartView(pai);
+    vista->setObjectName(nome);
+    vista->setGeometry(lugar);
+    return vista;
 }
 
 QChart* NovoGrafico(QChartView* vista, const QString& titulo)
@@ -287,6 +296,30 @@ bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString
     const bool desenhado = calcula();
     kodravin::FimDiagrama(contexto.Relatorio(), nome, cronometro);
     return desenhado;
+}
+
+void MembrosDiagrama::CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura)
+{
+    static_cast<AbasArmaduras&>(*this) = CriaAbasArmaduras(pai, x, y, colunasP, colunasA, altura);
+}
+
+void MembrosDiagrama::CriaSimbolo(QWidget* pai)
+{
+    Label9 = SimboloSobreBrancos(pai->findChild<QLabel*>("txtDefc"), "Label9", "ε");
+}
+
+void MembrosDiagrama::CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int y)
+{
+    CriaRotulosPainel(pai, angulo, 16, y);
+    NegritoMomento(pai);
+    CriaSimbolo(pai);
+}
+
+void MembrosDiagrama::CriaExportar(QWidget* janela, QWidget* pai, int y)
+{
+    btExportar = CriaBotao(pai, "btExportar", "Exportar", 16, y, 160, 34);
+    SaveDialog = CriaSaveDialog(janela);
+    EscolheArquivo = EscolheComDialogo(SaveDialog);
 }
 
 } // namespace diagramas

@@ -37,6 +37,9 @@ QStringList Lista(const std::vector<std::string>& textos);
 
 QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor);
 
+// A named chart view placed in pai.
+QChartView* NovaVista(QWidget* pai, const char* nome, const QRect& lugar);
+
 // The chart of a view, antialiased, without legend, its title (if any) bold.
 QChart* NovoGrafico(QChartView* vista, const QString& titulo);
 
@@ -72,6 +75,25 @@ struct AbasArmaduras {
     QTableWidget* GridDefAcoA;
 };
 AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
+
+// What every diagram window has below its diagram: the bar and tendon tabs,
+// the strain symbol of the panel and the export with its dialog.
+struct MembrosDiagrama : AbasArmaduras {
+    QLabel* Label9 = nullptr;
+    QPushButton* btExportar = nullptr;
+    QFileDialog* SaveDialog = nullptr;
+    // The file the export writes, or an empty text when the user cancels.
+    // Runs SaveDialog; tests put their own choice in its place.
+    std::function<QString()> EscolheArquivo;
+
+    void CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
+    // "ε" over the blanks of the panel's txtDefc.
+    void CriaSimbolo(QWidget* pai);
+    // The panel labels from (16, y), M in bold, and the symbol.
+    void CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int y);
+    // "Exportar" at (16, y) in pai; the dialog it opens belongs to janela.
+    void CriaExportar(QWidget* janela, QWidget* pai, int y);
+};
 
 // The points of a result into a series, replacing what it showed.
 void DefinePontos(QLineSeries* serie, const std::vector<kodravin::PontoXY>& pontos);

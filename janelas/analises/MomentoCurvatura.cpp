@@ -72,9 +72,7 @@ TForm11::TForm11(Contexto& c)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1348, 874);
 
-    ChartMK = new QChartView(GroupBox1);
-    ChartMK->setObjectName("ChartMK");
-    ChartMK->setGeometry(8, 10, 640, 600);
+    ChartMK = diagramas::NovaVista(GroupBox1, "ChartMK", QRect(8, 10, 640, 600));
     QChart* grafico = NovoGrafico(ChartMK, "Diagrama Momento x Curvatura");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie1->setPointsVisible(true);
@@ -91,13 +89,9 @@ TForm11::TForm11(Contexto& c)
     DefineEixo(EixoX, 0, 10);
     DefineEixo(EixoY, 0, 10);
 
-    ChartD = new QChartView(GroupBox1);
-    ChartD->setObjectName("ChartD");
-    ChartD->setGeometry(656, 10, 340, 300);
+    ChartD = diagramas::NovaVista(GroupBox1, "ChartD", QRect(656, 10, 340, 300));
     GrafDeformacao = NovoPerfil(ChartD, "GrafDeformacao", "EixoDX", "Deformação (‰)", EixoDX, EixoDY);
-    ChartT = new QChartView(GroupBox1);
-    ChartT->setObjectName("ChartT");
-    ChartT->setGeometry(656, 316, 340, 300);
+    ChartT = diagramas::NovaVista(GroupBox1, "ChartT", QRect(656, 316, 340, 300));
     GrafTensao = NovoPerfil(ChartT, "GrafTensao", "EixoTX", "Tensão (MPa)", EixoTX, EixoTY);
 
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
@@ -107,9 +101,7 @@ TForm11::TForm11(Contexto& c)
     txtNormal = painel_.txtNormal;
     btNormal = painel_.btNormal;
     txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 1002, 428, 100, 150);
-    btCurvatura = new QPushButton(">>", GroupBox1);
-    btCurvatura->setObjectName("btCurvatura");
-    btCurvatura->setGeometry(1258, 428, 80, 26);
+    btCurvatura = CriaBotao(GroupBox1, "btCurvatura", ">>", 1258, 428, 80, 26);
     painel_.CriaVariavel(GroupBox1, "Label1", QRect(1002, 462, 200, 20), QRect(1002, 482, 336, 26),
                          Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
     painel_.CriaLinhaNeutra(GroupBox1, 1002, 516);
@@ -118,24 +110,9 @@ TForm11::TForm11(Contexto& c)
     rbtPlanoFlexao = painel_.rbtPlanoFlexao;
     rbtLinhaNeutra = painel_.rbtLinhaNeutra;
 
-    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 1002, 574, 4, 5);
-    PageControl1 = abas.PageControl1;
-    TabSheet1 = abas.TabSheet1;
-    TabSheet2 = abas.TabSheet2;
-    Panel1 = abas.Panel1;
-    Panel2 = abas.Panel2;
-    GridDefAcoP = abas.GridDefAcoP;
-    GridDefAcoA = abas.GridDefAcoA;
-
-    CriaRotulosPainel(GroupBox1, LEGENDA_ANGULO, 16, 624);
-    NegritoMomento(GroupBox1);
-    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
-
-    btExportar = new QPushButton("Exportar", GroupBox1);
-    btExportar->setObjectName("btExportar");
-    btExportar->setGeometry(16, 790, 160, 34);
-    SaveDialog = CriaSaveDialog(this);
-    EscolheArquivo = EscolheComDialogo(SaveDialog);
+    CriaAbas(GroupBox1, 1002, 574, 4, 5);
+    CriaPainel(GroupBox1, LEGENDA_ANGULO, 624);
+    CriaExportar(this, GroupBox1, 790);
 
     connect(btNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btCurvatura, &QPushButton::clicked, this, Protegido([this] { txtKChange(); }));

@@ -16,16 +16,12 @@
 class QAreaSeries;
 class QChartView;
 class QComboBox;
-class QFileDialog;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 class QValueAxis;
 class VistaSecao;
 
@@ -33,7 +29,7 @@ namespace kodravin {
 struct OpcoesMomentoCurvatura;
 }
 
-class TForm11 : public Janela {
+class TForm11 : public Janela, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm11(Contexto& contexto);
@@ -62,19 +58,6 @@ public:
     QComboBox* cmbVariavel;
     QRadioButton* rbtPlanoFlexao;
     QRadioButton* rbtLinhaNeutra;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QTableWidget* GridDefAcoP;
-    QTableWidget* GridDefAcoA;
-    QLabel* Label9;
-    QPushButton* btExportar;
-    QFileDialog* SaveDialog;
-
-    // The file the export writes, or an empty text when the user cancels.
-    std::function<QString()> EscolheArquivo;
 
     void cmbVariavelChange();
     // The diagram for the force of txtNormal; false, with its message shown,

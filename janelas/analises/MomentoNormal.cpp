@@ -43,9 +43,7 @@ TForm8::TForm8(Contexto& c)
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->setGeometry(4, 2, 1012, 888);
 
-    ChartMN = new QChartView(GroupBox7);
-    ChartMN->setObjectName("ChartMN");
-    ChartMN->setGeometry(8, 10, 640, 640);
+    ChartMN = diagramas::NovaVista(GroupBox7, "ChartMN", QRect(8, 10, 640, 640));
     QChart* grafico = diagramas::NovoGrafico(ChartMN, "Diagrama Momento x Normal");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie2 = NovaSerie(grafico, "Serie2", Qt::red);
@@ -79,14 +77,7 @@ TForm8::TForm8(Contexto& c)
     rbtPlanoFlexao = painel.rbtPlanoFlexao;
     rbtLinhaNeutra = painel.rbtLinhaNeutra;
 
-    const diagramas::AbasArmaduras abas = diagramas::CriaAbasArmaduras(GroupBox7, 662, 526, 4, 5, 352);
-    PageControl1 = abas.PageControl1;
-    TabSheet1 = abas.TabSheet1;
-    TabSheet2 = abas.TabSheet2;
-    Panel1 = abas.Panel1;
-    Panel2 = abas.Panel2;
-    GridDefAcoP = abas.GridDefAcoP;
-    GridDefAcoA = abas.GridDefAcoA;
+    CriaAbas(GroupBox7, 662, 526, 4, 5, 352);
 
     diagramas::CriaRotulosPainel(GroupBox7, {}, 16, 664);
     const struct {
@@ -100,14 +91,8 @@ TForm8::TForm8(Contexto& c)
     };
     for (const auto& r : rotulos) *r.rotulo = GroupBox7->findChild<QLabel*>(r.nome);
     LimpaResultados();
-    Label9 = SimboloSobreBrancos(txtDefc, "Label9", "ε");
-
-    btExportar = new QPushButton("Exportar", GroupBox7);
-    btExportar->setObjectName("btExportar");
-    btExportar->setGeometry(16, 820, 160, 34);
-
-    SaveDialog = diagramas::CriaSaveDialog(this);
-    EscolheArquivo = diagramas::EscolheComDialogo(SaveDialog);
+    CriaSimbolo(GroupBox7);
+    CriaExportar(this, GroupBox7, 820);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     // Typed text that names no item selects none and changes nothing.

@@ -7,25 +7,22 @@
 #include "analyses/modelo/Exportacao.h"
 #include "comum/Contexto.h"
 #include "comum/Janela.h"
+#include "ComumDiagramas.h"
 
 #include <functional>
 
 class QChartView;
 class QComboBox;
-class QFileDialog;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 class QValueAxis;
 class VistaSecao;
 
-class TForm8 : public Janela {
+class TForm8 : public Janela, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm8(Contexto& contexto);
@@ -44,13 +41,6 @@ public:
     QComboBox* cmbVariavel;
     QRadioButton* rbtPlanoFlexao;
     QRadioButton* rbtLinhaNeutra;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QTableWidget* GridDefAcoP;
-    QTableWidget* GridDefAcoA;
     QLabel* txtM;
     QLabel* txtMx;
     QLabel* txtMy;
@@ -65,13 +55,6 @@ public:
     QLabel* txtHLN;
     QLabel* txtDefc;
     QLabel* txtAngulo;
-    QLabel* Label9;
-    QPushButton* btExportar;
-    QFileDialog* SaveDialog;
-
-    // The file the export writes, or an empty text when the user cancels.
-    // Runs SaveDialog; tests put their own choice in its place.
-    std::function<QString()> EscolheArquivo;
 
     void cmbVariavelChange();
     void MomentoNormal();

@@ -33,9 +33,7 @@ TForm10::TForm10(Contexto& c)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 2, 1012, 888);
 
-    ChartMM = new QChartView(GroupBox1);
-    ChartMM->setObjectName("ChartMM");
-    ChartMM->setGeometry(8, 10, 640, 640);
+    ChartMM = diagramas::NovaVista(GroupBox1, "ChartMM", QRect(8, 10, 640, 640));
     QChart* grafico = diagramas::NovoGrafico(ChartMM, "Diagrama de interação Mx x My");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie1->setPointsVisible(true);
@@ -69,28 +67,11 @@ TForm10::TForm10(Contexto& c)
     txtNormal = painel_.txtNormal;
     btMomentoNormal = painel_.btNormal;
     txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 662, 428, 100, 150);
-    btMxMy = new QPushButton(">>", GroupBox1);
-    btMxMy->setObjectName("btMxMy");
-    btMxMy->setGeometry(918, 428, 80, 26);
+    btMxMy = CriaBotao(GroupBox1, "btMxMy", ">>", 918, 428, 80, 26);
 
-    const AbasArmaduras abas = CriaAbasArmaduras(GroupBox1, 662, 470, 3, 4);
-    PageControl1 = abas.PageControl1;
-    TabSheet1 = abas.TabSheet1;
-    TabSheet2 = abas.TabSheet2;
-    Panel1 = abas.Panel1;
-    Panel2 = abas.Panel2;
-    GridDefAcoP = abas.GridDefAcoP;
-    GridDefAcoA = abas.GridDefAcoA;
-
-    CriaRotulosPainel(GroupBox1, kodravin::ANGULO_MXMY, 16, 664);
-    NegritoMomento(GroupBox1);
-    Label9 = SimboloSobreBrancos(GroupBox1->findChild<QLabel*>("txtDefc"), "Label9", "ε");
-
-    btExportar = new QPushButton("Exportar", GroupBox1);
-    btExportar->setObjectName("btExportar");
-    btExportar->setGeometry(16, 820, 160, 34);
-    SaveDialog = CriaSaveDialog(this);
-    EscolheArquivo = EscolheComDialogo(SaveDialog);
+    CriaAbas(GroupBox1, 662, 470, 3, 4);
+    CriaPainel(GroupBox1, kodravin::ANGULO_MXMY, 664);
+    CriaExportar(this, GroupBox1, 820);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btMxMy, &QPushButton::clicked, this, Protegido([this] { txtAnguloChange(); }));

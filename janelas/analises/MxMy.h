@@ -10,15 +10,10 @@
 #include <functional>
 
 class QChartView;
-class QFileDialog;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
-class QTabWidget;
-class QTableWidget;
 class QValueAxis;
 class VistaSecao;
 
@@ -26,7 +21,7 @@ namespace kodravin {
 struct OpcoesMxMy;
 }
 
-class TForm10 : public Janela {
+class TForm10 : public Janela, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm10(Contexto& contexto);
@@ -42,19 +37,6 @@ public:
     QPushButton* btMomentoNormal;
     QLineEdit* txtAngulo;
     QPushButton* btMxMy;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QTableWidget* GridDefAcoP;
-    QTableWidget* GridDefAcoA;
-    QLabel* Label9;
-    QPushButton* btExportar;
-    QFileDialog* SaveDialog;
-
-    // The file the export writes, or an empty text when the user cancels.
-    std::function<QString()> EscolheArquivo;
 
     // The curve for the force of txtNormal; false, with the message shown,
     // when a direction fails (the points found before it stay drawn).
