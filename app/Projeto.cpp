@@ -201,7 +201,8 @@ void TForm1::Grava(const QString& caminho)
         kodravin::GravaArquivoAtomico(caminho.toStdString(), bytes);
     } catch (const kodravin::ErroArquivo& e) {
         throw std::runtime_error(std::string(e.what()) +
-                                 "\nO projeto não foi salvo; um arquivo que já existia ficou como estava.");
+                                 (e.AlvoIntacto() ? "\nO projeto não foi salvo; um arquivo que já existia ficou como estava."
+                                                  : ""));
     }
 }
 

@@ -232,19 +232,34 @@ double Numero(const std::string& campo, int linha, const std::string& descricao)
     }
 }
 
+// The number in the form the grids show and a save writes back. A value
+// whose 15 digits round past the largest number (1.7976931348623157e308 gives
+// 1.79769313486232E308) would make a file the program cannot open again: it
+// is refused here, quoting the file's own text.
+std::string Regravavel(const std::string& campo, int linha, const std::string& descricao)
+{
+    const std::string texto = FormatoGeral(Numero(campo, linha, descricao));
+    double relido = 0;
+    if (!ConverteLocal(texto, relido))
+        throw ErroProjeto(linha, Citacao(campo) + " é grande demais (" + descricao +
+                                     "): com os 15 algarismos com que o programa mostra e grava os números, seria " +
+                                     Citacao(texto) + ", além do maior número que ele lê.");
+    return texto;
+}
+
 std::string Reformata(const std::string& campo, Leitura leitura, int linha, const std::string& descricao)
 {
     switch (leitura) {
     case Leitura::Diametro:
         if (campo == "A.Q.") return campo;
-        return FormatoGeral(Numero(campo, linha, descricao));
+        return Regravavel(campo, linha, descricao);
     case Leitura::Area:
         Numero(campo, linha, descricao);
         return campo;
     case Leitura::Numero:
         break;
     }
-    return FormatoGeral(Numero(campo, linha, descricao));
+    return Regravavel(campo, linha, descricao);
 }
 
 GradeTextos LeTabela(Linhas& linhas, const Tabela& t)

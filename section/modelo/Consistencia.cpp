@@ -260,9 +260,7 @@ std::string Inicio(const Tabela& t, int i)
     return s;
 }
 
-} // namespace
-
-std::string VerificaPoligono(const TMatriz& secao, int nsec)
+std::string VerificaContorno(const TMatriz& secao, int nsec)
 {
     const int n = ColunasValidas(secao, nsec);
     for (int i = 0; i < n; ++i)
@@ -310,6 +308,39 @@ std::string VerificaPoligono(const TMatriz& secao, int nsec)
         return Aviso("O trecho do contorno que passa pelo ponto " + std::to_string(ponto) +
                      " cobre uma região duas vezes ou com o sentido trocado: um furo, ligado ao contorno externo por "
                      "um corte de largura zero, deve ficar dentro dele e ser percorrido no sentido contrário!");
+    return {};
+}
+
+} // namespace
+
+std::string VerificaPoligono(const TMatriz& secao, int nsec)
+{
+    if (std::string erro = VerificaContorno(secao, nsec); !erro.empty()) return erro;
+    const int n = ColunasValidas(secao, nsec);
+    for (int i = 0; i < n; ++i)
+        for (const auto& [eixo, valor] : {std::pair{"X", secao[0][i]}, std::pair{"Y", secao[1][i]}})
+            if (std::fabs(valor) > DISTANCIA_MAXIMA_ORIGEM)
+                return Aviso("O ponto " + std::to_string(i + 1) + " da seção está longe demais da origem (" + eixo +
+                             " = " + FormatoGeral(valor) + " cm): nenhum pilar fica a mais de " +
+                             FormatoGeral(DISTANCIA_MAXIMA_ORIGEM) +
+                             " cm (1000 km) da origem dos eixos. Confira o ponto, ou aproxime a seção da origem!");
+    for (int eixo = 0; eixo < 2 && n > 0; ++eixo) {
+        const std::vector<double>& c = secao[static_cast<std::size_t>(eixo)];
+        const auto [menor, maior] = std::minmax_element(c.begin(), c.begin() + n);
+        if (*maior - *menor <= TAMANHO_MAXIMO_SECAO) continue;
+        // The vertex farthest from the median of all is the one typed wrong.
+        std::vector<double> ordem(c.begin(), c.begin() + n);
+        std::nth_element(ordem.begin(), ordem.begin() + n / 2, ordem.end());
+        const double mediana = ordem[static_cast<std::size_t>(n / 2)];
+        int longe = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(c[i] - mediana) > std::fabs(c[longe] - mediana)) longe = i;
+        const auto l = static_cast<std::size_t>(longe);
+        return Aviso("Com o ponto " + std::to_string(longe + 1) + " (X = " + FormatoGeral(secao[0][l]) + " cm, Y = " +
+                     FormatoGeral(secao[1][l]) + " cm), a seção mede " + FormatoGeral(*maior - *menor) + " cm em " +
+                     (eixo == 0 ? "X" : "Y") + ": nenhum pilar passa de " + FormatoGeral(TAMANHO_MAXIMO_SECAO) +
+                     " cm (1 km). Confira o ponto!");
+    }
     return {};
 }
 

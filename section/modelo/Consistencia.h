@@ -20,8 +20,19 @@ namespace kodravin {
 // the cut, once on each side; once the cut is taken out, every hole must lie
 // inside the outline around it and turn the other way. A vertex typed twice in
 // a row is no fault. Points are numbered from 1 in the list's order and edge k
-// joins point k to the next one, the last back to point 1.
+// joins point k to the next one, the last back to point 1. A sound outline
+// is refused too, naming a vertex, when it lies farther than
+// DISTANCIA_MAXIMA_ORIGEM from the origin or measures more than
+// TAMANHO_MAXIMO_SECAO in x or y.
 std::string VerificaPoligono(const TMatriz& secao, int nsec);
+
+// No column measures a kilometre across: a section wider or taller than this
+// holds a vertex typed wrong (a spike), on which the diagrams find nothing.
+inline constexpr double TAMANHO_MAXIMO_SECAO = 1e5; // cm
+// Where the drawing puts the origin changes the results by a few parts in
+// 1e11 at this distance (measured on the 20 × 50 column); far beyond, the
+// coordinates swallow the section's own digits and the results drift.
+inline constexpr double DISTANCIA_MAXIMA_ORIGEM = 1e8; // cm
 
 // Refuses gross properties whose second moments about the centroid are not
 // positive about every axis (Ix, Iy and Ix·Iy − Ixy²): every real section

@@ -89,6 +89,14 @@ inline const std::vector<EntradaRuim>& EntradasRuins()
              Secao(d, {{"0", "10"}, {"20", "10"}, {"20", "0"}, {"15", "-1e10"}, {"10", "0"}, {"10", "20"}, {"0", "20"}});
          },
          Etapa::Abertura, "As arestas do ponto 1 ao ponto 2 e do ponto 5 ao ponto 6 da seção se cruzam"},
+        // Vertices 1800 km and 2 km off: the outlines are sound and hold the
+        // bars, but no column lies that far off or measures that much.
+        {"vertex 1.8e8 cm away",
+         [](DadosProjeto& d) { Secao(d, {{"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "1.8e8"}}); },
+         Etapa::Abertura, "O ponto 4 da seção está longe demais da origem (Y = 180000000 cm)"},
+        {"spike 2 km tall",
+         [](DadosProjeto& d) { Secao(d, {{"0", "0"}, {"20", "0"}, {"20", "50"}, {"0", "2e5"}}); },
+         Etapa::Abertura, "Com o ponto 4 (X = 0 cm, Y = 200000 cm), a seção mede 200000 cm em Y"},
         // Bars and tendons the windows would not insert.
         {"negative bar area", [](DadosProjeto& d) { Barra(d, 2, 1, "-2.01"); }, Etapa::Abertura,
          "A área da barra 2 deve ser maior que 0!"},

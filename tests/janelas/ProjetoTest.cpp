@@ -1,6 +1,8 @@
 #include "ProjetoUsuario.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -262,6 +264,50 @@ TEST_F(Projeto, SaveCommandsAndTheirDialogs)
     programa.Form1->Salvar->trigger();
     EXPECT_EQ(Conteudo(texto).substr(0, 3), "7\r\n") << "rewritten with the closed polygon";
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// A project kept on a shared folder and opened through a link of the user's
+// own: "Salvar" writes the shared file and the link stays; once the shared
+// file is made read-only, "Salvar" and "Salvar Como" onto it say so, and the
+// file, the project on screen and its caption stay as they were.
+TEST_F(Projeto, SavesThroughALinkAndRefusesAReadOnlyFile)
+{
+    ASSERT_TRUE(QDir(pasta.path()).mkpath("shared") && QDir(pasta.path()).mkpath("user"));
+    const QString compartilhado = Grava("shared/obra.KODR", ProjetoEscrito);
+    const QString ligacao = Caminho("user/atual.KODR");
+    ASSERT_TRUE(QFile::link("../shared/obra.KODR", ligacao));
+    Abre(ligacao);
+    ASSERT_TRUE(erros.isEmpty() && avisos.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Titulo(), ligacao);
+
+    DigitaESai(programa.Form5->txtFck, "35");
+    programa.Form1->Salvar->trigger();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(ligacao).symLinkTarget(), compartilhado);
+    EXPECT_TRUE(QFileInfo(ligacao).isSymLink());
+    EXPECT_EQ(kodravin::LeProjeto(Conteudo(compartilhado)).txtFck, "35");
+    EXPECT_EQ(Titulo(), ligacao);
+
+    ASSERT_EQ(::chmod(compartilhado.toLocal8Bit().constData(), 0444), 0);
+    const std::string salvo = Conteudo(compartilhado);
+    DigitaESai(programa.Form5->txtFck, "40");
+    for (const bool comoOutro : {false, true}) {
+        SCOPED_TRACE(comoOutro ? "Salvar Como" : "Salvar");
+        erros.clear();
+        if (comoOutro) SalvaComo(compartilhado);
+        else programa.Form1->Salvar->trigger();
+        ASSERT_EQ(erros.size(), 1);
+        const QString esperado = "Não foi possível gravar o arquivo \"" + (comoOutro ? compartilhado : ligacao) + "\"";
+        EXPECT_TRUE(erros[0].startsWith(esperado)) << erros[0].toStdString();
+        EXPECT_TRUE(erros[0].contains("o arquivo é somente leitura.\nO projeto não foi salvo; um arquivo que já "
+                                      "existia ficou como estava."))
+            << erros[0].toStdString();
+        EXPECT_EQ(Conteudo(compartilhado), salvo);
+        EXPECT_EQ(QFileInfo(compartilhado).permissions() & QFileDevice::WriteOwner, 0);
+        EXPECT_EQ(Titulo(), ligacao);
+        EXPECT_EQ(programa.Form5->txtFck->text(), "40");
+    }
+    EXPECT_TRUE(QFileInfo(ligacao).isSymLink());
 }
 
 // A write that fails keeps the file that was there and the caption.

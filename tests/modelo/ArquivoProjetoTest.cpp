@@ -313,6 +313,55 @@ TEST_F(ArquivoProjeto, BadFilesNameTheirLine)
     }
 }
 
+// What the reader takes it also writes back: the largest double, 1.7976931348623157e308,
+// would be shown and saved with 15 digits as 1.79769313486232E308, past the
+// largest double, so it is refused when it is read, quoting the file's text.
+// 1.79769313486231e308 is already a 15-digit text and below the largest, and
+// the smallest denormal 4.9e-324 becomes 4.94065645841247E-324, which reads
+// back as the same denormal: both are taken.
+TEST_F(ArquivoProjeto, NumbersWhoseFifteenDigitsWouldNotReadBackAreRefused)
+{
+    const std::string B = "                ";
+    const std::string MAXIMO = "1.7976931348623157e308";
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        int linha;
+        std::string trecho;
+    };
+    const Caso casos[] = {
+        {"vertex", ComLinha(4, "*" + MAXIMO + B + "*0"), 4, "\"" + MAXIMO + "\" é grande demais (X do vértice 2)"},
+        {"bar diameter", ComLinha(10, "*" + MAXIMO + B + "*0.1385" + B + "*35" + B + "*5" + B + "*5"), 10,
+         "(Ø da barra 1)"},
+        {"negative force with a comma",
+         ComLinha(14, "*12.7" + B + "*0.987" + B + "*20" + B + "*10" + B + "*20" + B + "*-1,7976931348623157E+308"), 14,
+         "\"-1,7976931348623157E+308\" é grande demais (Pinf da armadura ativa 1)"},
+        {"fck", ComLinha(15, "*" + MAXIMO + B + "*2" + B + "*3.5" + B + "*2.07" + B + "*1.4" + B + "*0.85"), 15,
+         "(fck (MPa))"},
+    };
+    for (const char decimal : {'.', ','}) {
+        DefineLocalidade({decimal, decimal == '.' ? ',' : '.'});
+        const std::string sete = decimal == '.' ? "1.79769313486232E308" : "1,79769313486232E308";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + " " + decimal);
+            try {
+                LeProjeto(c.bytes);
+                ADD_FAILURE() << "read";
+            } catch (const ErroProjeto& e) {
+                EXPECT_EQ(e.linha(), c.linha);
+                const std::string m = e.what();
+                EXPECT_NE(m.find(c.trecho), std::string::npos) << m;
+                EXPECT_NE(m.find("seria \"" + std::string(c.nome[0] == 'n' ? "-" : "") + sete + "\""), std::string::npos)
+                    << m;
+            }
+        }
+        const DadosProjeto d = LeProjeto(ComLinha(4, "*1.79769313486231e308" + B + "*4.9e-324"));
+        EXPECT_EQ(d.GridSecao[2][0], decimal == '.' ? "1.79769313486231E308" : "1,79769313486231E308");
+        EXPECT_EQ(d.GridSecao[2][1], decimal == '.' ? "4.94065645841247E-324" : "4,94065645841247E-324");
+        EXPECT_NO_THROW(LeProjeto(EscreveProjeto(d)));
+    }
+}
+
 void VerificaGrade(const GradeTextos& g, const std::vector<std::string>& titulos, bool comDiametro)
 {
     ASSERT_GE(g.size(), 2u);

@@ -163,6 +163,44 @@ TEST(Consistencia, WhatACutDoesNotExcuse)
     }
 }
 
+// A sound outline is taken up to 1e8 cm (1000 km) from the origin and up to
+// 1e5 cm (1 km) across, on the bounds included, and refused one step past
+// them, naming the vertex: the one past the distance, or the one farthest
+// from the median of the others.
+TEST(Consistencia, VerticesTooFarOrTooFarApartAreRefused)
+{
+    using Pontos = std::vector<std::pair<double, double>>;
+    const auto retangulo = [](double dx, double dy) {
+        return Pontos{{dx, dy}, {dx + 20, dy}, {dx + 20, dy + 50}, {dx, dy + 50}};
+    };
+    const struct {
+        const char* caso;
+        Pontos pontos;
+        const char* erro; // empty when taken
+    } casos[] = {
+        {"at the origin", retangulo(0, 0), ""},
+        {"on the far corner of the bound", retangulo(1e8 - 20, 1e8 - 50), ""},
+        {"on the near corner of the bound", retangulo(-1e8, -1e8), ""},
+        {"one past in X", retangulo(1e8 - 19, 0),
+         "   O ponto 2 da seção está longe demais da origem (X = 100000001 cm): nenhum pilar fica a mais de "
+         "100000000 cm (1000 km) da origem dos eixos. Confira o ponto, ou aproxime a seção da origem!   "},
+        {"one past in −Y", retangulo(0, -1e8 - 1), "O ponto 1 da seção está longe demais da origem (Y = -100000001 cm)"},
+        {"a kilometre tall", {{0, 0}, {20, 0}, {20, 1e5}, {0, 1e5}}, ""},
+        {"a spike one past a kilometre", {{0, 0}, {20, 0}, {20, 50}, {0, 100001}},
+         "   Com o ponto 4 (X = 0 cm, Y = 100001 cm), a seção mede 100001 cm em Y: nenhum pilar passa de 100000 cm "
+         "(1 km). Confira o ponto!   "},
+        {"a spike to the left", {{0, 0}, {20, 0}, {20, 50}, {0, 50}, {-2e5, 25}}, "Com o ponto 5 (X = -200000 cm, Y = 25 cm)"},
+        {"the spike of 1.8e8 cm", {{0, 0}, {20, 0}, {20, 50}, {0, 1.8e8}}, "O ponto 4 da seção está longe demais"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const TMatriz s = Poligono(c.pontos);
+        const std::string erro = VerificaPoligono(s, static_cast<int>(s[0].size()));
+        if (*c.erro == 0) EXPECT_EQ(erro, "");
+        else EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+    }
+}
+
 // The + of (0,10)–(200,10) and (100,0)–(100,20) with a spike to a vertex
 // 1e7 cm off: its lobes turn opposite ways, and about its centroid Ix comes
 // out negative (−632986 cm⁴). Such a list must never reach an analysis,

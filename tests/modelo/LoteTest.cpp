@@ -167,6 +167,22 @@ TEST_F(Lote, AnUnreadableProjectNamesItsLine)
     EXPECT_EQ(erros.str().find("inha 3", esperado.size()), std::string::npos) << erros.str();
 }
 
+// The largest double would be written back with 15 digits as
+// 1.79769313486232E308, which no reader takes: the runner refuses the file
+// quoting the file's own text, at its line.
+TEST_F(Lote, ANumberThatWouldNotReadBackIsRefusedWithTheFilesText)
+{
+    DadosProjeto d = teste::ProjetoPilar20x50();
+    d.GridSecao[1][0] = "1.7976931348623157e308";
+    GravaArquivoAtomico(projeto.Caminho(), EscreveProjeto(d));
+    EXPECT_EQ(Executa({projeto.Caminho(), "mn"}), 2);
+    EXPECT_TRUE(saida.str().empty());
+    EXPECT_NE(erros.str().find("ilegível: Linha 3 do arquivo de projeto: \"1.7976931348623157e308\" é grande demais "
+                               "(X do vértice 1)"),
+              std::string::npos)
+        << erros.str();
+}
+
 } // namespace
 
 TEST_F(Lote, CurvesRefuseBadKeysAndNameThemInTheUsage)
