@@ -142,7 +142,16 @@ QString TextoGeral(double valor) { return QString::fromStdString(kodravin::Forma
 
 QString TextoArredondado(double valor, int casas) { return TextoGeral(kodravin::Arredonda(valor, casas)); }
 
-double Numero(const QLineEdit* edit) { return kodravin::VERIFICAFORMATO(edit->text().toStdString()); }
+double Numero(const QLineEdit* edit)
+{
+    const std::string texto = edit->text().toStdString();
+    const double valor = kodravin::VERIFICAFORMATO(texto);
+    // What goes into a grid must come back from the text it is shown with.
+    if (const std::string recusa = kodravin::RecusaSemVolta(valor, "\"" + kodravin::Apara(texto) + "\"");
+        !recusa.empty())
+        throw kodravin::ErroConversao(recusa);
+    return valor;
+}
 
 bool Preenchido(const QLineEdit* edit) { return !edit->text().isEmpty(); }
 

@@ -232,19 +232,15 @@ double Numero(const std::string& campo, int linha, const std::string& descricao)
     }
 }
 
-// The number in the form the grids show and a save writes back. A value
-// whose 15 digits round past the largest number (1.7976931348623157e308 gives
-// 1.79769313486232E308) would make a file the program cannot open again: it
-// is refused here, quoting the file's own text.
+// The number in the form the grids show and a save writes back; a value
+// that would not read back from it is refused here, with the file's own
+// text, rather than on the next opening of what was saved.
 std::string Regravavel(const std::string& campo, int linha, const std::string& descricao)
 {
-    const std::string texto = FormatoGeral(Numero(campo, linha, descricao));
-    double relido = 0;
-    if (!ConverteLocal(texto, relido))
-        throw ErroProjeto(linha, Citacao(campo) + " é grande demais (" + descricao +
-                                     "): com os 15 algarismos com que o programa mostra e grava os números, seria " +
-                                     Citacao(texto) + ", além do maior número que ele lê.");
-    return texto;
+    const double valor = Numero(campo, linha, descricao);
+    if (const std::string recusa = RecusaSemVolta(valor, Citacao(campo), descricao); !recusa.empty())
+        throw ErroProjeto(linha, recusa);
+    return FormatoGeral(valor);
 }
 
 std::string Reformata(const std::string& campo, Leitura leitura, int linha, const std::string& descricao)

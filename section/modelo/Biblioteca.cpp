@@ -224,6 +224,16 @@ std::string FormatoGeral(double valor, const Localidade& local)
     return mantissa + expoente;
 }
 
+std::string RecusaSemVolta(double valor, const std::string& citacao, const std::string& qual)
+{
+    const std::string geral = FormatoGeral(valor);
+    double relido = 0;
+    if (ConverteLocal(geral, relido)) return {};
+    return citacao + " é grande demais" + (qual.empty() ? "" : " (" + qual + ")") +
+           ": com os 15 algarismos com que o programa mostra e grava os números, seria \"" + geral +
+           "\", além do maior número que ele lê.";
+}
+
 double Arredonda(double valor, int casas)
 {
     const double passo = 1.0 / std::pow(10.0, casas);

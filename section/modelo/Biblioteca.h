@@ -40,6 +40,13 @@ double VERIFICAFORMATO(const std::string& texto);
 // separator, scientific form outside 1e-4 … 1e15, "-0" shown as "0".
 std::string FormatoGeral(double valor, const Localidade& local = LocalidadeAtual());
 
+// Empty when the general format of the value, the text the grids show and a
+// save writes, converts back; otherwise the refusal of the text it came from
+// (citacao, quoted by the caller; qual, when not empty, says whose value it
+// is). Only values within a rounding of the largest double fail
+// (1.7976931348623157e308 is shown as 1.79769313486232E308, past it).
+std::string RecusaSemVolta(double valor, const std::string& citacao, const std::string& qual = "");
+
 // Rounds to n decimals, ties to even: divide by 10^−n, round, multiply back.
 double Arredonda(double valor, int casas);
 

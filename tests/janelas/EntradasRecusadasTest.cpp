@@ -191,4 +191,34 @@ TEST_F(EntradasRecusadas, TypedEntriesAreRefusedAndChangeNothing)
     }
 }
 
+// A number whose 15-digit text would not read back is refused as it is typed,
+// quoting what was typed, and nothing goes into the grids: the largest double
+// would be shown as 1.79769313486232E308, past it.
+TEST_F(EntradasRecusadas, TypedNumbersThatWouldNotReadBackAreRefused)
+{
+    AbreBom();
+    TForm2* s = programa.Form2;
+    TForm3* p = programa.Form3;
+    const QList<QStringList> secao = Linhas(s->GridSecao), barras = Linhas(p->GridAs);
+    s->Mostra();
+    Digita(s->txtPontoX, "1.7976931348623157e308");
+    Digita(s->txtPontoY, "0");
+    Clica(s->btInserir);
+    p->Mostra();
+    Digita(p->txtNbPassiva, "1");
+    Digita(p->txtPontoXAs, "10");
+    Digita(p->txtSAs, "0");
+    Digita(p->txtPontoYAs, "-1" + Outro() + "7976931348623157E308");
+    Clica(p->btInserirArmadura);
+    ASSERT_EQ(erros.size(), 2) << erros.join('\n').toStdString();
+    const QString resto = " é grande demais: com os 15 algarismos com que o programa mostra e grava os números, seria \"";
+    EXPECT_TRUE(erros[0].startsWith("\"1.7976931348623157e308\"" + resto + D("1.79769313486232") + "E308\""))
+        << erros[0].toStdString();
+    EXPECT_TRUE(erros[1].startsWith("\"-1" + Outro() + "7976931348623157E308\"" + resto + "-" + D("1.79769313486232")))
+        << erros[1].toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_EQ(Linhas(s->GridSecao), secao);
+    EXPECT_EQ(Linhas(p->GridAs), barras);
+}
+
 } // namespace

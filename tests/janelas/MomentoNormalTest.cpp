@@ -172,6 +172,23 @@ TEST_F(MomentoNormalJanela, ExportWritesTheCurveAndTheRunnerPrintsTheSame)
     EXPECT_EQ(erros.size(), 1);
     EXPECT_FALSE(std::filesystem::exists("/nao/existe/diagrama.txt"));
 
+    // Through a link the file behind it gets the text and the link stays; that
+    // file made read-only is refused, with the reason, and kept as it was.
+    kodravin::teste::ArquivoTemporario alvo("alvo-exportado.txt"), ligacao("ligacao-exportado.txt");
+    std::filesystem::create_symlink(alvo.Caminho(), ligacao.Caminho());
+    f.EscolheArquivo = [&] { return QString::fromStdString(ligacao.Caminho()); };
+    QTest::mouseClick(f.btExportar, Qt::LeftButton);
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(ligacao.Caminho()));
+    EXPECT_EQ(kodravin::LeArquivo(alvo.Caminho()), texto);
+    kodravin::GravaArquivoAtomico(alvo.Caminho(), "exportação anterior");
+    std::filesystem::permissions(alvo.Caminho(), std::filesystem::perms::owner_read);
+    QTest::mouseClick(f.btExportar, Qt::LeftButton);
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[1].endsWith("): o arquivo é somente leitura.")) << erros[1].toStdString();
+    EXPECT_EQ(kodravin::LeArquivo(alvo.Caminho()), "exportação anterior");
+    EXPECT_TRUE(std::filesystem::is_symlink(ligacao.Caminho()));
+
     // A cancelled dialog writes nothing.
     f.EscolheArquivo = [] { return QString(); };
     std::filesystem::remove(destino.Caminho());
