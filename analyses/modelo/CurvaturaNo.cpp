@@ -234,7 +234,7 @@ private:
     // orientation, from the centroid strain e0: the residual of Equilibrio,
     // searched by secant and regula falsi from a nearby plane. The force must
     // rise with the shortening there, as it does at the state Equilibrio's march
-    // from a stretched top finds; a root beyond the crushing is refused.
+    // from a stretched top finds; a root beyond the ultimate strains is refused.
     ResultadoPlano Equilibrio(double k, double e0)
     {
         auto& d = e_.deformacao;
@@ -258,6 +258,8 @@ private:
         if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return {};
         const double inclinacao = ultimos.Inclinacao();
         if (defc != ultimos.x1 || inclinacao >= 0) return {};
+        // A plane beyond the ultimate strains is past the failure of this orientation.
+        if (!DeformacaoAdmissivel(FaixaAdmissivel(e_, k), defc)) return {};
         if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
         return MomentosPlano(e_, Nint);
     }

@@ -37,7 +37,7 @@ struct Busca {
     {
         bool TESTE = guardado.Orienta(ang).TESTE;
         if (TESTE) return false;
-        const ResultadoPlano f = Equilibrio(e, relatorio, N, AUXK, ultimo);
+        const ResultadoPlano f = EquilibrioSemAviso(e, N, AUXK, ultimo);
         if (f.TESTE) return false;
         mx = MomentoGlobalX(f.MU, f.MV, ang);
         my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -70,6 +70,16 @@ struct Busca {
             if (!Servico(ANG1, MXX1, MYYN1)) return false;
         }
         return true;
+    }
+
+    // The state r the search ended on, checked once more: its plane, the
+    // strain state in the model as it stands, carries N within the ultimate
+    // strains (ConferePlano), and its moments bend the section the asked way
+    // (Mx > 0) with none about the global y axis (within 1 % of Mx, the most a
+    // bracket closed on a jump of the tension law keeps).
+    bool Confere(const ResultadoAngulo& r)
+    {
+        return ConferePlano(e, N) && r.MXX > 0 && std::fabs(r.MYY) <= 0.01 * r.MXX + e.parametros.TOLERANCIA;
     }
 
     // The root of the global-y moment on the face of the curve (Mx > 0) next
@@ -172,7 +182,28 @@ struct Busca {
             if (tenta(abaixo, b)) return true;
             abaixo = b;
         }
-        return tenta(abaixo, acima);
+        if (tenta(abaixo, acima)) return true;
+        // Next to the ultimate curvature only a narrow fan of orientations
+        // about the ultimate one reaches it, too narrow for the steps above:
+        // it is searched from the ultimate orientation outwards, in steps
+        // doubling from a hundredth of a degree.
+        const Amostra u = amostra(ultimo.ANGMAX);
+        if (!u.ok) return false;
+        if (std::fabs(u.my) <= tol) return refina(u, u);
+        bool lados[2] = {true, true};
+        for (double d = 0.01; d <= passo && (lados[0] || lados[1]); d *= 2)
+            for (int l = 0; l < 2; ++l) {
+                if (!lados[l]) continue;
+                const Amostra b = amostra(ultimo.ANGMAX + (l == 0 ? d : -d));
+                if (b.ok && u.my * b.my <= 0) return refina(u, b);
+                if (!b.ok && estreita(u, b)) return true;
+                lados[l] = b.ok;
+            }
+        // At the ultimate curvature itself the fan closes on the ultimate
+        // orientation, whose cross moment is that of the ultimate state.
+        if (!(std::fabs(u.my) <= 1e-4 * u.mx + tol) || !Servico(u.ang, r.MXX, r.MYY)) return false;
+        r.ANGATUAL = u.ang;
+        return r.MXX > 0;
     }
 
     // Regula falsi between the two ends until the global-y moment is within
@@ -199,6 +230,10 @@ struct Busca {
         }
     }
 };
+
+// How far the angle of a point may lie from the previous curvature's before
+// the root continuing that plane is looked for, degrees.
+constexpr double SALTO = 10;
 
 // |a − b| reduced to a half turn, degrees.
 double DistanciaAngular(double a, double b)
@@ -232,8 +267,20 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
 {
     ResultadoAngulo r;
     if (LinhaNeutraParalela(e, modo)) {
-        r = AnguloZero(e, Equilibrio(e, relatorio, N, K, ultimo, DEFCINICIAL));
-        if (AnguloZeroResolve(e, modo, r)) return r;
+        const ResultadoPlano f = EquilibrioSemAviso(e, N, K, ultimo, DEFCINICIAL);
+        // The plane found is checked once more; with the axis fixed by the
+        // user's choice a plane that fails is refused, otherwise the inclined
+        // search takes over (the outermost ultimate state, which sets KMAX, may
+        // be an inclined one).
+        ResultadoPlano c = f;
+        if (!c.TESTE && !ConferePlano(e, N)) c = ResultadoPlano{};
+        r = AnguloZero(e, c);
+        if (modo == ModoLinhaNeutra::FixaEmX) {
+            if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, r.TESTE);
+            return r;
+        }
+        if (!r.TESTE && r.MXX > 0 && AnguloZeroResolve(e, modo, r)) return r;
+        r = ResultadoAngulo{};
     }
     double& ANGATUAL = r.ANGATUAL;
     double& MXX = r.MXX;
@@ -271,13 +318,27 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
         if (!falha && !(std::fabs(MYYN0) <= tol && std::fabs(MYYN1) <= tol))
             falha = !busca.Refina(ANG0, MYYN0, ANG1, MYYN1, tol, p.NITMAX, r);
         // The marches may end on the root about half a turn away, where the
-        // section bends the other way (Mx < 0), or far from the previous
-        // curvature's plane: the face of the curve is then searched from that
-        // plane (or from the first orientation tried).
-        const bool longe = std::isfinite(ANGANTERIOR) && DistanciaAngular(ANGATUAL, ANGANTERIOR) > 60;
-        if (p.NPONTOSAUX > 0 && std::isfinite(AUXK) && (falha || !(MXX > 0) || longe)) {
+        // section bends the other way (Mx < 0), on a state that fails its
+        // check, or away from the previous curvature's plane: the face of the
+        // curve is then searched over a full turn from that plane (or from the
+        // first orientation tried), and where a root continuing the previous
+        // plane exists the point takes it.
+        falha = falha || !busca.Confere(r);
+        const bool longe = std::isfinite(ANGANTERIOR) && DistanciaAngular(ANGATUAL, ANGANTERIOR) > SALTO;
+        if (p.NPONTOSAUX > 0 && std::isfinite(AUXK) && (falha || longe)) {
             const double partida = std::isfinite(ANGANTERIOR) ? ANGANTERIOR : AnguloInicial(u, AUXK);
-            falha = !busca.NaFace(partida, p.NPONTOSAUX, tol, p.NITMAX, r);
+            ResultadoAngulo face = r;
+            const bool naFace = busca.NaFace(partida, p.NPONTOSAUX, tol, p.NITMAX, face) && busca.Confere(face);
+            // Another root is one more than a degree nearer; the same root
+            // found again keeps the marches' digits.
+            if (naFace && (falha || DistanciaAngular(face.ANGATUAL, ANGANTERIOR) <
+                                        DistanciaAngular(ANGATUAL, ANGANTERIOR) - 1)) {
+                r = face;
+                falha = false;
+            } else if (!falha) {
+                // The marches' state stands: its plane is the strain state again.
+                falha = !busca.Servico(ANGATUAL, MXX, MYY) || !busca.Confere(r);
+            }
         }
         if (!falha) PontosGlobais(e, ANGATUAL);
     }

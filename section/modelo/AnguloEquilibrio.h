@@ -19,11 +19,19 @@ namespace kodravin {
 // by the secant rule. The strain state on return is that of the last service
 // plane; the model is always restored. DEFCINICIAL starts Equilibrio's march
 // when the axis is kept parallel to x (see Equilibrio).
-// The state found bends the section the asked way (Mx > 0): where the marches
-// end on a root with Mx < 0, fail, or end more than 60° from ANGANTERIOR (the
-// previous curvature's angle, NaN for none), the root with Mx > 0 next to
-// ANGANTERIOR (or to the first orientation tried) is taken; with none over a
-// full turn the search fails. The angle returned lies in (−180°, 180°].
+// Every state returned is checked once more (ConferePlano): its plane carries
+// N within the ultimate strains, so that no curvature beyond the failure of
+// its orientation has a state, and, with the axis inclined, it bends the
+// section the asked way (Mx > 0) with no moment about y. Where the marches
+// fail, end on a state that fails the check, or end more than 10° from
+// ANGANTERIOR (the previous curvature's angle, NaN for none), the root with
+// Mx > 0 next to ANGANTERIOR (or to the first orientation tried) is searched
+// over a full turn, then next to the ultimate orientation, and taken when
+// the marches' state failed or it lies more than a degree nearer; with none
+// the search fails with its warning. With the axis kept parallel to x a
+// plane that fails the check is refused with the warning of Equilibrio, or,
+// with the axis free (a symmetric section), handed to the inclined search.
+// The angle returned lies in (−180°, 180°].
 ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                                        const EstadoUltimo& ultimo, ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
                                        double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN(),

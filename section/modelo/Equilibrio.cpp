@@ -23,16 +23,25 @@ double FORCANORMAL(EstadoAnalise& e)
     return ForcaInterna(e);
 }
 
-bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, ResultadoPlano& r);
+bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, const DeformacoesAdmissiveis& faixa,
+                ResultadoPlano& r);
 
 } // namespace
 
 ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                           const EstadoUltimo& ultimo, double DEFCINICIAL)
 {
+    ResultadoPlano r = EquilibrioSemAviso(e, N, K, ultimo, DEFCINICIAL);
+    bool TESTE = false;
+    if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+    return r;
+}
+
+ResultadoPlano EquilibrioSemAviso(EstadoAnalise& e, double N, double K, const EstadoUltimo& ultimo,
+                                  double DEFCINICIAL)
+{
     ResultadoPlano r;
     r.K = K;
-    bool& TESTE = r.TESTE;
     if (!ConfereEstado(e)) return r;
     auto& d = e.deformacao;
     d.K = K;
@@ -47,17 +56,15 @@ ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, d
     const double passo = p.NPONTOSAUX != 0 ? referencia / std::fabs(static_cast<double>(p.NPONTOSAUX)) : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
     // step never brackets anything.
-    if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) {
-        AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
-        return r;
-    }
+    if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) return r;
+    const DeformacoesAdmissiveis faixa = FaixaAdmissivel(e, d.K);
+    if (!(faixa.min <= faixa.max)) return r;
     // A neighbour's strain that gives no plane, or a plane where the force
     // falls as the section shortens (past the peak of the concrete law, a
     // root the march from an unstrained top never reaches), is put aside for
     // the march from the unstrained top.
-    if (std::isfinite(DEFCINICIAL) && DEFCINICIAL != 0 && PlanoDesde(e, N, passo, DEFCINICIAL, r)) return r;
-    PlanoDesde(e, N, passo, std::numeric_limits<double>::quiet_NaN(), r);
-    if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, TESTE);
+    if (std::isfinite(DEFCINICIAL) && DEFCINICIAL != 0 && PlanoDesde(e, N, passo, DEFCINICIAL, faixa, r)) return r;
+    PlanoDesde(e, N, passo, std::numeric_limits<double>::quiet_NaN(), faixa, r);
     return r;
 }
 
@@ -66,7 +73,8 @@ namespace {
 // The march and regula falsi of Equilibrio from DEFCINICIAL (NaN: from an
 // unstrained top fibre). False when the start gives no plane: r.TESTE for a
 // cold start, and for a warm one also a bracket on the falling branch.
-bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, ResultadoPlano& r)
+bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, const DeformacoesAdmissiveis& faixa,
+                ResultadoPlano& r)
 {
     auto& d = e.deformacao;
     const auto& p = e.parametros;
@@ -99,6 +107,12 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, Re
             Nint = FORCANORMAL(e);
             N2 = Nint - N;
             if (!std::isfinite(N2) || CONT > p.NITMAX) return false;
+            // A march that leaves the ultimate strains without a change of
+            // sign has no plane of the section ahead: beyond them the concrete
+            // law carries any force on planes no section reaches.
+            if (N1 * N2 > 0 && !DeformacaoAdmissivel(faixa, DEFC2) &&
+                (direcao < 0 ? DEFC2 < faixa.min : DEFC2 > faixa.max))
+                return false;
             ++CONT;
         }
         // More shortening must raise the force across the bracket.
@@ -132,6 +146,8 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, Re
             ++CONT;
         }
     }
+    // A root beyond the ultimate strains is refused.
+    if (!DeformacaoAdmissivel(faixa, d.DEFC)) return false;
     r = MomentosPlano(e, Nint);
     return !r.TESTE;
 }

@@ -26,4 +26,11 @@ namespace kodravin {
 ResultadoPlano Equilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
                           const EstadoUltimo& ultimo, double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
 
+// The planes found lie within the ultimate strains (FaixaAdmissivel): a march
+// that leaves them without a change of sign, or a root beyond them, is no
+// state (TESTE). EquilibrioSemAviso is the same search without the warning,
+// for the searches that try many orientations and report once.
+ResultadoPlano EquilibrioSemAviso(EstadoAnalise& e, double N, double K, const EstadoUltimo& ultimo,
+                                  double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN());
+
 } // namespace kodravin

@@ -4,7 +4,9 @@
 #include "Faixas.h"
 #include "Leis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
@@ -64,6 +66,47 @@ double ForcaInterna(EstadoAnalise& e)
     d.RCC = ForcaConcretoComprimido(e);
     d.RCT = ForcaConcretoTracionado(e);
     return d.RCC - d.RCT - ForcaAco(e);
+}
+
+DeformacoesAdmissiveis FaixaAdmissivel(const EstadoAnalise& e, double K)
+{
+    const auto& s = e.modelo;
+    const auto& m = e.materiais;
+    const double H = e.brutas.H;
+    DeformacoesAdmissiveis f;
+    // The planes of domain 5 turn about the depth where εc2 meets the plane of
+    // εcu at the top and 0 at the bottom.
+    const double pivo = m.EU != 0 ? (1 - m.EMAX / m.EU) * H : 0;
+    f.min = std::max(m.EU, m.EMAX - K * pivo);
+    f.max = std::numeric_limits<double>::infinity();
+    if (ComAco(e)) {
+        double DMAX = 0;
+        for (int i = 0; i < s.NPASSIVA; ++i) DMAX = std::max(DMAX, s.PASSIVA[ARM_D][i]);
+        for (int j = 0; j < s.NATIVA; ++j) DMAX = std::max(DMAX, s.ATIVA[ARM_D][j]);
+        if (DMAX == 0) DMAX = H;
+        f.max = 0.01 - K * DMAX;
+    }
+    return f;
+}
+
+bool DeformacaoAdmissivel(const DeformacoesAdmissiveis& f, double DEFC)
+{
+    constexpr double folga = 1e-6;
+    return DEFC >= f.min - folga && DEFC <= f.max + folga;
+}
+
+bool ConferePlano(EstadoAnalise& e, double N)
+{
+    if (!ConfereEstado(e)) return false;
+    auto& d = e.deformacao;
+    const auto& s = e.modelo;
+    if (!(d.K > 0) || !std::isfinite(d.K) || !std::isfinite(d.DEFC)) return false;
+    if (!DeformacaoAdmissivel(FaixaAdmissivel(e, d.K), d.DEFC)) return false;
+    d.XH = -d.DEFC / d.K;
+    for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = d.DEFC + d.K * s.PASSIVA[ARM_D][i];
+    for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = d.DEFC + d.K * s.ATIVA[ARM_D][j];
+    const double Nint = ForcaInterna(e);
+    return std::fabs(Nint - N) <= std::max(e.parametros.TOLERANCIA, 1e-6 * std::fabs(N));
 }
 
 ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint)

@@ -47,4 +47,27 @@ double ForcaInterna(EstadoAnalise& e);
 // the deepest steel at 0.01 apply.
 inline bool ComAco(const EstadoAnalise& e) { return e.modelo.NPASSIVA > 0 || e.modelo.NATIVA > 0; }
 
+// The top strains of the planes of curvature K (1/cm, positive) that lie
+// within the ultimate strains in the current orientation: the top no shorter
+// than εcu, the depth about which the planes of domain 5 turn no shorter than
+// εc2, and the deepest bar or tendon stretched no more than 0.01. The concrete
+// law beyond those strains is no state of the section: its stress falls and
+// turns, and far planes carry any force at all. Empty (min > max) for a
+// curvature no plane of the section reaches.
+struct DeformacoesAdmissiveis {
+    double min = 0, max = 0;
+};
+[[nodiscard]] DeformacoesAdmissiveis FaixaAdmissivel(const EstadoAnalise& e, double K);
+
+// True when the top strain DEFC lies in the range of FaixaAdmissivel, within
+// a millionth of strain (the rounding of the searches that reach the ends).
+[[nodiscard]] bool DeformacaoAdmissivel(const DeformacoesAdmissiveis& f, double DEFC);
+
+// The plane of the strain state's DEFC and K checked once more in the model
+// as it stands, its bar and tendon strains formed again and its force
+// integrated again: true when it lies within the ultimate strains and carries
+// N within the tolerance (TOLERANCIA kN, or a millionth of N). The strain
+// state ends as that plane's.
+[[nodiscard]] bool ConferePlano(EstadoAnalise& e, double N);
+
 } // namespace kodravin

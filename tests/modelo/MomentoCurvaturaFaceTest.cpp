@@ -172,9 +172,43 @@ struct Referencia {
         return r;
     }
 
+    // Depth of the deepest bar or tendon and of the bottom fibre across d.
+    void Profundidades(const Direcao& d, double& dmax, double& h) const
+    {
+        double base = 1e300;
+        dmax = 0;
+        for (const auto& b : barras) dmax = std::max(dmax, d.topo - d.ux * b.x - d.uy * b.y);
+        for (const auto& b : cabos) dmax = std::max(dmax, d.topo - d.ux * b.x - d.uy * b.y);
+        for (auto [x, y] : poligono) base = std::min(base, d.ux * x + d.uy * y);
+        h = d.topo - base;
+    }
+
+    // Whether the plane of top strain et and curvature K across d lies within
+    // the ultimate strains: no fibre shorter than εcu, none at 3/7 of the
+    // depth (the εc2 point of the planes of εcu at the top and 0 at the
+    // bottom) shorter than εc2, no steel longer than 10 ‰.
+    bool AlemEncurtamento(const Direcao& d, double K, double et) const
+    {
+        double dmax, h;
+        Profundidades(d, dmax, h);
+        return et < m.EU - FOLGA || et + K * h * (1 - m.EMAX / m.EU) < m.EMAX - FOLGA;
+    }
+    bool AlemAlongamento(const Direcao& d, double K, double et) const
+    {
+        double dmax, h;
+        Profundidades(d, dmax, h);
+        return et + K * dmax > 0.01 + FOLGA;
+    }
+    bool Admissivel(const Direcao& d, double K, double et) const
+    {
+        return !AlemEncurtamento(d, K, et) && !AlemAlongamento(d, K, et);
+    }
+    static constexpr double FOLGA = 2e-6;
+
     // The plane that carries N: a march from an unstrained top fibre, towards
     // shortening when the force is still too low, to the first change of
-    // sign of the residual, then bisection.
+    // sign of the residual, then bisection. None when the march leaves the
+    // ultimate strains first.
     bool Equilibra(const Direcao& d, double K, double N, Esforcos& r, double& et) const
     {
         double e0 = 0;
@@ -187,6 +221,7 @@ struct Referencia {
             r0 = r1;
             e1 += passo;
             r1 = Plano(d, K, e1).N - N;
+            if (r0 * r1 > 0 && (passo < 0 ? AlemEncurtamento(d, K, e1) : AlemAlongamento(d, K, e1))) return false;
         }
         for (int i = 0; i < 60; ++i) {
             const double em = (e0 + e1) / 2, rm = Plano(d, K, em).N - N;
@@ -199,7 +234,7 @@ struct Referencia {
         }
         et = (e0 + e1) / 2;
         r = Plano(d, K, et);
-        return true;
+        return Admissivel(d, K, et);
     }
 
     // The ultimate planes across direction d, one parameter t: 0 … 3 turn
@@ -243,27 +278,38 @@ struct Referencia {
     };
     // The directions at curvature K where the plane of N has no moment
     // across it and bends the section towards its compressed side.
-    std::vector<Raiz> Varredura(double K, double N) const
+    std::vector<Raiz> Varredura(double K, double N, double foco = NAN) const
     {
-        const int n = 120;
+        // Near the ultimate curvature only a narrow fan of directions reaches
+        // K: with a direction to look at, the scan samples 0.25° steps within
+        // 3° of it besides its 3° steps.
+        std::vector<double> angulos;
+        for (int i = 0; i < 120; ++i) angulos.push_back(2 * M_PI * i / 120);
+        if (std::isfinite(foco))
+            for (int k = -12; k <= 12; ++k) {
+                const double a = std::fmod(foco + k * 0.25 * M_PI / 180 + 4 * M_PI, 2 * M_PI);
+                angulos.push_back(a);
+            }
+        std::sort(angulos.begin(), angulos.end());
+        const std::size_t n = angulos.size();
         std::vector<Direcao> dirs;
         std::vector<Esforcos> es(n);
         std::vector<char> ok(n);
         // The plane of bending stays the global y-z plane: no moment about y.
         auto cruzado = [](const Direcao&, const Esforcos& e) { return e.My; };
-        for (int i = 0; i < n; ++i) {
-            dirs.push_back(Fatias(2 * M_PI * i / n));
+        for (std::size_t i = 0; i < n; ++i) {
+            dirs.push_back(Fatias(angulos[i]));
             double et;
             ok[i] = Equilibra(dirs[i], K, N, es[i], et);
         }
         std::vector<Raiz> raizes;
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
             if (!ok[i] || !ok[j]) continue;
             double c0 = cruzado(dirs[i], es[i]), c1 = cruzado(dirs[j], es[j]);
             if (c0 * c1 > 0 || es[i].Mx <= 0 || es[j].Mx <= 0) continue;
-            double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * (i + 1) / n;
-            Esforcos em{};
+            double a0 = angulos[i], a1 = j > i ? angulos[j] : angulos[j] + 2 * M_PI;
+            Esforcos em = es[i];
             for (int k = 0; k < 30; ++k) {
                 const double am = (a0 + a1) / 2;
                 const Direcao d = Fatias(am);
@@ -357,6 +403,23 @@ DadosProjeto Secao(int i)
                         {-6, 50}, {-6, 10}, {-20, 10}},
                        {{1.25, -16, 56}, {1.25, 16, 56}, {2, -16, 4}, {2, 16, 4}},
                        {{0.987, -8, 5, 110}, {0.987, 8, 5, 110}, {0.987, -8, 55, 40}, {0.987, 8, 55, 40}});
+    case 7: // the runner corpus's T: web 20 × 48, flange 60 × 12 on top
+        return Projeto({{0, 0}, {20, 0}, {20, 48}, {40, 48}, {40, 60}, {-20, 60}, {-20, 48}, {0, 48}},
+                       {{2.01, 4, 4}, {2.01, 16, 4}, {2.01, 4, 10}, {2.01, 16, 10}, {2.01, -16, 56}, {2.01, 36, 56},
+                        {2.01, 4, 56}, {2.01, 16, 56}},
+                       {});
+    case 8: // a deep I, flanges 60 × 15, with four bars and four tendons
+        return Projeto({{-30, 0}, {30, 0}, {30, 15}, {10, 15}, {10, 75}, {30, 75}, {30, 90}, {-30, 90}, {-30, 75},
+                        {-10, 75}, {-10, 15}, {-30, 15}},
+                       {{2, -26, 4}, {2, 26, 4}, {2, -26, 86}, {2, 26, 86}},
+                       {{0.987, -6, 6, 110}, {0.987, 6, 6, 110}, {0.987, -6, 84, 40}, {0.987, 6, 84, 40}});
+    case 9: // a 60 × 40 box, walls 10 thick, typed with a cut from the left face to the hole; more steel
+            // in the bottom wall and on the right
+        return Projeto({{0, 0}, {60, 0}, {60, 40}, {0, 40}, {0, 20}, {10, 20}, {10, 30}, {50, 30}, {50, 10}, {10, 10},
+                        {10, 20}, {0, 20}},
+                       {{3.1416, 5, 5}, {3.1416, 30, 5}, {3.1416, 55, 5}, {3.1416, 55, 35}, {0.7854, 5, 35},
+                        {0.7854, 30, 35}, {3.1416, 55, 20}},
+                       {});
     default: { // 20 × 50 with 8 Ø16, upright
         std::vector<std::array<double, 3>> b;
         for (double y : {46.0, 4.0})
@@ -388,6 +451,12 @@ const Caso CASOS[] = {
     {"L with tendons a 200 kN", 4, 200, P, LIN, false},
     {"L with tendons a -100 kN, parabola-rectangle", 4, -100, PR, EPL, false},
     {"20 x 50 a 2400 kN: a warm start past the peak", 5, 2400, P, LIN, true},
+    {"prestressed I a 2200 kN: no plane of the far branch", 6, 2200, P, LIN, false},
+    {"prestressed I a 2400 kN", 6, 2400, P, LIN, false},
+    {"deep prestressed I a 4400 kN", 8, 4400, P, LIN, false},
+    {"T a 1885 kN: no point past the crushing", 7, 1885, P, LIN, false},
+    {"hollow box a 2149 kN: no point past the failure of its orientation", 9, 2149, P, LIN, false},
+    {"hollow box a 2149 kN, axis fixed in x", 9, 2149, P, LIN, true},
 };
 
 class FaceDoMomento : public ::testing::TestWithParam<Caso> {};
@@ -430,7 +499,8 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
             i < mx.pontos.size() && std::fabs(std::hypot(mx.pontos[i].kx, mx.pontos[i].ky) / POR_KM - Kj) <= 1e-9 * Kj;
         // A curvature left out has no plane on the face of the curve, and
         // with the axis fixed in x every curvature has its plane.
-        const auto raizes = c.linhaNeutraFixa ? std::vector<Referencia::Raiz>{} : ref.Varredura(Kj, N);
+        const double foco = temPonto ? std::atan2(mx.pontos[i].ky, mx.pontos[i].kx) : phiAnterior;
+        const auto raizes = c.linhaNeutraFixa ? std::vector<Referencia::Raiz>{} : ref.Varredura(Kj, N, foco);
         if (!temPonto) {
             EXPECT_FALSE(c.linhaNeutraFixa);
             EXPECT_TRUE(raizes.empty()) << "a plane with Mx > 0 exists at " << raizes[0].phi * 180 / M_PI;
@@ -448,6 +518,8 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
         EXPECT_NEAR(s.Mx, Mx, 0.02 * std::fabs(s.Mx) + 0.3);
         EXPECT_GT(s.Mx, 0);
         EXPECT_GT(Mx, 0);
+        // Within the ultimate strains: the orientation has not failed at this curvature.
+        EXPECT_TRUE(ref.Admissivel(d, K, et)) << "top strain " << et * 1000 << " ‰";
         if (c.linhaNeutraFixa) {
             EXPECT_EQ(p.kx, 0);
             continue;
@@ -459,9 +531,15 @@ TEST_P(FaceDoMomento, EveryPointBalancedOnItsFaceAndOnTheScansRoot)
             return DiferencaAngular(a.phi, phi) < DiferencaAngular(b.phi, phi);
         });
         EXPECT_LT(DiferencaAngular(proxima->phi, phi) * 180 / M_PI, 1.5);
-        // The face is kept: the plane turns little from the previous point's.
+        // The face is kept: the plane turns little from the previous point's,
+        // and takes the root that continues it.
         if (!std::isnan(phiAnterior)) {
             EXPECT_LT(DiferencaAngular(phi, phiAnterior) * 180 / M_PI, 30);
+            const auto continua = std::min_element(raizes.begin(), raizes.end(), [&](auto& a, auto& b) {
+                return DiferencaAngular(a.phi, phiAnterior) < DiferencaAngular(b.phi, phiAnterior);
+            });
+            EXPECT_LT(DiferencaAngular(continua->phi, phi) * 180 / M_PI, 1.5)
+                << "the root continuing the previous plane lies at " << continua->phi * 180 / M_PI;
         }
         phiAnterior = phi;
     }
