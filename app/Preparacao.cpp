@@ -8,11 +8,14 @@
 #include "Main.h"
 #include "Programa.h"
 #include "Projeto.h"
+#include "section/modelo/Biblioteca.h"
 #include "section/modelo/PreparaProjeto.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -63,6 +66,23 @@ void Recusada(Programa& programa, const std::string& motivo)
     if (programa.Form12->isVisible()) programa.Form12->PreparoRecusado();
 }
 
+// A conversion refused in a material step, with the field named as the
+// window's own derivation names it; any other as it was.
+std::runtime_error ErroNaJanela(const Programa& programa, kodravin::EtapaPreparo etapa, const std::exception& erro)
+{
+    using E = kodravin::EtapaPreparo;
+    switch (etapa) {
+    case E::Concreto:
+        return ErroDoCampo(CamposNomeados(programa.Form5->Campos(), programa.Form5->chkNBR6118->isChecked()), erro);
+    case E::AcoPassivo:
+        return ErroDoCampo(CamposNomeados(programa.Form3->Campos()), erro);
+    case E::AcoAtivo:
+        return ErroDoCampo(CamposNomeados(programa.Form4->Campos()), erro);
+    default:
+        return std::runtime_error(erro.what());
+    }
+}
+
 // The library's preparation from the entry windows' texts; the windows then
 // show what it derived. The homogenized section takes the tolerance only and
 // stops before the analysis stages.
@@ -76,6 +96,13 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
     try {
         aviso = kodravin::Prepara(programa.estado, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos,
                                   preparo);
+    } catch (const kodravin::ErroConversao& e) {
+        // A material text that is no number is named as its window names it.
+        const std::runtime_error nomeado = ErroNaJanela(programa, preparo.etapa, e);
+        MostraPreparo(programa, preparo, false);
+        programa.Form6->ConfereDados();
+        Recusada(programa, nomeado.what());
+        throw nomeado;
     } catch (const std::exception& e) {
         MostraPreparo(programa, preparo, false);
         programa.Form6->ConfereDados();

@@ -5,6 +5,7 @@
 #include "Projeto.h"
 
 #include "comum/Avisos.h"
+#include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
 #include "comum/GraficoSecao.h"
 #include "Janelas.h"
@@ -231,7 +232,7 @@ void TForm1::btRotacaoClick()
         Atencao(QString::fromStdString(aviso));
         return;
     }
-    const double angulo = kodravin::VERIFICAFORMATO(Texto(txtGiro));
+    const double angulo = NumeroDoCampo(txtGiro, "Rotacionar Seção", kodravin::VERIFICAFORMATO);
 
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;

@@ -8,9 +8,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The edit's label without its colon and padding; the edit's name when it has none.
 QString NomeDoCampo(const QLineEdit* edit)
 {
     const QLabel* rotulo = RotuloDe(const_cast<QLineEdit*>(edit));
@@ -19,13 +16,15 @@ QString NomeDoCampo(const QLineEdit* edit)
     return nome.trimmed();
 }
 
+namespace {
+
 template <typename F>
-auto Converte(const QLineEdit* edit, F converte)
+auto Converte(const QLineEdit* edit, const QString& nome, F converte)
 {
     try {
         return converte(edit->text().toStdString());
     } catch (const kodravin::ErroConversao& e) {
-        throw std::runtime_error((NomeDoCampo(edit) + ": ").toStdString() + e.what());
+        throw std::runtime_error((nome + ": ").toStdString() + e.what());
     }
 }
 
@@ -33,12 +32,17 @@ auto Converte(const QLineEdit* edit, F converte)
 
 double NumeroDoCampo(const QLineEdit* edit, double (*converte)(const std::string&))
 {
-    return Converte(edit, converte);
+    return Converte(edit, NomeDoCampo(edit), converte);
+}
+
+double NumeroDoCampo(const QLineEdit* edit, const QString& nome, double (*converte)(const std::string&))
+{
+    return Converte(edit, nome, converte);
 }
 
 int InteiroDoCampo(const QLineEdit* edit)
 {
-    return Converte(edit, [](const std::string& t) { return kodravin::StrToInt(t); });
+    return Converte(edit, NomeDoCampo(edit), [](const std::string& t) { return kodravin::StrToInt(t); });
 }
 
 std::runtime_error ErroDoCampo(const std::vector<CampoNomeado>& campos, const std::exception& erro)
@@ -56,7 +60,7 @@ std::runtime_error ErroDoCampo(const std::vector<CampoNomeado>& campos, const st
 QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto, int x,
                             int y, int larguraRotulo, int larguraEdit, bool acima)
 {
-    auto* edit = new QLineEdit(texto, pai);
+    auto* edit = new QLineEdit(QString::fromStdString(kodravin::TextoNoSeparador(texto.toStdString())), pai);
     edit->setObjectName(nome);
     auto* label = new QLabel(rotulo, pai);
     label->setObjectName(nome + "Label");

@@ -14,7 +14,8 @@ class QFrame;
 class QPushButton;
 
 // A labelled edit: the edit carries the name, its label (named name + "Label")
-// stands on its left, or above it when acima is set.
+// stands on its left, or above it when acima is set. A number in the default
+// text is written with "." and shown with the user's separator.
 QLineEdit* CriaEditRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& texto,
                             int x, int y, int larguraRotulo, int larguraEdit, bool acima = false);
 
@@ -24,10 +25,14 @@ QLabel* RotuloDe(QLineEdit* edit);
 // The texts of a list's items, in its order.
 std::vector<std::string> ItensLista(const QComboBox* lista);
 
+// The edit's label without its colon and padding; the edit's name when it has none.
+QString NomeDoCampo(const QLineEdit* edit);
+
 // The number of an edit's text by the given conversion; a text that is no
-// number is refused with the edit's label in front of the message, so that the
-// user knows which entry to mend.
+// number is refused with the edit's label (or the name given) in front of the
+// message, so that the user knows which entry to mend.
 double NumeroDoCampo(const QLineEdit* edit, double (*converte)(const std::string&));
+double NumeroDoCampo(const QLineEdit* edit, const QString& nome, double (*converte)(const std::string&));
 int InteiroDoCampo(const QLineEdit* edit);
 
 // A field of a window and the name a message gives it ("fck (MPa)", "γc").

@@ -1,6 +1,8 @@
 #include "GradeEntrada.h"
 
+#include "Avisos.h"
 #include "section/modelo/Biblioteca.h"
+#include "section/modelo/EntradaTextos.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -25,6 +27,16 @@ QTableWidgetItem* NovoItem(const QString& texto, bool titulo)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
     return item;
+}
+
+// The project's text, when the cell shows it otherwise.
+constexpr int PAPEL_PROJETO = Qt::UserRole;
+
+void EscreveItem(QTableWidgetItem* item, const QString& texto)
+{
+    const QString mostrado = NoSeparador(texto);
+    item->setData(PAPEL_PROJETO, mostrado == texto ? QVariant() : QVariant(texto));
+    item->setText(mostrado);
 }
 
 void PreencheLinha(QTableWidget* grade, int linha)
@@ -98,7 +110,7 @@ void InsereItem(QTableWidget* grade, const QStringList& celulas)
     const int r = LinhaSelecionada(grade);
     grade->insertRow(r);
     PreencheLinha(grade, r);
-    for (int c = 0; c < grade->columnCount(); ++c) grade->item(r, c)->setText(c < celulas.size() ? celulas[c] : QString());
+    for (int c = 0; c < grade->columnCount(); ++c) EscreveItem(grade->item(r, c), c < celulas.size() ? celulas[c] : QString());
     SelecionaUltima(grade);
 }
 
@@ -123,10 +135,23 @@ QString Celula(const QTableWidget* grade, int linha, int coluna)
     return item ? item->text() : QString();
 }
 
+QString TextoCelula(const QTableWidget* grade, int linha, int coluna)
+{
+    const QTableWidgetItem* item = grade->item(linha, coluna);
+    if (!item) return {};
+    const QVariant projeto = item->data(PAPEL_PROJETO);
+    return projeto.isValid() ? projeto.toString() : item->text();
+}
+
 void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& texto)
 {
     PreencheLinha(grade, linha);
-    grade->item(linha, coluna)->setText(texto);
+    EscreveItem(grade->item(linha, coluna), texto);
+}
+
+QString NoSeparador(const QString& texto)
+{
+    return QString::fromStdString(kodravin::TextoNoSeparador(texto.toStdString()));
 }
 
 kodravin::GradeTextos TextosGrade(const QTableWidget* grade)
@@ -134,7 +159,7 @@ kodravin::GradeTextos TextosGrade(const QTableWidget* grade)
     kodravin::GradeTextos textos(static_cast<std::size_t>(grade->rowCount()));
     for (int r = 0; r < grade->rowCount(); ++r)
         for (int c = 0; c < grade->columnCount(); ++c)
-            textos[static_cast<std::size_t>(r)].push_back(Celula(grade, r, c).toStdString());
+            textos[static_cast<std::size_t>(r)].push_back(TextoCelula(grade, r, c).toStdString());
     return textos;
 }
 
@@ -142,9 +167,8 @@ QString TextoGeral(double valor) { return QString::fromStdString(kodravin::Forma
 
 QString TextoArredondado(double valor, int casas) { return TextoGeral(kodravin::Arredonda(valor, casas)); }
 
-double Numero(const QLineEdit* edit)
+double NumeroQueVolta(const std::string& texto)
 {
-    const std::string texto = edit->text().toStdString();
     const double valor = kodravin::VERIFICAFORMATO(texto);
     // What goes into a grid must come back from the text it is shown with.
     if (const std::string recusa = kodravin::RecusaSemVolta(valor, "\"" + kodravin::Apara(texto) + "\"");
@@ -152,6 +176,8 @@ double Numero(const QLineEdit* edit)
         throw kodravin::ErroConversao(recusa);
     return valor;
 }
+
+double Numero(const QLineEdit* edit) { return NumeroQueVolta(edit->text().toStdString()); }
 
 bool Preenchido(const QLineEdit* edit) { return !edit->text().isEmpty(); }
 
@@ -162,6 +188,13 @@ std::optional<int> ContagemDe(const QLineEdit* edit)
     } catch (const kodravin::ErroConversao&) {
         return std::nullopt;
     }
+}
+
+Derivacao RecusaFalta(const std::vector<std::string>& faltam, const std::string& consequencia)
+{
+    const std::string mantido = faltam.size() == 1 ? "o valor anterior foi mantido" : "os valores anteriores foram mantidos";
+    Atencao(QString::fromStdString("   " + kodravin::FaltaValor(faltam) + ": " + mantido + ".   " + consequencia));
+    return Derivacao::Recusada;
 }
 
 void TextosAceitos::Define(std::vector<QLineEdit*> edits)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLineEdit;
@@ -30,17 +31,31 @@ void RemoveItem(QTableWidget* grade);
 // Back to the title row and the empty row.
 void EsvaziaGrade(QTableWidget* grade);
 
+// A cell holds the text of the project (what the file keeps: a diameter as
+// its list item, an area as it was read) and shows it with the user's
+// decimal separator (TextoNoSeparador).
+// The text the cell shows.
 QString Celula(const QTableWidget* grade, int linha, int coluna);
+// The project's text of the cell.
+QString TextoCelula(const QTableWidget* grade, int linha, int coluna);
+// Writes the project's text of a cell.
 void DefineCelula(QTableWidget* grade, int linha, int coluna, const QString& texto);
 
-// Every cell text, for the reading of the bars and tendons into the model.
+// Every cell's project text, for the reading of the bars and tendons into the
+// model, the project file and the rotation.
 kodravin::GradeTextos TextosGrade(const QTableWidget* grade);
+
+// A text the program keeps as written, shown with the user's separator.
+QString NoSeparador(const QString& texto);
 
 // A number in the general format with the user's decimal separator.
 QString TextoGeral(double valor);
 // The same after rounding to the given decimals.
 QString TextoArredondado(double valor, int casas);
-// The number of an edit, either decimal separator; raises ErroConversao.
+// The number of a text, either decimal separator, as it may go into a grid:
+// ErroConversao when it is no number or its 15-digit text would not read back.
+double NumeroQueVolta(const std::string& texto);
+// The same of an edit's text.
 double Numero(const QLineEdit* edit);
 // True when the edit holds some text.
 bool Preenchido(const QLineEdit* edit);
@@ -63,8 +78,6 @@ public:
         Tentativa(const Tentativa&) = delete;
         Tentativa& operator=(const Tentativa&) = delete;
         void Aceita();
-        // An empty entry: the derivation waits, the texts stay as typed.
-        void Mantem() { fim_ = true; }
 
     private:
         TextosAceitos& dono_;
@@ -77,9 +90,14 @@ private:
 };
 
 // How a material window's derivation ended: the design values derived; left
-// waiting (an empty required edit, or a pair whose second value is still to
-// come); or refused with a message.
+// waiting (a pair whose second value is still to come); or refused with a
+// message (an empty required edit among them).
 enum class Derivacao { Feita, Espera, Recusada };
+
+// A derivation without the required texts named in faltam: a box names them,
+// with the consequence after it, and the window's texts go back to those last
+// accepted, which agree with the design values on view and in the state.
+Derivacao RecusaFalta(const std::vector<std::string>& faltam, const std::string& consequencia);
 
 // Marks a handler as running for as long as it runs.
 class Guarda {

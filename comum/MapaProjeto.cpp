@@ -45,7 +45,7 @@ bool MostraGrade(const MapaProjeto& mapa, const kodravin::GradeTextos& textos)
             const auto coluna = static_cast<std::size_t>(c);
             const QString texto = coluna < textos[r].size() ? QString::fromStdString(textos[r][coluna]) : QString();
             const int linha = static_cast<int>(r);
-            if (grade->item(linha, c) && Celula(grade, linha, c) == texto) continue;
+            if (grade->item(linha, c) && TextoCelula(grade, linha, c) == texto) continue;
             DefineCelula(grade, linha, c, texto);
             celulas = true;
         }

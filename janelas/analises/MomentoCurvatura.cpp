@@ -150,7 +150,7 @@ void TForm11::Inicio()
         }
         EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(0)));
         if (txtNormal->text().isEmpty())
-            txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
+            txtNormal->setText(QString::fromStdString(kodravin::FormatoDecimal(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
             kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA);
         contexto.MostraRelatorio();

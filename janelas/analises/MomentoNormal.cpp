@@ -125,7 +125,7 @@ void TForm8::Inicio()
         cmbVariavel->setCurrentIndex(0);
     }
     EixoY->setTitleText(QString::fromStdString(kodravin::TituloVariavel(kodravin::VAR_MX)));
-    txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
+    txtNormal->setText(QString::fromStdString(kodravin::FormatoDecimal(estado.parametros.TOLERANCIA)));
     const kodravin::ResultadoDiagrama r = kodravin::ProcessaDiagramaMN(estado, contexto.Relatorio(), Opcoes(),
                                                                        [this] { contexto.MostraRelatorio(); });
     Serie2->clear();

@@ -95,7 +95,7 @@ void TForm10::Inicio()
         const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoPSemNome));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoASemNome));
-        txtNormal->setText(QString::fromStdString(kodravin::FormatoGeral(estado.parametros.TOLERANCIA)));
+        txtNormal->setText(QString::fromStdString(kodravin::FormatoDecimal(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
             kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
         contexto.MostraRelatorio();

@@ -183,10 +183,7 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
     } catch (const kodravin::ErroConversao& erro) {
         throw ErroDoCampo(CamposNomeados(campos_), erro);
     }
-    if (!e) {
-        tentativa.Mantem();
-        return Derivacao::Espera;
-    }
+    if (!e) return RecusaFalta(kodravin::Faltam(Textos(), kodravin::EXIGIDOS_ACO_ATIVO), consequencia);
     if (const std::string erro = kodravin::VerificaFaixasAcoAtivo(*e); !erro.empty()) {
         Atencao(QString::fromStdString(erro + consequencia));
         return Derivacao::Recusada;

@@ -143,10 +143,7 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
     } catch (const kodravin::ErroConversao& erro) {
         throw ErroDoCampo(CamposNomeados(campos_), erro);
     }
-    if (!e) {
-        tentativa.Mantem();
-        return Derivacao::Espera;
-    }
+    if (!e) return RecusaFalta(kodravin::Faltam(Textos(), kodravin::EXIGIDOS_ACO_PASSIVO), consequencia);
     kodravin::PropriedadesMateriais& m = estado.materiais;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro + consequencia));

@@ -200,10 +200,7 @@ Derivacao TForm5::Deriva(bool pares, const std::string& consequencia)
     } catch (const kodravin::ErroConversao& erro) {
         throw ErroDoCampo(CamposNomeados(campos_, chkNBR6118->isChecked()), erro);
     }
-    if (!entrada) {
-        tentativa.Mantem();
-        return Derivacao::Espera;
-    }
+    if (!entrada) return RecusaFalta(kodravin::Faltam(Textos(), kodravin::EXIGIDOS_CONCRETO), consequencia);
     const kodravin::EntradaConcreto& e = *entrada;
     if (const std::string erro = kodravin::VerificaFaixasConcreto(e); !erro.empty()) {
         Atencao(QString::fromStdString(erro + consequencia));
@@ -292,7 +289,7 @@ void TForm5::rbtCompClick()
     ImgParabolaRetangulo->setVisible(lei == LeiCompressao::ParabolaRetangulo);
     ImgEC2->setVisible(lei == LeiCompressao::Eurocodigo2);
     const bool beta = lei == LeiCompressao::ParabolaDupla || lei == LeiCompressao::Eurocodigo2;
-    if (lei == LeiCompressao::Eurocodigo2) txtBeta->setText("0.4");
+    if (lei == LeiCompressao::Eurocodigo2) txtBeta->setText(TextoGeral(0.4));
     txtBeta->setEnabled(lei == LeiCompressao::ParabolaDupla);
     for (QWidget* w : std::initializer_list<QWidget*>{txtBeta, RotuloDe(txtBeta), findChild<QLabel*>("lblBeta")})
         w->setVisible(beta);

@@ -5,6 +5,7 @@
 #include "comum/GradeEntrada.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Consistencia.h"
+#include "section/modelo/EntradaTextos.h"
 #include "section/modelo/Materiais.h"
 #include "section/modelo/RotacaoProjeto.h"
 
@@ -21,11 +22,26 @@ QComboBox* CriaListaDiametros(QWidget* pai, const QString& nome, const QString& 
     lista->setObjectName(nome);
     lista->setEditable(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
-    lista->addItems(itens);
+    // Each item shows the user's separator and keeps its own text, the one
+    // the grid and the project file hold.
+    for (const QString& item : itens) lista->addItem(NoSeparador(item), item);
     lista->setCurrentIndex(0);
     lista->setGeometry(106, 54, 120, 26);
     rotulo->setBuddy(lista);
     return lista;
+}
+
+QString DiametroEscolhido(const QComboBox* lista)
+{
+    const int atual = lista->currentIndex();
+    return atual >= 0 ? lista->itemData(atual).toString() : lista->currentText();
+}
+
+std::vector<std::string> ItensDiametros(const QComboBox* lista)
+{
+    std::vector<std::string> itens;
+    for (int i = 0; i < lista->count(); ++i) itens.push_back(lista->itemData(i).toString().toStdString());
+    return itens;
 }
 
 void RetomaItemDaLista(QComboBox* lista, bool& ajustando)
@@ -37,24 +53,54 @@ void RetomaItemDaLista(QComboBox* lista, bool& ajustando)
     lista->setEditText(lista->itemText(0));
 }
 
+namespace {
+
+// The group's edits as the messages name them: by their labels, P∞ (whose ∞
+// is a label of its own) by its symbol.
+QString NomeNoGrupo(const EditsGrupo& g, const QLineEdit* edit)
+{
+    return edit == g.pinf ? QStringLiteral("P∞ (kN)") : NomeDoCampo(edit);
+}
+
+double NumeroNoGrupo(const EditsGrupo& g, const QLineEdit* edit)
+{
+    return NumeroDoCampo(edit, NomeNoGrupo(g, edit), NumeroQueVolta);
+}
+
+} // namespace
+
 void InsereGrupo(const EditsGrupo& g, double ymax, QString& contagemAceita)
 {
-    if (!Preenchido(g.x) || !Preenchido(g.y) || !Preenchido(g.s) || !Preenchido(g.contagem) ||
-        (g.pinf && !Preenchido(g.pinf)))
-        return;
-    int n = 0;
-    try {
-        n = InteiroDoCampo(g.contagem);
-    } catch (...) {
-        g.contagem->setText(contagemAceita);
-        throw;
+    // Every empty entry the group needs is named in one box. The spacing
+    // places the second item and the following ones: a single item needs none.
+    std::vector<std::string> faltam;
+    std::optional<int> contagem;
+    if (!Preenchido(g.contagem)) {
+        faltam.push_back(NomeNoGrupo(g, g.contagem).toStdString());
+    } else {
+        try {
+            contagem = InteiroDoCampo(g.contagem);
+        } catch (...) {
+            g.contagem->setText(contagemAceita);
+            throw;
+        }
     }
-    const double x0 = Numero(g.x);
-    const double y = Numero(g.y);
-    const double s = Numero(g.s);
-    const double area = Numero(g.area);
+    const bool comEspacamento = contagem && *contagem > 1;
+    for (const QLineEdit* e : {g.area, g.s, g.x, g.y, g.pinf}) {
+        if (!e || Preenchido(e) || (e == g.s && !comEspacamento)) continue;
+        faltam.push_back(NomeNoGrupo(g, e).toStdString());
+    }
+    if (!faltam.empty()) {
+        Atencao(QString::fromStdString("   " + kodravin::FaltaValor(faltam) + ": nenhuma armadura foi inserida.   "));
+        return;
+    }
+    const int n = *contagem;
+    const double area = NumeroNoGrupo(g, g.area);
+    const double s = Preenchido(g.s) ? NumeroNoGrupo(g, g.s) : 0.0;
+    const double x0 = NumeroNoGrupo(g, g.x);
+    const double y = NumeroNoGrupo(g, g.y);
     std::optional<double> pinf;
-    if (g.pinf) pinf = Numero(g.pinf);
+    if (g.pinf) pinf = NumeroNoGrupo(g, g.pinf);
     std::string erro = kodravin::VerificaGrupo(n, area);
     if (!kodravin::VerificaGrupo(n, 1).empty()) g.contagem->setText(contagemAceita);
     if (erro.empty() && pinf) erro = kodravin::VerificaPinf(*pinf);
@@ -65,7 +111,7 @@ void InsereGrupo(const EditsGrupo& g, double ymax, QString& contagemAceita)
         return;
     }
     contagemAceita = g.contagem->text();
-    const QString diametro = g.diametro->currentText();
+    const QString diametro = DiametroEscolhido(g.diametro);
     for (const auto& c : itens) {
         QStringList celulas{diametro};
         for (const double v : c) celulas << TextoGeral(v);

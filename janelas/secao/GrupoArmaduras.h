@@ -32,6 +32,12 @@ struct EditsGrupo {
 // "Ø (mm)" on its left.
 QComboBox* CriaListaDiametros(QWidget* pai, const QString& nome, const QString& nomeRotulo, const QStringList& itens);
 
+// The list's own text of the selected item ("  4.2" where it shows "  4,2"),
+// the text the grid and the project file keep.
+QString DiametroEscolhido(const QComboBox* lista);
+// The list's own texts of its items, in its order.
+std::vector<std::string> ItensDiametros(const QComboBox* lista);
+
 // Typing into the list selects no item: the first one is taken again. The
 // list's own signals meanwhile find ajustando set.
 void RetomaItemDaLista(QComboBox* lista, bool& ajustando);

@@ -1,6 +1,5 @@
 #include "JanelaAco.h"
 
-#include "comum/Controles.h"
 
 #include <QComboBox>
 
@@ -18,6 +17,6 @@ void JanelaAco::Preparado(bool derivado)
 
 void JanelaAco::Limpa() { EsvaziaGrade(grupo_.grade); }
 
-std::vector<std::string> JanelaAco::ItensDiametro() const { return ItensLista(grupo_.diametro); }
+std::vector<std::string> JanelaAco::ItensDiametro() const { return ItensDiametros(grupo_.diametro); }
 
 void JanelaAco::AtualizaProfundidades(double ymax) { ProfundidadesDoTopo(grupo_.grade, ymax); }

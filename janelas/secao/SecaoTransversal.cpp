@@ -121,9 +121,14 @@ void TForm2::Inicio() { EscreveTitulos(GridSecao, TITULOS); }
 
 void TForm2::btInserirClick()
 {
-    if (Preenchido(txtPontoX) && Preenchido(txtPontoY)) {
-        const double x = Numero(txtPontoX);
-        const double y = Numero(txtPontoY);
+    std::vector<std::string> faltam;
+    for (const QLineEdit* e : {txtPontoX, txtPontoY})
+        if (!Preenchido(e)) faltam.push_back(NomeDoCampo(e).toStdString());
+    if (!faltam.empty()) {
+        Atencao(QString::fromStdString("   " + kodravin::FaltaValor(faltam) + ": o ponto não foi inserido.   "));
+    } else {
+        const double x = NumeroDoCampo(txtPontoX, NumeroQueVolta);
+        const double y = NumeroDoCampo(txtPontoY, NumeroQueVolta);
         InsereItem(GridSecao, {TextoGeral(x), TextoGeral(y)});
     }
     VerificaSecao();
@@ -140,8 +145,8 @@ void TForm2::btRemoverClick()
 void TForm2::VerificaSecao()
 {
     const int ultimo = GridSecao->rowCount() - 2;
-    const bool fechada = Celula(GridSecao, 1, 0) == Celula(GridSecao, ultimo, 0) &&
-                         Celula(GridSecao, 1, 1) == Celula(GridSecao, ultimo, 1);
+    const bool fechada = TextoCelula(GridSecao, 1, 0) == TextoCelula(GridSecao, ultimo, 0) &&
+                         TextoCelula(GridSecao, 1, 1) == TextoCelula(GridSecao, ultimo, 1);
     const bool habilita = GridSecao->rowCount() > (fechada ? 5 : 4);
     btCalcularSecao->setEnabled(habilita);
     emit SecaoEditada(habilita);
@@ -173,8 +178,8 @@ void TForm2::FechaPoligono()
 {
     const int r = GridSecao->rowCount() - 1;
     GridSecao->insertRow(r);
-    DefineCelula(GridSecao, r, 0, Celula(GridSecao, 1, 0));
-    DefineCelula(GridSecao, r, 1, Celula(GridSecao, 1, 1));
+    DefineCelula(GridSecao, r, 0, TextoCelula(GridSecao, 1, 0));
+    DefineCelula(GridSecao, r, 1, TextoCelula(GridSecao, 1, 1));
     DesenhoSecao();
 }
 

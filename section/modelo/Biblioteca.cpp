@@ -234,6 +234,45 @@ std::string RecusaSemVolta(double valor, const std::string& citacao, const std::
            "\", além do maior número que ele lê.";
 }
 
+std::string FormatoDecimal(double valor, const Localidade& local)
+{
+    if (!std::isfinite(valor) || valor == 0) return FormatoGeral(valor, local);
+    // The 15 significant digits of "%.15g", then placed around the point by their exponent.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    std::string s(buf, r.ptr);
+    const bool negativo = s[0] == '-';
+    if (negativo) s.erase(0, 1);
+    const auto e = s.find('e');
+    const int expoente = std::stoi(s.substr(e + 1));
+    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
+    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+    const int inteiros = expoente + 1; // digits before the point
+    std::string inteiro, fracao;
+    if (inteiros <= 0) {
+        inteiro = "0";
+        fracao = std::string(static_cast<std::size_t>(-inteiros), '0') + digitos;
+    } else if (static_cast<std::size_t>(inteiros) >= digitos.size()) {
+        inteiro = digitos + std::string(static_cast<std::size_t>(inteiros) - digitos.size(), '0');
+    } else {
+        inteiro = digitos.substr(0, static_cast<std::size_t>(inteiros));
+        fracao = digitos.substr(static_cast<std::size_t>(inteiros));
+    }
+    return (negativo ? "-" : "") + inteiro + (fracao.empty() ? "" : local.decimal + fracao);
+}
+
+std::string TextoNoSeparador(const std::string& texto, const Localidade& local)
+{
+    double v = 0;
+    if (ConverteLocal(texto, v, local)) return texto;
+    const char outro = local.decimal == ',' ? '.' : ',';
+    const auto p = texto.find(outro);
+    if (p == std::string::npos) return texto;
+    std::string s = texto;
+    s[p] = local.decimal;
+    return ConverteLocal(s, v, local) ? s : texto;
+}
+
 double Arredonda(double valor, int casas)
 {
     const double passo = 1.0 / std::pow(10.0, casas);

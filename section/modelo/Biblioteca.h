@@ -47,6 +47,15 @@ std::string FormatoGeral(double valor, const Localidade& local = LocalidadeAtual
 // (1.7976931348623157e308 is shown as 1.79769313486232E308, past it).
 std::string RecusaSemVolta(double valor, const std::string& citacao, const std::string& qual = "");
 
+// A number written plainly, never in scientific form: up to 15 significant
+// digits, the user's decimal separator ("0,00001" for 1e-5 where it is a comma).
+std::string FormatoDecimal(double valor, const Localidade& local = LocalidadeAtual());
+
+// A number text with the other decimal mark, as the user's separator writes it
+// ("  4.2" is "  4,2" where the separator is a comma, blanks kept); any other
+// text as it is. What the program shows of a text it keeps as written.
+std::string TextoNoSeparador(const std::string& texto, const Localidade& local = LocalidadeAtual());
+
 // Rounds to n decimals, ties to even: divide by 10^−n, round, multiply back.
 double Arredonda(double valor, int casas);
 

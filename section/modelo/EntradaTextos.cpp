@@ -21,9 +21,17 @@ const std::string& Celula(const GradeTextos& grade, std::size_t linha, std::size
 
 } // namespace
 
+std::string FaltaValor(const std::vector<std::string>& nomes)
+{
+    if (nomes.empty()) return {};
+    std::string lista = nomes.front();
+    for (std::size_t i = 1; i < nomes.size(); ++i) lista += (i + 1 == nomes.size() ? " e " : ", ") + nomes[i];
+    return (nomes.size() == 1 ? "Falta o valor de " : "Faltam os valores de ") + lista;
+}
+
 std::optional<EntradaConcreto> EntradaConcretoDeTextos(const TextosConcreto& t, const OpcoesConcreto& o)
 {
-    if (t.fck.empty() || t.gamac.empty()) return std::nullopt;
+    if (!Faltam(t, EXIGIDOS_CONCRETO).empty()) return std::nullopt;
     EntradaConcreto e;
     e.fck = VERIFICAFORMATO(t.fck);
     e.gamac = VERIFICAFORMATO(t.gamac);
@@ -47,13 +55,13 @@ std::optional<EntradaConcreto> EntradaConcretoDeTextos(const TextosConcreto& t, 
 
 std::optional<EntradaAcoPassivo> EntradaAcoPassivoDeTextos(const TextosAcoPassivo& t)
 {
-    if (t.fyk.empty() || t.es.empty() || t.gamas.empty()) return std::nullopt;
+    if (!Faltam(t, EXIGIDOS_ACO_PASSIVO).empty()) return std::nullopt;
     return EntradaAcoPassivo{VERIFICAFORMATO(t.fyk), VERIFICAFORMATO(t.es), VERIFICAFORMATO(t.gamas)};
 }
 
 std::optional<EntradaAcoAtivo> EntradaAcoAtivoDeTextos(const TextosAcoAtivo& t)
 {
-    if (t.fpyk.empty() || t.fptk.empty() || t.ep.empty() || t.gamasp.empty()) return std::nullopt;
+    if (!Faltam(t, EXIGIDOS_ACO_ATIVO).empty()) return std::nullopt;
     return EntradaAcoAtivo{VERIFICAFORMATO(t.fpyk),   VERIFICAFORMATO(t.fptk),   VERIFICAFORMATO(t.ep),
                            VERIFICAFORMATO(t.gamasp), VERIFICAFORMATO(t.epud),   VERIFICAFORMATO(t.gamapf),
                            VERIFICAFORMATO(t.gamapd)};

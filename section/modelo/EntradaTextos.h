@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kodravin {
 
@@ -28,16 +29,40 @@ struct OpcoesConcreto {
     Agregado agregado = Agregado::Basalto;
 };
 
+// A text a derivation cannot go without, with the name the messages give it.
+template <class Textos>
+struct TextoExigido {
+    std::string Textos::* texto;
+    const char* nome;
+};
+
+// The names of the required texts that are empty, in the table's order.
+template <class Textos>
+std::vector<std::string> Faltam(const Textos& t, const std::vector<TextoExigido<Textos>>& exigidos)
+{
+    std::vector<std::string> nomes;
+    for (const TextoExigido<Textos>& e : exigidos)
+        if ((t.*e.texto).empty()) nomes.emplace_back(e.nome);
+    return nomes;
+}
+
+// "Falta o valor de fck (MPa)", "Faltam os valores de fck (MPa) e γc".
+std::string FaltaValor(const std::vector<std::string>& nomes);
+
 // Nothing while fck or γc is empty (the derivation waits); otherwise the
 // converted entry, β included whatever the law. A text that is
 // no number raises ErroConversao.
 std::optional<EntradaConcreto> EntradaConcretoDeTextos(const TextosConcreto& t, const OpcoesConcreto& o);
+inline const std::vector<TextoExigido<TextosConcreto>> EXIGIDOS_CONCRETO{{&TextosConcreto::fck, "fck (MPa)"},
+                                                                        {&TextosConcreto::gamac, "γc"}};
 
 struct TextosAcoPassivo {
     std::string fyk, es, gamas;
 };
 // Nothing while any of the three is empty.
 std::optional<EntradaAcoPassivo> EntradaAcoPassivoDeTextos(const TextosAcoPassivo& t);
+inline const std::vector<TextoExigido<TextosAcoPassivo>> EXIGIDOS_ACO_PASSIVO{
+    {&TextosAcoPassivo::fyk, "fyk (MPa)"}, {&TextosAcoPassivo::es, "Es (MPa)"}, {&TextosAcoPassivo::gamas, "γs"}};
 
 struct TextosAcoAtivo {
     std::string fpyk, fptk, ep, gamasp, epud;
@@ -45,6 +70,10 @@ struct TextosAcoAtivo {
 };
 // Nothing while fpyk, fptk, Ep or γs is empty.
 std::optional<EntradaAcoAtivo> EntradaAcoAtivoDeTextos(const TextosAcoAtivo& t);
+inline const std::vector<TextoExigido<TextosAcoAtivo>> EXIGIDOS_ACO_ATIVO{{&TextosAcoAtivo::fpyk, "fpyk (MPa)"},
+                                                                         {&TextosAcoAtivo::fptk, "fptk (MPa)"},
+                                                                         {&TextosAcoAtivo::ep, "Ep (MPa)"},
+                                                                         {&TextosAcoAtivo::gamasp, "γs"}};
 
 // The polygon of a vertex grid (row 0 titles, the last row empty).
 struct LeituraPoligono {

@@ -6,20 +6,39 @@
 
 namespace kodravin {
 
+namespace {
+
+// A setting's text converted; a text that is no number is refused naming the
+// setting as the settings window labels it.
+template <typename F>
+auto Converte(const char* nome, const std::string& texto, F converte)
+{
+    try {
+        return converte(texto);
+    } catch (const ErroConversao& e) {
+        throw ErroConversao(std::string(nome) + ": " + e.what());
+    }
+}
+
+double Real(const std::string& t) { return VERIFICAFORMATO(t); }
+int Inteiro(const std::string& t) { return StrToInt(t); }
+
+} // namespace
+
 bool CopiaParametros(const TextosParametros& textos, ParametrosCalculo& parametros, std::string& aviso,
                      bool soTolerancia)
 {
     ParametrosCalculo novo = parametros;
-    novo.TOLERANCIA = VERIFICAFORMATO(textos.tolerancia);
+    novo.TOLERANCIA = Converte("Tolerância para os cálculos", textos.tolerancia, Real);
     if (!(novo.TOLERANCIA > 0 && novo.TOLERANCIA <= MAX_TOLERANCIA)) {
         aviso = "   A tolerância para os cálculos deve ser maior que 0 e no máximo " + FormatoGeral(MAX_TOLERANCIA) +
                 ".   ";
         return false;
     }
     if (!soTolerancia) {
-        novo.NPONTOS = StrToInt(textos.npontos);
-        novo.NPONTOSAUX = StrToInt(textos.npontosaux);
-        novo.NITMAX = StrToInt(textos.nitmax);
+        novo.NPONTOS = Converte("Nº de pontos dos diagramas", textos.npontos, Inteiro);
+        novo.NPONTOSAUX = Converte("Nº de divisões auxiliares", textos.npontosaux, Inteiro);
+        novo.NITMAX = Converte("Nº máx. de iterações", textos.nitmax, Inteiro);
         const struct {
             int valor, maximo;
             const char* nome;

@@ -22,7 +22,7 @@ constexpr int MAX_NPONTOSAUX = 10000;
 constexpr int MAX_NITMAX = 1000000;
 
 // Converts the texts (the tolerance with either decimal mark, the counts as
-// integers; an unreadable text raises ErroConversao). A value out of range
+// integers; an unreadable text raises ErroConversao naming the setting). A value out of range
 // returns false with the warning text and leaves the settings unchanged.
 bool CopiaParametros(const TextosParametros& textos, ParametrosCalculo& parametros, std::string& aviso,
                      bool soTolerancia = false);

@@ -9,6 +9,11 @@
 
 namespace kodravin {
 
+std::string AvisoFalta(const std::vector<std::string>& nomes, const std::string& deQue)
+{
+    return "   " + FaltaValor(nomes) + " " + deQue + ": a análise não foi iniciada.   ";
+}
+
 TextosConcreto TextosConcretoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas)
 {
     TextosConcreto t;
@@ -46,16 +51,20 @@ std::string DerivaMateriais(EstadoAnalise& e, const DadosProjeto& dados, const E
     e.leis.compressao = escolhas.concreto.compressao;
     e.leis.tracao = escolhas.tracao;
     p.etapa = E::Concreto;
-    const auto concreto = EntradaConcretoDeTextos(TextosConcretoProjeto(dados, escolhas), escolhas.concreto);
-    if (!concreto) return p.falta = true, AVISO_FALTA_CONCRETO;
+    const TextosConcreto textosConcreto = TextosConcretoProjeto(dados, escolhas);
+    const auto concreto = EntradaConcretoDeTextos(textosConcreto, escolhas.concreto);
+    if (!concreto) return p.falta = true, AvisoFalta(Faltam(textosConcreto, EXIGIDOS_CONCRETO), "do concreto");
     if (auto erro = DerivaConcreto(*concreto, e.materiais); !erro.empty()) return erro;
     p.etapa = E::AcoPassivo;
-    const auto passivo = EntradaAcoPassivoDeTextos(TextosAcoPassivoProjeto(dados));
-    if (!passivo) return p.falta = true, AVISO_FALTA_ACO_PASSIVO;
+    const TextosAcoPassivo textosPassivo = TextosAcoPassivoProjeto(dados);
+    const auto passivo = EntradaAcoPassivoDeTextos(textosPassivo);
+    if (!passivo) return p.falta = true, AvisoFalta(Faltam(textosPassivo, EXIGIDOS_ACO_PASSIVO), "do aço passivo");
     if (auto erro = DerivaAcoPassivo(*passivo, e.materiais); !erro.empty()) return erro;
     p.etapa = E::AcoAtivo;
-    const auto ativo = EntradaAcoAtivoDeTextos(TextosAcoAtivoProjeto(dados, escolhas));
-    if (!ativo) return p.falta = true, AVISO_FALTA_ACO_ATIVO;
+    const TextosAcoAtivo textosAtivo = TextosAcoAtivoProjeto(dados, escolhas);
+    const auto ativo = EntradaAcoAtivoDeTextos(textosAtivo);
+    if (!ativo)
+        return p.falta = true, AvisoFalta(Faltam(textosAtivo, EXIGIDOS_ACO_ATIVO), "do aço de protensão");
     return DerivaAcoAtivo(*ativo, e.materiais);
 }
 

@@ -23,13 +23,10 @@ struct EscolhasProjeto {
     RelacaoModulos relacao = RelacaoModulos::Modulos;
 };
 
-// The refusals of a preparation with an empty required edit.
-inline const std::string AVISO_FALTA_CONCRETO =
-    "   Faltam propriedades do concreto (fck e γc): a análise não foi iniciada.   ";
-inline const std::string AVISO_FALTA_ACO_PASSIVO =
-    "   Faltam propriedades do aço passivo (fyk, Es e γs): a análise não foi iniciada.   ";
-inline const std::string AVISO_FALTA_ACO_ATIVO =
-    "   Faltam propriedades do aço de protensão (fpyk, fptk, Ep e γs): a análise não foi iniciada.   ";
+// The refusal of a preparation with empty required edits, naming them, of
+// the material deQue names: "   Falta o valor de γc do concreto: a análise
+// não foi iniciada.   ".
+std::string AvisoFalta(const std::vector<std::string>& nomes, const std::string& deQue);
 
 // The concrete texts of a project with the choices it does not store.
 TextosConcreto TextosConcretoProjeto(const DadosProjeto& dados, const EscolhasProjeto& escolhas);

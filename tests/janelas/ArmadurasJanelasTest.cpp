@@ -39,15 +39,15 @@ protected:
 
 TEST_F(Armaduras, AGroupOfBarsIsLaidOutAlongARowAndDrawn)
 {
-    EXPECT_EQ(p->txtAs->text(), "0.1385"); // the window's own text, 3.14159·0.42²/4
+    EXPECT_EQ(p->txtAs->text(), D("0.1385")); // the window's own text, 3.14159·0.42²/4
     p->cmbDiametroAs->setCurrentIndex(4);   // "10.0"
     Digita(p->txtNbPassiva, "3");
     EXPECT_EQ(p->txtAs->text(), D("2.3562")); // 3·3.14159·1²/4
     InsereBarras("3", "5", "10", "5");
     EXPECT_EQ(Linhas(p->GridAs), (QList<QStringList>{{"  Ø (mm)", " As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)"},
-                                                     {"10.0", D("0.7854"), "35", "5", "5"},
-                                                     {"10.0", D("0.7854"), "35", "15", "5"},
-                                                     {"10.0", D("0.7854"), "35", "25", "5"},
+                                                     {D("10.0"), D("0.7854"), "35", "5", "5"},
+                                                     {D("10.0"), D("0.7854"), "35", "15", "5"},
+                                                     {D("10.0"), D("0.7854"), "35", "25", "5"},
                                                      {"", "", "", "", ""}}));
     GraficoSecao* g = programa.Form1->Chart1;
     const auto& bolhas = g->Bolhas(g->AsPassiva());
@@ -61,9 +61,9 @@ TEST_F(Armaduras, AGroupOfBarsIsLaidOutAlongARowAndDrawn)
     p->cmbDiametroAs->setCurrentIndex(6); // "16.0"
     InsereBarras("2", "2", "16", "35");
     ASSERT_EQ(NumeroItens(p->GridAs), 5);
-    EXPECT_EQ(Linha(p->GridAs, 2), (QStringList{"16.0", D("2.0106"), "5", "2", "35"}));
+    EXPECT_EQ(Linha(p->GridAs, 2), (QStringList{D("16.0"), D("2.0106"), "5", "2", "35"}));
     EXPECT_EQ(Linha(p->GridAs, 3)[3], "15");
-    EXPECT_EQ(Linha(p->GridAs, 5), (QStringList{"16.0", D("2.0106"), "5", "18", "35"}));
+    EXPECT_EQ(Linha(p->GridAs, 5), (QStringList{D("16.0"), D("2.0106"), "5", "18", "35"}));
     EXPECT_DOUBLE_EQ(g->Bolhas(g->AsPassiva())[1].raio, 0.8);
 
     ClicaLinha(p->GridAs, 1);
@@ -127,10 +127,10 @@ TEST_F(Armaduras, BadBarEntriesChangeNothing)
     InsereBarras("1", "5", "0", "5");
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_EQ(Linhas(p->GridAs), grade);
-    // An empty coordinate inserts nothing, silently.
+    // An empty coordinate inserts nothing, and the box names it.
     avisos.clear();
     InsereBarras("1", "", "0", "5");
-    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(avisos, QStringList{"   Falta o valor de X (cm): nenhuma armadura foi inserida.   "});
     EXPECT_EQ(Linhas(p->GridAs), grade);
 }
 
@@ -238,8 +238,8 @@ TEST_F(Armaduras, TendonGroupWithItsForceAfterLosses)
     Digita(a->txtPontoYAp, "8");
     Clica(a->btInserirArmaduraA);
     EXPECT_EQ(Linhas(a->GridAp), (QList<QStringList>{{"Ø (mm)", "As (cm²)", "  d (cm)", "  X (cm)", "  Y (cm)", "Pinf (kN)"},
-                                                     {"12.7", D("0.987"), "32", "5", "8", D("110.07")},
-                                                     {"12.7", D("0.987"), "32", "15", "8", D("110.07")},
+                                                     {D("12.7"), D("0.987"), "32", "5", "8", D("110.07")},
+                                                     {D("12.7"), D("0.987"), "32", "15", "8", D("110.07")},
                                                      {"", "", "", "", "", ""}}));
     GraficoSecao* g = programa.Form1->Chart1;
     ASSERT_EQ(g->Bolhas(g->AsAtiva()).size(), 2u);

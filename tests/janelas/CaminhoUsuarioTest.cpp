@@ -102,7 +102,7 @@ protected:
         TForm10& f = *programa.Form10;
         ASSERT_TRUE(f.isVisible());
         // Every show computes the curve at the tolerance of the calculations.
-        EXPECT_EQ(f.txtNormal->text(), QString::fromStdString(kodravin::FormatoGeral(0.00001)));
+        EXPECT_EQ(f.txtNormal->text(), D("0.00001")); // the tolerance, written plainly
         EXPECT_EQ(f.Serie1->count(), 21);
         Digita(f.txtNormal, "800");
         Clica(f.btMomentoNormal);
@@ -364,7 +364,7 @@ protected:
         TForm3& p = *programa.Form3;
         ASSERT_TRUE(p.isVisible());
         p.cmbDiametroAs->setCurrentIndex(6);
-        ASSERT_EQ(p.cmbDiametroAs->currentText(), "16.0");
+        ASSERT_EQ(p.cmbDiametroAs->currentText(), D("16.0"));
         Digita(p.txtNbPassiva, "3");
         EXPECT_EQ(Valor(p.txtAs), 6.0319);
         // The spacing 8.5 typed with a point in one row, with a comma in the other.
@@ -376,7 +376,8 @@ protected:
         }
         ASSERT_EQ(p.GridAs->rowCount(), 8);
         // d = 60 − y, x from 4 in steps of 8.5.
-        EXPECT_EQ(Celula(p.GridAs, 1, 0), "16.0");
+        EXPECT_EQ(Celula(p.GridAs, 1, 0), D("16.0"));
+        EXPECT_EQ(TextoCelula(p.GridAs, 1, 0), "16.0") << "the list's own item, which the file keeps";
         EXPECT_NEAR(NumeroDe(Celula(p.GridAs, 1, 1)), AREA_16, 1e-12);
         EXPECT_EQ(NumeroDe(Celula(p.GridAs, 1, 2)), 56);
         EXPECT_EQ(Celula(p.GridAs, 3, 3), "21");
@@ -391,7 +392,7 @@ protected:
         ASSERT_TRUE(a.isVisible());
         Digita(a.txtNbAtiva, "2");
         a.cmbDiametroAp->setCurrentIndex(12);
-        ASSERT_EQ(a.cmbDiametroAp->currentText(), "12.7");
+        ASSERT_EQ(a.cmbDiametroAp->currentText(), D("12.7"));
         EXPECT_NEAR(Valor(a.txtAp), 1.974, 1e-12);
         // The estimate 0.75 · fpyd · Ap = 0.75 · 148.696 · 1.974, before the user's own force.
         EXPECT_NEAR(Valor(a.txtPinf), 220.14, 1e-9);
@@ -401,7 +402,7 @@ protected:
         Digita(a.txtPontoYAp, "20");
         Clica(a.btInserirArmaduraA);
         ASSERT_EQ(a.GridAp->rowCount(), 4);
-        EXPECT_EQ(Linha(a.GridAp, 2), (QStringList{"12.7", TextoGeral(0.987), "40", TextoGeral(16.5), "20", "100"}));
+        EXPECT_EQ(Linha(a.GridAp, 2), (QStringList{D("12.7"), TextoGeral(0.987), "40", TextoGeral(16.5), "20", "100"}));
         EXPECT_EQ(programa.Form1->Chart1->Bolhas(programa.Form1->Chart1->AsAtiva()).size(), 2u);
     }
 

@@ -141,10 +141,10 @@ TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
 
     Clica(f->rbtEC2);
     EXPECT_EQ(leis.compressao, LeiCompressao::Eurocodigo2);
-    EXPECT_EQ(f->txtBeta->text(), "0.4");
+    EXPECT_EQ(f->txtBeta->text(), D("0.4"));
     EXPECT_FALSE(f->txtBeta->isEnabled());
     Clica(f->rbtPD);
-    EXPECT_EQ(f->txtBeta->text(), "0.4");
+    EXPECT_EQ(f->txtBeta->text(), D("0.4"));
 
     // β is read whether its edit shows or not, since a law chosen later takes
     // effect at once: a β left invalid and then hidden stops the derivation.
@@ -208,12 +208,17 @@ TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
     EXPECT_FALSE(f->txtFckEnter());
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_EQ(programa.estado.materiais.GAMAC, antes.GAMAC);
-    // An empty fck stops silently.
+    // An empty fck is named, and the window goes back to the fck its fcd
+    // was derived from.
     avisos.clear();
     Digita(f->txtGamac, "1.4");
+    const QString fck = f->txtFck->text();
     DigitaESai(f->txtFck, "");
-    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(avisos, QStringList{"   Falta o valor de fck (MPa): o valor anterior foi mantido.   "});
+    EXPECT_EQ(f->txtFck->text(), fck);
+    EXPECT_EQ(f->txtFcd->text(), fcd);
     EXPECT_EQ(programa.estado.materiais.FCD, antes.FCD);
+    avisos.clear();
     // A refused fck met by an aggregate change gives one message, not one per button.
     Digita(f->txtFck, "-5");
     Clica(f->rbtCalcario);

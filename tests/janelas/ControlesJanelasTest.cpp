@@ -2,6 +2,8 @@
 // each named control exists under its name, with its caption or default
 // text, the label of each labelled edit, the items of each list and the
 // titles of the groups, so that nothing a user expects to find is missing.
+// Numbers in default texts and list items are written with the desktop's
+// decimal separator (D("1.4") is "1,4" on a comma desktop).
 #include "Usuario.h"
 
 #include "janelas/analises/MomentoCurvatura.h"
@@ -38,7 +40,7 @@ struct Controle {
 // A labelled edit: its default text and the text of its label.
 struct Editado {
     const char* nome;
-    const char* texto;
+    QString texto;
     const char* rotulo;
 };
 struct Lista {
@@ -79,7 +81,7 @@ void Confere(QWidget* janela, const Tabela& t)
     for (const Editado& e : t.edits) {
         auto* edit = janela->findChild<QLineEdit*>(e.nome);
         ASSERT_NE(edit, nullptr) << e.nome;
-        EXPECT_EQ(edit->text(), QString(e.texto)) << e.nome;
+        EXPECT_EQ(edit->text(), e.texto) << e.nome;
         QLabel* rotulo = RotuloDe(edit);
         ASSERT_NE(rotulo, nullptr) << e.nome;
         EXPECT_EQ(rotulo->text(), QString(e.rotulo)) << e.nome;
@@ -163,17 +165,18 @@ TEST_F(ControlesJanelas, PassiveReinforcementWindow)
               {"btInserirArmadura", "Inserir"},
               {"btRemoverArmadura", "Remover"}},
              {{"txtNbPassiva", "1", "Nº de barras"},
-              {"txtAs", "0.1385", "As (cm²)"},
+              {"txtAs", D("0.1385"), "As (cm²)"},
               {"txtSAs", "", "s (cm)"},
               {"txtPontoXAs", "", "X (cm)"},
               {"txtPontoYAs", "", "Y (cm)"},
               {"txtFyk", "500", "fyk (MPa)"},
               {"txtEs", "210000", "Es (MPa)"},
-              {"txtGamas", "1.15", "   s"},
-              {"txtFyd", "434.78", "fyd (MPa)"},
-              {"txtEyd", "2.07", "   yd (‰)"}},
+              {"txtGamas", D("1.15"), "   s"},
+              {"txtFyd", D("434.78"), "fyd (MPa)"},
+              {"txtEyd", D("2.07"), "   yd (‰)"}},
              {{"cmbDiametroAs",
-               {"  4.2", "  5.0", "  6.3", "  8.0", "10.0", "12.5", "16.0", "20.0", "25.0", "32.0", "40.0", "A.Q."},
+               {D("  4.2"), D("  5.0"), D("  6.3"), D("  8.0"), D("10.0"), D("12.5"), D("16.0"), D("20.0"),
+                D("25.0"), D("32.0"), D("40.0"), "A.Q."},
                0}}});
 }
 
@@ -189,24 +192,24 @@ TEST_F(ControlesJanelas, ActiveReinforcementWindow)
               {"btInserirArmaduraA", "Inserir"},
               {"btRemoverArmaduraA", "Remover"}},
              {{"txtNbAtiva", "1", "Nº de barras"},
-              {"txtAp", "0.123", "Ap (cm²)"},
+              {"txtAp", D("0.123"), "Ap (cm²)"},
               {"txtSAp", "", "s (cm)"},
               {"txtPontoXAp", "", "X (cm)"},
               {"txtPontoYAp", "", "Y (cm)"},
               {"txtPinf", "", "P    (kN)"},
               {"txtFptk", "1900", "fptk (MPa)"},
               {"txtEp", "200000", "Ep (MPa)"},
-              {"txtGamasp", "1.15", "   s"},
+              {"txtGamasp", D("1.15"), "   s"},
               {"txtFpyk", "1710", "fpyk (MPa)"},
               {"txtEpud", "35", "  pud (‰)"},
-              {"txtGamapF", "0.9", "  p fav."},
-              {"txtGamapD", "1.2", "  p desfav."},
-              {"txtFpyd", "1486.96", "fpyd (MPa)"},
-              {"txtFptd", "1652.17", "fptd (MPa)"},
-              {"txtEpyd", "7.43", "  pyd (‰)"}},
+              {"txtGamapF", D("0.9"), "  p fav."},
+              {"txtGamapD", D("1.2"), "  p desfav."},
+              {"txtFpyd", D("1486.96"), "fpyd (MPa)"},
+              {"txtFptd", D("1652.17"), "fptd (MPa)"},
+              {"txtEpyd", D("7.43"), "  pyd (‰)"}},
              {{"cmbDiametroAp",
-               {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.6", "  8.0", "  8.8", "  9.0", "  9.5", "  9.6",
-                "11.1", "12.7", "15.2", "A.Q."},
+               {D("  4.0"), D("  5.0"), D("  6.0"), D("  6.5"), D("  7.0"), D("  7.6"), D("  8.0"), D("  8.8"),
+                D("  9.0"), D("  9.5"), D("  9.6"), D("11.1"), D("12.7"), D("15.2"), "A.Q."},
                0}}});
 }
 
@@ -239,16 +242,16 @@ TEST_F(ControlesJanelas, ConcreteWindow)
              {{"txtFck", "35", "fck (MPa)"},
               {"txtFcd", "25", "fcd (MPa)"},
               {"txtEmax", "2", "  máx (‰)"},
-              {"txtEu", "3.5", "  ult (‰)"},
-              {"txtFctm", "3.21", "fctm (MPa)"},
-              {"txtFctd", "1.60", "fctd (MPa)"},
-              {"txtEyt", "0.048", "  yt (‰)"},
-              {"txtEut", "2.07", "  ut (‰)"},
-              {"txtEci", "33130.05", "Eci (MPa)"},
-              {"txtEcs", "28160.54", "Ecs (MPa)"},
-              {"txtGamac", "1.4", "  c"},
-              {"txtAlfa", "0.85", ""},
-              {"txtBeta", "0.37", ""}},
+              {"txtEu", D("3.5"), "  ult (‰)"},
+              {"txtFctm", D("3.21"), "fctm (MPa)"},
+              {"txtFctd", D("1.60"), "fctd (MPa)"},
+              {"txtEyt", D("0.048"), "  yt (‰)"},
+              {"txtEut", D("2.07"), "  ut (‰)"},
+              {"txtEci", D("33130.05"), "Eci (MPa)"},
+              {"txtEcs", D("28160.54"), "Ecs (MPa)"},
+              {"txtGamac", D("1.4"), "  c"},
+              {"txtAlfa", D("0.85"), ""},
+              {"txtBeta", D("0.37"), ""}},
              {},
              {" Compressão ", " Tração ", " Módulo de Elasticidade ", " Coeficientes "}});
     // The states the concrete's default design starts from.
@@ -311,7 +314,7 @@ TEST_F(ControlesJanelas, SettingsWindow)
               {"Label5", "definidos pelo pto Máx. do"},
               {"Label6", "Diagrama Momento x Curvatura "}},
              {{"txtNPontos", "20", "Nº de pontos dos diagramas             "},
-              {"txtTolerancia", "0.00001", "Tolerância para os cálculos               "},
+              {"txtTolerancia", D("0.00001"), "Tolerância para os cálculos               "},
               {"txtNPontosAux", "20", "Nº de divisões auxiliares                   "},
               {"txtNITMax", "1000", "Nº máx. de iterações                       "}}});
     EXPECT_FALSE(programa.Form7->chkPMaxMC->isChecked());
@@ -422,7 +425,7 @@ TEST_F(ControlesJanelas, LocalStabilityWindow)
               {"txtM0y", "20", "M0y (kNm):          "},
               {"txtMny", "30", "Mny (kNm):          "},
               // The Symbol-font "a" shown as the Greek letter it stands for.
-              {"txtalfa", "1.2", "α:  "}},
+              {"txtalfa", D("1.2"), "α:  "}},
              {{"cmbNo1", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0},
               {"cmbNo2", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0},
               {"cmbIncremento", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0}}});

@@ -212,13 +212,171 @@ TEST_F(EntradasRecusadas, TypedNumbersThatWouldNotReadBackAreRefused)
     Clica(p->btInserirArmadura);
     ASSERT_EQ(erros.size(), 2) << erros.join('\n').toStdString();
     const QString resto = " é grande demais: com os 15 algarismos com que o programa mostra e grava os números, seria \"";
-    EXPECT_TRUE(erros[0].startsWith("\"1.7976931348623157e308\"" + resto + D("1.79769313486232") + "E308\""))
+    // Each named by its field.
+    EXPECT_TRUE(erros[0].startsWith("X: \"1.7976931348623157e308\"" + resto + D("1.79769313486232") + "E308\""))
         << erros[0].toStdString();
-    EXPECT_TRUE(erros[1].startsWith("\"-1" + Outro() + "7976931348623157E308\"" + resto + "-" + D("1.79769313486232")))
+    EXPECT_TRUE(erros[1].startsWith("Y (cm): \"-1" + Outro() + "7976931348623157E308\"" + resto + "-" +
+                                    D("1.79769313486232")))
         << erros[1].toStdString();
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
     EXPECT_EQ(Linhas(s->GridSecao), secao);
     EXPECT_EQ(Linhas(p->GridAs), barras);
+}
+
+// Every mistake is named in its box by the field the user reads beside the
+// edit: an empty entry the action needs (a warning), a text that is no number
+// (the error box). Nothing on screen or in the state changes, but the
+// material edit left empty, which goes back to the text its design values
+// came from.
+TEST_F(EntradasRecusadas, EveryMistakeNamesItsField)
+{
+    using T = EntradasRecusadas;
+    // Nº, X, s and Y of a group of bars, then "Inserir".
+    static const auto barras = [](T& t, const char* n, const char* x, const char* s, const char* y) {
+        TForm3* p = t.programa.Form3;
+        t.Digita(p->txtNbPassiva, n);
+        t.Digita(p->txtPontoXAs, x);
+        t.Digita(p->txtSAs, s);
+        t.Digita(p->txtPontoYAs, y);
+        t.Clica(p->btInserirArmadura);
+    };
+    // One tendon at (10, 25) with the force typed after the count's estimate.
+    static const auto cabo = [](T& t, const char* pinf) {
+        TForm4* a = t.programa.Form4;
+        t.Digita(a->txtNbAtiva, "1");
+        t.Digita(a->txtPontoXAp, "10");
+        t.Digita(a->txtSAp, "");
+        t.Digita(a->txtPontoYAp, "25");
+        t.Digita(a->txtPinf, pinf);
+        t.Clica(a->btInserirArmaduraA);
+    };
+    static const auto ponto = [](T& t, const char* x, const char* y) {
+        TForm2* s = t.programa.Form2;
+        t.Digita(s->txtPontoX, x);
+        t.Digita(s->txtPontoY, y);
+        t.Clica(s->btInserir);
+    };
+    const QString nada = ": nenhuma armadura foi inserida.   ";
+    const struct {
+        const char* caso;
+        void (*digita)(T&);
+        bool conversao; // the error box, else a warning
+        QString mensagem;
+        // An edit whose text is checked afterwards, and that text.
+        QLineEdit* (*edit)(T&) = nullptr;
+        QString texto = {};
+    } casos[] = {
+        {"two bars without spacing", [](T& t) { barras(t, "2", "4", "", "30"); }, false,
+         "   Falta o valor de s (cm)" + nada},
+        {"a bar without its point", [](T& t) { barras(t, "1", "", "", ""); }, false,
+         "   Faltam os valores de X (cm) e Y (cm)" + nada},
+        {"bars without their count", [](T& t) { barras(t, "", "4", "5", "30"); }, false,
+         "   Falta o valor de Nº de barras" + nada},
+        {"a bar by area without its area",
+         [](T& t) {
+             t.programa.Form3->cmbDiametroAs->setCurrentIndex(11); // "A.Q."
+             t.Digita(t.programa.Form3->txtAs, "");
+             barras(t, "1", "4", "", "30");
+         },
+         false, "   Falta o valor de As (cm²)" + nada},
+        {"spacing of letters", [](T& t) { barras(t, "2", "4", "abc", "30"); }, true,
+         "s (cm): \"abc\" não é um número válido"},
+        {"bar X with a letter O", [](T& t) { barras(t, "1", "1O", "", "30"); }, true,
+         "X (cm): \"1O\" não é um número válido"},
+        {"a tendon without its force", [](T& t) { cabo(t, ""); }, false, "   Falta o valor de P∞ (kN)" + nada},
+        {"a force of letters", [](T& t) { cabo(t, "cem"); }, true, "P∞ (kN): \"cem\" não é um número válido"},
+        {"vertex X with a letter O", [](T& t) { ponto(t, "1O", "5"); }, true, "X: \"1O\" não é um número válido"},
+        {"a vertex without Y", [](T& t) { ponto(t, "5", ""); }, false,
+         "   Falta o valor de Y: o ponto não foi inserido.   "},
+        {"the angle of the rotation",
+         [](T& t) {
+             t.Digita(t.programa.Form1->txtGiro, "noventa");
+             t.Clica(t.programa.Form1->btRotacao);
+         },
+         true, "Rotacionar Seção: \"noventa\" não é um número válido"},
+        {"the number of points",
+         [](T& t) {
+             t.Digita(t.programa.Form7->txtNPontos, "vinte");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         true, "Nº de pontos dos diagramas: \"vinte\" não é um número inteiro válido"},
+        // fcd stays 30/1.4 = 21.43 beside the fck it came from.
+        {"fck left empty", [](T& t) { t.DigitaESai(t.programa.Form5->txtFck, ""); }, false,
+         "   Falta o valor de fck (MPa): o valor anterior foi mantido.   ", [](T& t) { return t.programa.Form5->txtFck; },
+         "30"},
+        {"fyk left empty", [](T& t) { t.DigitaESai(t.programa.Form3->txtFyk, ""); }, false,
+         "   Falta o valor de fyk (MPa): o valor anterior foi mantido.   ",
+         [](T& t) { return t.programa.Form3->txtFyk; }, "500"},
+        // γc has no exit handler: the analysis button meets it, and blames it alone.
+        {"γc empty at the analysis button",
+         [](T& t) {
+             t.Digita(t.programa.Form5->txtGamac, "");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         false, "   Falta o valor de γc do concreto: a análise não foi iniciada.   ",
+         [](T& t) { return t.programa.Form5->txtGamac; }, ""},
+        {"fck of letters at the analysis button",
+         [](T& t) {
+             t.Digita(t.programa.Form5->txtFck, "abc");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         true, "fck (MPa): \"abc\" não é um número válido"},
+        {"γc of letters at the analysis button",
+         [](T& t) {
+             t.Digita(t.programa.Form5->txtGamac, "1" + t.Sep() + "4x");
+             t.Clica(t.programa.Form1->btMomentoNormal);
+         },
+         // the text as the last attempt read it, with its comma made a point
+         true, "γc: \"1.4x\" não é um número válido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        AbreBom();
+        ASSERT_EQ(programa.Form5->txtFcd->text(), D("21.43"));
+        const kodravin::EstadoAnalise estado = programa.estado;
+        const QList<QList<QStringList>> grades = {Linhas(programa.Form2->GridSecao), Linhas(programa.Form3->GridAs),
+                                                  Linhas(programa.Form4->GridAp)};
+        c.digita(*this);
+        EXPECT_EQ(c.conversao ? erros : avisos, QStringList{c.mensagem});
+        EXPECT_TRUE((c.conversao ? avisos : erros).isEmpty()) << (c.conversao ? avisos : erros).join('|').toStdString();
+        EXPECT_TRUE(Iguais(programa.estado.materiais, estado.materiais));
+        EXPECT_EQ(programa.estado.modelo.SECAOT, estado.modelo.SECAOT);
+        EXPECT_EQ((QList<QList<QStringList>>{Linhas(programa.Form2->GridSecao), Linhas(programa.Form3->GridAs),
+                                             Linhas(programa.Form4->GridAp)}),
+                  grades);
+        EXPECT_EQ(programa.Form5->txtFcd->text(), D("21.43"));
+        EXPECT_EQ(programa.Form3->txtFyd->text(), D("434.78"));
+        EXPECT_FALSE(programa.Form8->isVisible());
+        if (c.edit) {
+            EXPECT_EQ(c.edit(*this)->text(), c.texto);
+        }
+        // Back to sound entries for the next case.
+        programa.Form7->txtNPontos->setText("20");
+        programa.Form1->txtGiro->setText("0");
+        programa.Form3->cmbDiametroAs->setCurrentIndex(0);
+        erros.clear();
+        avisos.clear();
+    }
+}
+
+// A single bar needs no spacing: Nº 1, Ø 4.2, X "12,5", Y "30" and s empty
+// insert one bar, at d = 50 − 30 below the top of the 20 × 50.
+TEST_F(EntradasRecusadas, ASingleBarNeedsNoSpacing)
+{
+    AbreBom();
+    TForm3* p = programa.Form3;
+    p->cmbDiametroAs->setCurrentIndex(0);
+    Digita(p->txtNbPassiva, "1");
+    Digita(p->txtPontoXAs, "12,5");
+    Digita(p->txtSAs, "");
+    Digita(p->txtPontoYAs, "30");
+    Clica(p->btInserirArmadura);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    ASSERT_EQ(NumeroItens(p->GridAs), 9);
+    // 3.14159·0.42²/4 = 0.13854 cm²
+    EXPECT_EQ(Linha(p->GridAs, 9), (QStringList{D("  4.2"), D("0.1385"), "20", D("12.5"), "30"}));
+    EXPECT_EQ(programa.Form1->Chart1->Bolhas(programa.Form1->Chart1->AsPassiva()).size(), 9u);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST(Inicio, SettingsAndReportStartAsLaidOut)
     programa.CriaJanelas();
     TForm7& c = *programa.Form7;
     EXPECT_EQ(c.txtNPontos->text(), "20");
-    EXPECT_EQ(c.txtTolerancia->text(), "0.00001");
+    // In the desktop's decimal form.
+    EXPECT_EQ(c.txtTolerancia->text(), QString("0") + kodravin::LocalidadeAtual().decimal + "00001");
     EXPECT_EQ(c.txtNPontosAux->text(), "20");
     EXPECT_EQ(c.txtNITMax->text(), "1000");
     EXPECT_FALSE(c.chkPMaxMC->isChecked());

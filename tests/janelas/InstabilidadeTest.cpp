@@ -76,6 +76,8 @@ protected:
         for (int r : linhas) EXPECT_EQ(Valor(r), "") << "linha " << r;
     }
     QString Memo() { return programa.Form9->Memo1->toPlainText(); }
+    // A number text in the separator of the desktop the windows were made on.
+    QString DaJanela(QString texto) const { return texto.replace('.', localAnterior_.decimal); }
 
     // The elastic 100 × 100 column whose Euler load is N/razao (m).
     static QString Comprimento(double N, double razao, double divisor = 1)
@@ -105,9 +107,9 @@ TEST_F(JanelaEstabilidade, ShowingPreparesTheTableAndChartsOnly)
     EXPECT_EQ(f->GridRelatorio->columnWidth(1), 100);
     EXPECT_EQ(chamadasCurva, 0);
     EXPECT_EQ(Memo(), "");
-    const std::pair<const char*, const char*> padroes[] = {
+    const std::pair<const char*, QString> padroes[] = {
         {"txtNIncr", "1"}, {"txtNn", "10"}, {"txtNormal", "100"}, {"txtL", "280"},
-        {"txtM0x", "20"},  {"txtMnx", "30"}, {"txtM0y", "20"},    {"txtMny", "30"}, {"txtalfa", "1.2"},
+        {"txtM0x", "20"},  {"txtMnx", "30"}, {"txtM0y", "20"},    {"txtMny", "30"}, {"txtalfa", DaJanela("1.2")},
     };
     for (const auto& [nome, texto] : padroes) EXPECT_EQ(Edit(nome)->text(), texto) << nome;
     EXPECT_EQ(RotuloDe(Edit("txtNormal"))->text(), "Força Normal (kN):");

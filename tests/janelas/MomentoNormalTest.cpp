@@ -78,7 +78,7 @@ TEST_F(MomentoNormalJanela, TheButtonDrawsTheDiagramAndEvaluatesTheTolerance)
     EXPECT_EQ(f.cmbVariavel->count(), 9 + 8);
     EXPECT_EQ(f.cmbVariavel->itemText(16), "Def. na barra P8");
     EXPECT_EQ(f.EixoY->titleText(), "Momento Fletor (kNm)");
-    EXPECT_EQ(f.txtNormal->text(), QString::fromStdString(kodravin::FormatoGeral(0.00001)));
+    EXPECT_EQ(f.txtNormal->text(), D("0.00001")); // the tolerance, written plainly
     EXPECT_TRUE(r.last().startsWith(QString::number(r.size() - 1) + "     Fim do Processamento da Normal: 0 kN   ("));
     EXPECT_TRUE(Texto("txtMx").startsWith("Mx (kNm): ")) << Texto("txtMx").toStdString();
     EXPECT_NE(Texto("txtMx"), "Mx (kNm):");
@@ -222,7 +222,7 @@ TEST_F(MomentoNormalJanela, BetaOfALawChosenAfterTheDerivationIsUsed)
         return Valor(Texto("txtMx").mid(QString("Mx (kNm): ").size()));
     };
     Clica(programa.Form5->rbtPD);
-    ASSERT_EQ(programa.Form5->txtBeta->text(), "0.37");
+    ASSERT_EQ(programa.Form5->txtBeta->text(), D("0.37"));
     const double depois = mx("1000");
     f.Fecha();
     Pressiona();

@@ -37,7 +37,7 @@ TEST_F(MxMyJanela, TheButtonDrawsACurveSymmetricAboutBothAxes)
     const TForm10& f = *programa.Form10;
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
     EXPECT_TRUE(programa.Form9->isVisible());
-    EXPECT_EQ(f.txtNormal->text(), QString::fromStdString(kodravin::FormatoGeral(0.00001)));
+    EXPECT_EQ(f.txtNormal->text(), D("0.00001")); // the tolerance, written plainly
     EXPECT_TRUE(f.EixoX->isReverse());
     EXPECT_EQ(f.EixoX->titleText(), "Momento Fletor em X (kNm)");
     EXPECT_EQ(f.EixoY->titleText(), "Momento Fletor em Y (kNm)");

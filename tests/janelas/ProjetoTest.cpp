@@ -94,7 +94,8 @@ TEST_F(Projeto, RoundTripThroughTheWindows)
 }
 
 // A file written by hand opens the same with either line end and with a
-// byte-order mark; numbers come in the user's form, the As text as written.
+// byte-order mark; numbers come in the user's form, the As and Ap texts kept
+// as written and shown in the user's form too.
 TEST_F(Projeto, HandWrittenFileOpensInEitherLocale)
 {
     std::string lf = ProjetoEscrito;
@@ -117,10 +118,13 @@ TEST_F(Projeto, HandWrittenFileOpensInEitherLocale)
             EXPECT_EQ(Titulo(), caminho);
             EXPECT_EQ(Linhas(programa.Form2->GridSecao), SecaoFechada()) << "closed on opening";
             EXPECT_EQ(Linhas(programa.Form3->GridAs), (QList<QStringList>{TitulosAs,
-                                                                           {"10", "0.7854", "35", "5", "5"},
-                                                                           {"A.Q.", "1,5", "5", "10", "35"},
+                                                                           {"10", D("0.7854"), "35", "5", "5"},
+                                                                           {"A.Q.", D("1.5"), "5", "10", "35"},
                                                                            {"", "", "", "", ""}}));
-            EXPECT_EQ(Linha(programa.Form4->GridAp, 1), (QStringList{D("12.7"), "0.987", "30", "10", "10", "150"}));
+            EXPECT_EQ(Linha(programa.Form4->GridAp, 1), (QStringList{D("12.7"), D("0.987"), "30", "10", "10", "150"}));
+            EXPECT_EQ(TextoCelula(programa.Form3->GridAs, 1, 1), "0.7854");
+            EXPECT_EQ(TextoCelula(programa.Form3->GridAs, 2, 1), "1,5");
+            EXPECT_EQ(TextoCelula(programa.Form4->GridAp, 1, 1), "0.987");
             EXPECT_EQ(Materiais(), (QStringList{"30", "2", D("3.5"), D("2.07"), D("1.4"), D("0.85"), "500", "210000",
                                                 D("1.15"), "1710", "200000", "1900", "35", D("1.15")}));
         }
@@ -341,25 +345,35 @@ TEST_F(Projeto, FailedSaveKeepsTheOldFileAndTheCaption)
     EXPECT_FALSE(QFile::exists(Caminho("outro.KODR")));
     EXPECT_EQ(Titulo(), Caminho("velho.KODR"));
 
-    // A text "Abrir" would refuse is refused by the save, naming its field.
+    // A text "Abrir" would refuse is refused by the save, naming its field:
+    // a text that is no number by the error box, an empty one by a warning
+    // that puts the last accepted text back.
     const struct {
         QLineEdit* edit;
         const char* texto;
+        bool aviso;
         const char* mensagem;
     } recusados[] = {
-        {programa.Form5->txtFck, "abc", "fck (MPa): \"abc\" não é um número"},
-        {programa.Form4->txtEp, "", "falta o valor de Ep (MPa)"},
+        {programa.Form5->txtFck, "abc", false, "fck (MPa): \"abc\" não é um número"},
+        {programa.Form4->txtEp, "", true,
+         "   Falta o valor de Ep (MPa): o valor anterior foi mantido.   \n   O projeto não foi salvo.   "},
     };
     Digita(programa.Form4->txtEp, "200000");
     for (const auto& r : recusados) {
         SCOPED_TRACE(r.texto);
         const QString antes = r.edit->text();
         erros.clear();
+        avisos.clear();
         Digita(r.edit, r.texto);
         programa.Form1->Salvar->trigger();
-        ASSERT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros[0].contains(r.mensagem)) << erros[0].toStdString();
+        const QStringList& caixas = r.aviso ? avisos : erros;
+        ASSERT_EQ(caixas.size(), 1);
+        EXPECT_EQ(erros.size() + avisos.size(), 1);
+        EXPECT_TRUE(caixas[0].contains(r.mensagem)) << caixas[0].toStdString();
         EXPECT_EQ(Conteudo(Caminho("velho.KODR")), velho);
+        if (r.aviso) {
+            EXPECT_EQ(r.edit->text(), antes);
+        }
         Digita(r.edit, antes);
     }
 }

@@ -65,11 +65,14 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
         ComparaGrade(programa.Form2->GridSecao, {{{"0", "0"}, {"0", "-20"}, {"40", "-20"}, {"40", "0"}, {"0", "0"}}, {}});
-        ComparaGrade(programa.Form3->GridAs, {{{"10.0", D("0.7854"), "5", "5", "-5"},
-                                               {"10.0", D("0.7854"), "15", "5", "-15"},
+        ComparaGrade(programa.Form3->GridAs, {{{D("10.0"), D("0.7854"), "5", "5", "-5"},
+                                               {D("10.0"), D("0.7854"), "15", "5", "-15"},
                                                {"A.Q.", D("1.5"), "10", "35", "-10"}},
                                               {0, 1}});
-        ComparaGrade(programa.Form4->GridAp, {{{"12.7", ap, "10", "10", "-10", "150"}}, {0, 1, 5}});
+        ComparaGrade(programa.Form4->GridAp, {{{D("12.7"), ap, "10", "10", "-10", "150"}}, {0, 1, 5}});
+        // The cells keep the list's own items, which the file holds.
+        EXPECT_EQ(TextoCelula(programa.Form3->GridAs, 1, 0), "10.0");
+        EXPECT_EQ(TextoCelula(programa.Form4->GridAp, 1, 0), "12.7");
 
         EXPECT_EQ(Titulo(), "Novo");
         EXPECT_TRUE(programa.Form9->Memo1->toPlainText().isEmpty());
@@ -116,7 +119,7 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
         EXPECT_NEAR(Valor(p.txtPontoXAs), 35, 1e-9);
         EXPECT_NEAR(Valor(p.txtPontoYAs), -10, 1e-9);
         const TForm4& a = *programa.Form4;
-        EXPECT_EQ(a.cmbDiametroAp->currentText(), "12.7");
+        EXPECT_EQ(a.cmbDiametroAp->currentIndex(), 12); // "12.7"
         EXPECT_EQ(a.txtAp->text(), ap);
         EXPECT_EQ(a.txtPinf->text(), "150");
         EXPECT_NEAR(Valor(a.txtPontoYAp), -10, 1e-9);
@@ -124,8 +127,8 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
 }
 
 // A project saved on one desktop keeps its As and Ap texts with that desktop's
-// separator; opened on the other, it still turns, and the areas come back in
-// the user's form.
+// separator, shown on the other in its own; opened there, it still turns, and
+// the areas come back in the user's form.
 TEST_F(Rotacao, AProjectFromTheOtherLocaleTurns)
 {
     for (const bool salvoNoBrasil : {false, true}) {
@@ -139,7 +142,9 @@ TEST_F(Rotacao, AProjectFromTheOtherLocaleTurns)
         const LocalidadeUsuario local(!salvoNoBrasil);
         Abre(Caminho("outro.KODR"));
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
-        ASSERT_EQ(Celula(programa.Form3->GridAs, 3, 1), salvoNoBrasil ? "1,5" : "1.5") << "kept as written";
+        // Kept as written, shown in the user's form.
+        ASSERT_EQ(TextoCelula(programa.Form3->GridAs, 3, 1), salvoNoBrasil ? "1,5" : "1.5");
+        ASSERT_EQ(Celula(programa.Form3->GridAs, 3, 1), D("1.5"));
         Gira("90");
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         EXPECT_EQ(Celula(programa.Form3->GridAs, 3, 1), D("1.5"));

@@ -177,10 +177,11 @@ TEST_F(Secao, ControlsFollowTheVertexCountAndTheGridRules)
     // The last removal clears the drawing and keeps the extent.
     EXPECT_EQ(programa.Form1->Chart1->Secao()->count(), 0);
     EXPECT_DOUBLE_EQ(programa.Form1->Chart1->XMax(), 20);
-    // An empty edit inserts nothing, silently.
+    // An empty edit inserts nothing, and the box names it.
     Digita(f->txtPontoX, "");
     Clica(f->btInserir);
     EXPECT_EQ(f->GridSecao->rowCount(), 2);
+    EXPECT_EQ(avisos, QStringList{"   Falta o valor de X: o ponto não foi inserido.   "});
     EXPECT_TRUE(erros.isEmpty());
 }
 
@@ -195,7 +196,7 @@ TEST_F(Secao, BadEntriesAreRefusedAndChangeNothing)
     Digita(f->txtPontoY, "1");
     Clica(f->btInserir);
     ASSERT_EQ(erros.size(), 1);
-    EXPECT_EQ(erros[0], "\"abc\" não é um número válido");
+    EXPECT_EQ(erros[0], "X: \"abc\" não é um número válido");
     EXPECT_EQ(Linhas(f->GridSecao), grade);
 
     // Collinear and coincident vertices enclose no area.

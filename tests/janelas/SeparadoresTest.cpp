@@ -42,7 +42,7 @@ private:
 TEST_P(Separadores, TheDefaultTextsRunEveryAnalysis)
 {
     EXPECT_EQ(Sep(), GetParam() ? "," : ".");
-    EXPECT_EQ(programa.Form7->txtTolerancia->text(), "0.00001");
+    EXPECT_EQ(programa.Form7->txtTolerancia->text(), D("0.00001"));
     TForm1& m = *programa.Form1;
     Clica(m.btCalcularSecaoH);
     EXPECT_TRUE(programa.Form6->isVisible());
@@ -136,6 +136,42 @@ TEST_P(Separadores, MessagesQuoteNumbersInTheUsersForm)
     Digita(programa.Form7->txtTolerancia, "2");
     Clica(programa.Form1->btMomentoNormal);
     EXPECT_EQ(avisos, QStringList{"   A tolerância para os cálculos deve ser maior que 0 e no máximo " + D("0.01") + ".   "});
+}
+
+// The grids show every number with the user's separator, the list items and
+// the areas kept as the file wrote them included, while the file keeps its
+// texts: a diameter as its list item, an area as it was read, the numbers the
+// program wrote with the user's separator.
+TEST_P(Separadores, TheGridShowsTheUsersSeparatorAndTheFileKeepsItsTexts)
+{
+    TForm3& p = *programa.Form3;
+    // The file's "12.5" is read as a number, its area "1.25" kept as written.
+    EXPECT_EQ(Linha(p.GridAs, 1), (QStringList{D("12.5"), D("1.25"), "4", "4", "46"}));
+    p.cmbDiametroAs->setCurrentIndex(6);
+    EXPECT_EQ(p.cmbDiametroAs->currentText(), D("16.0"));
+    Digita(p.txtNbPassiva, "1");
+    Digita(p.txtPontoXAs, "10");
+    Digita(p.txtSAs, "");
+    Digita(p.txtPontoYAs, "25");
+    Clica(p.btInserirArmadura);
+    // 3.14159·1.6²/4 = 2.01062 cm², at d = 50 − 25.
+    EXPECT_EQ(Linha(p.GridAs, 9), (QStringList{D("16.0"), D("2.0106"), "25", "10", "25"}));
+    EXPECT_EQ(p.cmbDiametroAs->itemText(0), D("  4.2"));
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+
+    const QString caminho = Caminho("salvo.KODR");
+    SalvaComo(caminho);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    const std::string bytes = Conteudo(caminho);
+    const std::string campos = std::string(16, ' ') + "*";
+    const auto linha = [&](std::initializer_list<QString> c) {
+        std::string l;
+        for (const QString& t : c) l += (l.empty() ? "*" : campos) + t.toStdString();
+        return "\r\n" + l + "\r\n";
+    };
+    EXPECT_NE(bytes.find(linha({D("12.5"), "1.25", "4", "4", "46"})), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find(linha({"16.0", D("2.0106"), "25", "10", "25"})), std::string::npos) << bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Separadores, testing::Values(true, false),

@@ -97,6 +97,62 @@ TEST_F(Numeros, GeneralFormatUsesTheUsersSeparatorAndFifteenDigits)
     }
 }
 
+// The plain form of a number: its 15 significant digits placed by hand
+// around the point, no exponent whatever the size.
+TEST_F(Numeros, DecimalFormatNeverWritesAnExponent)
+{
+    struct Caso {
+        double valor;
+        char decimal;
+        const char* texto;
+    } casos[] = {
+        {0.00001, ',', "0,00001"},
+        {0.00001, '.', "0.00001"},
+        {-2.5e-7, ',', "-0,00000025"},
+        {1.0 / 3.0, '.', "0.333333333333333"},
+        {1.5e7, ',', "15000000"},
+        {123.45, ',', "123,45"},
+        {-150, '.', "-150"},
+        {0.0, ',', "0"},
+        {0.1 + 0.2, '.', "0.3"}, // 0.30000000000000004 to 15 digits
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatoDecimal(c.valor, {c.decimal, c.decimal == ',' ? '.' : ','}), c.texto) << c.texto;
+        // and it reads back as the same number, to 15 digits, on its own desktop
+        EXPECT_NEAR(StrToFloat(c.texto, {c.decimal, c.decimal == ',' ? '.' : ','}), c.valor,
+                    1e-14 * std::fabs(c.valor))
+            << c.texto;
+    }
+}
+
+// A text kept as written shows the user's separator: only a number written
+// with the other mark changes, at that one character.
+TEST_F(Numeros, TextShownInTheUsersSeparator)
+{
+    struct Caso {
+        const char* texto;
+        char decimal;
+        const char* mostrado;
+    } casos[] = {
+        {"  4.2", ',', "  4,2"},
+        {"16.0", ',', "16,0"},
+        {"16.0", '.', "16.0"},
+        {"0,7854", '.', "0.7854"},
+        {"2,01063333333333", ',', "2,01063333333333"},
+        {"1.5E-5", ',', "1,5E-5"},
+        {"1E-5", ',', "1E-5"},
+        {"A.Q.", ',', "A.Q."},
+        {"A.Q.", '.', "A.Q."},
+        {"1.234,5", ',', "1.234,5"}, // no number on either desktop
+        {"1,234.5", '.', "1,234.5"},
+        {"  X (cm)", ',', "  X (cm)"},
+        {"", ',', ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoNoSeparador(c.texto, {c.decimal, c.decimal == ',' ? '.' : ','}), c.mostrado)
+            << c.texto << " with decimal " << c.decimal;
+}
+
 TEST(Arredondamento, RoundsTiesToEvenAndNeverShowsMinusZero)
 {
     struct Caso {

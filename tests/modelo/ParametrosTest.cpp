@@ -37,12 +37,28 @@ TEST(Parametros, OutOfRangeSettingsAreRefusedAndChangeNothing)
     }
 }
 
-TEST(Parametros, UnreadableTextsRaiseTheConversionError)
+TEST(Parametros, UnreadableTextsRaiseTheConversionErrorNamingTheSetting)
 {
     ParametrosCalculo p;
     std::string aviso;
-    EXPECT_THROW(CopiaParametros({"abc", "20", "20", "1000"}, p, aviso), ErroConversao);
-    EXPECT_THROW(CopiaParametros({"1e-5", "2.5", "20", "1000"}, p, aviso), ErroConversao);
+    const struct {
+        TextosParametros textos;
+        const char* mensagem;
+    } casos[] = {
+        {{"abc", "20", "20", "1000"}, "Tolerância para os cálculos: \"abc\" não é um número válido"},
+        {{"1e-5", "2.5", "20", "1000"}, "Nº de pontos dos diagramas: \"2.5\" não é um número inteiro válido"},
+        {{"1e-5", "20", "", "1000"}, "Nº de divisões auxiliares: \"\" não é um número inteiro válido"},
+        {{"1e-5", "20", "20", "mil"}, "Nº máx. de iterações: \"mil\" não é um número inteiro válido"},
+    };
+    for (const auto& c : casos) {
+        try {
+            CopiaParametros(c.textos, p, aviso);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const ErroConversao& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+    EXPECT_DOUBLE_EQ(p.TOLERANCIA, ParametrosCalculo{}.TOLERANCIA) << "nothing copied";
     // The homogenized-section button copies only the tolerance.
     ASSERT_TRUE(CopiaParametros({"1e-4", "x", "y", "z"}, p, aviso, true));
     EXPECT_DOUBLE_EQ(p.TOLERANCIA, 1e-4);

@@ -48,9 +48,36 @@ TEST(PreparaProjeto, APreparationThatCannotGoOnSaysWhy)
          "   O nº de pontos dos diagramas deve ser um inteiro de 1 a 10000.   "},
         {"no tolerance", [](DadosProjeto&, TextosParametros& p) { p.tolerancia = "0"; },
          "   A tolerância para os cálculos deve ser maior que 0 e no máximo " + FormatoGeral(0.01) + ".   "},
-        {"empty fck", [](DadosProjeto& d, TextosParametros&) { d.txtFck.clear(); }, AVISO_FALTA_CONCRETO},
-        {"empty fyk", [](DadosProjeto& d, TextosParametros&) { d.txtFyk.clear(); }, AVISO_FALTA_ACO_PASSIVO},
-        {"empty Ep", [](DadosProjeto& d, TextosParametros&) { d.txtEp.clear(); }, AVISO_FALTA_ACO_ATIVO},
+        // An empty required text is named, and only the empty ones are.
+        {"empty fck", [](DadosProjeto& d, TextosParametros&) { d.txtFck.clear(); },
+         "   Falta o valor de fck (MPa) do concreto: a análise não foi iniciada.   "},
+        {"empty γc", [](DadosProjeto& d, TextosParametros&) { d.txtGamac.clear(); },
+         "   Falta o valor de γc do concreto: a análise não foi iniciada.   "},
+        {"empty fck and γc",
+         [](DadosProjeto& d, TextosParametros&) {
+             d.txtFck.clear();
+             d.txtGamac.clear();
+         },
+         "   Faltam os valores de fck (MPa) e γc do concreto: a análise não foi iniciada.   "},
+        {"empty fyk", [](DadosProjeto& d, TextosParametros&) { d.txtFyk.clear(); },
+         "   Falta o valor de fyk (MPa) do aço passivo: a análise não foi iniciada.   "},
+        {"empty γs of both steels",
+         [](DadosProjeto& d, TextosParametros&) {
+             d.txtGamas.clear();
+             d.txtGamasp.clear();
+         },
+         // the first material that lacks one stops the preparation
+         "   Falta o valor de γs do aço passivo: a análise não foi iniciada.   "},
+        {"empty Ep", [](DadosProjeto& d, TextosParametros&) { d.txtEp.clear(); },
+         "   Falta o valor de Ep (MPa) do aço de protensão: a análise não foi iniciada.   "},
+        {"empty fpyk, fptk and Ep",
+         [](DadosProjeto& d, TextosParametros&) {
+             d.txtFpyk.clear();
+             d.txtFptk.clear();
+             d.txtEp.clear();
+         },
+         "   Faltam os valores de fpyk (MPa), fptk (MPa) e Ep (MPa) do aço de protensão: a análise não foi "
+         "iniciada.   "},
         {"tendon without area",
          [](DadosProjeto& d, TextosParametros&) {
              d.GridAp.insert(d.GridAp.end() - 1, {"A.Q.", "0", "45", "10", "5", "100"});
@@ -87,7 +114,8 @@ TEST(PreparaProjeto, ThePreparationReadsTheSectionFirstAndSaysWhereItStopped)
         {"two vertices and no tolerance",
          [](DadosProjeto& d) { d.GridSecao = {TitulosSecao, {"0", "0"}, {"20", "0"}, {"", ""}}; }, semTolerancia,
          false, "   A seção deve ter pelo menos três pontos!   ", EtapaPreparo::Secao, false},
-        {"empty fyk", [](DadosProjeto& d) { d.txtFyk.clear(); }, PADRAO, false, AVISO_FALTA_ACO_PASSIVO,
+        {"empty fyk", [](DadosProjeto& d) { d.txtFyk.clear(); }, PADRAO, false,
+         "   Falta o valor de fyk (MPa) do aço passivo: a análise não foi iniciada.   ",
          EtapaPreparo::AcoPassivo, true},
         // The homogenized section copies the tolerance only and stops before stage I.
         {"homogenized, no points", [](DadosProjeto&) {}, semPontos, true, "", EtapaPreparo::Pronta, false},
