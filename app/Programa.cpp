@@ -86,7 +86,7 @@ kodravin::RelatorioProcessamento& Programa::Relatorio()
     return *Form9;
 }
 
-void Programa::MostraRelatorio() { Form9->Mostra(); }
+void Programa::MostraRelatorio() { Form9->MostraSemFoco(); }
 
 bool Programa::Refinamento() const { return Form7->chkPMaxMC->isChecked(); }
 

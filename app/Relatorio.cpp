@@ -1,10 +1,11 @@
 #include "Relatorio.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 TForm9::TForm9() : Janela("Form9", "Relatório")
 {
@@ -58,7 +59,39 @@ void TForm9::EscreveAviso(const std::string& linha)
 
 void TForm9::ProcessaEventos()
 {
+    if (!trabalho_.isValid()) {
+        ComecaTrabalho();
+        return;
+    }
+    if (trabalho_.elapsed() < IntervaloEventos) return;
     QCoreApplication::processEvents();
+    ComecaTrabalho();
+}
+
+void TForm9::ComecaTrabalho()
+{
+    trabalho_.start();
+    if (voltaAgendada_) return;
+    // Runs when the event loop has control again, inside a pump of this run
+    // or once the run is over: the next run counts its work from its start.
+    voltaAgendada_ = true;
+    QTimer::singleShot(0, this, [this] {
+        voltaAgendada_ = false;
+        trabalho_.invalidate();
+    });
+}
+
+void TForm9::MostraSemFoco()
+{
+    QWidget* ativa = QApplication::activeWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (isVisible()) raise();
+    else Mostra();
+    // The menu item opens it as any other window.
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Where the platform activates every window it shows, the window the
+    // user works in asks for the keyboard back.
+    if (ativa && ativa != this) ativa->activateWindow();
 }
 
 void TForm9::Limpa()

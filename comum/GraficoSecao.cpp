@@ -1,5 +1,7 @@
 #include "GraficoSecao.h"
 
+#include "Eixos.h"
+
 #include "GradeEntrada.h"
 #include "section/modelo/Armaduras.h"
 #include "section/modelo/Biblioteca.h"
@@ -63,8 +65,6 @@ GraficoSecao::GraficoSecao(const QString& nome, QWidget* pai) : QChartView(pai)
     eixoX_->setObjectName("EixoX");
     eixoY_ = new QValueAxis;
     eixoY_->setObjectName("EixoY");
-    // Centimetres without a trailing ".0".
-    for (QValueAxis* eixo : {eixoX_, eixoY_}) eixo->setLabelFormat("%.6g");
     grafico->addAxis(eixoX_, Qt::AlignBottom);
     grafico->addAxis(eixoY_, Qt::AlignLeft);
     for (auto* s : std::initializer_list<QXYSeries*>{secao_, asPassiva_, asAtiva_}) {
@@ -105,8 +105,8 @@ void GraficoSecao::Limpa()
 void GraficoSecao::DefineExtensao(double xmin, double xmax, double ymin, double ymax)
 {
     // A pair that is not a finite, ordered span keeps the bounds shown.
-    if (std::isfinite(xmin) && std::isfinite(xmax) && xmin < xmax) eixoX_->setRange(xmin, xmax);
-    if (std::isfinite(ymin) && std::isfinite(ymax) && ymin < ymax) eixoY_->setRange(ymin, ymax);
+    if (std::isfinite(ymin) && std::isfinite(ymax) && ymin < ymax) DefineEixo(eixoY_, ymin, ymax, 5);
+    if (std::isfinite(xmin) && std::isfinite(xmax) && xmin < xmax) DefineEixo(eixoX_, xmin, xmax, 5);
     viewport()->update();
 }
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -77,76 +78,45 @@ QLineSeries* NovaSerie(QChart* grafico, const char* nome, const QColor& cor)
     return s;
 }
 
-double PassoRedondo(double amplitude, int n)
-{
-    const double bruto = std::fabs(amplitude) / n;
-    if (!(bruto > 0) || !std::isfinite(bruto)) return 1;
-    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double r = bruto / potencia;
-    const double fator = r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10;
-    return fator * potencia;
-}
-
-QString FormatoRotulos(double passo)
-{
-    if (!(passo > 0) || !std::isfinite(passo)) return "%g";
-    // Decimals of the step, with a little slack for its binary form (0.1 is 0.1000…0055).
-    int casas = 0;
-    while (casas < 10 && std::fabs(passo * std::pow(10.0, casas) - std::round(passo * std::pow(10.0, casas))) >
-                             1e-9 * passo * std::pow(10.0, casas))
-        ++casas;
-    return QString("%.%1f").arg(casas);
-}
-
-void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
-{
-    // An empty or undefined span would leave the axis without a range.
-    if (!std::isfinite(minimo) || !std::isfinite(maximo)) minimo = -1, maximo = 1;
-    if (minimo > maximo) std::swap(minimo, maximo);
-    if (minimo == maximo) {
-        // A flat curve far from 0 still needs a span its doubles can tell apart.
-        const double folga = std::max(1.0, 1e-6 * std::fabs(minimo));
-        minimo -= folga;
-        maximo += folga;
-    }
-    const double amplitude = maximo - minimo;
-    const double passo = PassoRedondo(amplitude, n);
-    const double grandeza = std::max(std::fabs(minimo), std::fabs(maximo));
-    // Qt lays out a tick at every step from the anchor through the range as
-    // soon as either changes. While the range and the step change the axis
-    // keeps a fixed count of ticks, so no intermediate pair (a large new range
-    // over the small old step) lays out thousands of ticks and their labels.
-    eixo->setTickType(QValueAxis::TicksFixed);
-    if (eixo->tickCount() > n + 1) eixo->setTickCount(n + 1);
-    eixo->setRange(minimo, maximo);
-    const bool passoValido = std::isfinite(amplitude) && passo > 0 && std::isfinite(passo) &&
-                             amplitude / passo <= 2.0 * n && passo > 1e-12 * grandeza;
-    if (!passoValido) {
-        // A span too wide for a double or too narrow for its magnitude: evenly
-        // spaced ticks, written in full.
-        eixo->setTickCount(n + 1);
-        eixo->setLabelFormat("%.6g");
-        return;
-    }
-    eixo->setTickAnchor(0);
-    eixo->setTickInterval(passo);
-    eixo->setLabelFormat(FormatoRotulos(passo));
-    eixo->setTickType(QValueAxis::TicksDynamic);
-}
-
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos)
 {
     grade->setRowCount(static_cast<int>(textos.size()));
     for (std::size_t r = 0; r < textos.size(); ++r)
         for (std::size_t c = 0; c < textos[r].size(); ++c)
             DefineCelula(grade, static_cast<int>(r), static_cast<int>(c), QString::fromStdString(textos[r][c]));
+    AjustaColunas(grade);
     grade->clearSelection();
+}
+
+void AjustaColunas(QTableWidget* grade)
+{
+    // Room around a cell's text: the item's margins and the grid line.
+    constexpr int FOLGA = 12;
+    const int colunas = grade->columnCount();
+    if (colunas == 0) return;
+    std::vector<int> larguras(colunas, 0);
+    int soma = 0;
+    for (int c = 0; c < colunas; ++c) {
+        for (int r = 0; r < grade->rowCount(); ++r) {
+            const QTableWidgetItem* item = grade->item(r, c);
+            if (!item || item->text().isEmpty()) continue;
+            larguras[c] = std::max(larguras[c], QFontMetrics(item->font()).horizontalAdvance(item->text()) + FOLGA);
+        }
+        soma += larguras[c];
+    }
+    // The view's width inside its frame, less the vertical scroll bar it always shows.
+    const int vista = grade->width() - 2 * grade->frameWidth() -
+                      grade->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade);
+    const int sobra = std::max(0, vista - soma);
+    for (int c = 0; c < colunas; ++c)
+        grade->setColumnWidth(c, larguras[c] + sobra / colunas + (c < sobra % colunas ? 1 : 0));
 }
 
 void LimpaGrade(QTableWidget* grade)
 {
     for (int r = 1; r < grade->rowCount(); ++r)
         for (int c = 0; c < grade->columnCount(); ++c) DefineCelula(grade, r, c, QString());
+    AjustaColunas(grade);
 }
 
 void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& rotulos)
@@ -156,18 +126,17 @@ void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& r
             rotulo->setText(QString::fromStdString(r.texto));
 }
 
-void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y)
+void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y, int colunas, int passo,
+                       int entrelinha)
 {
-    const struct {
-        std::string nome;
-        int coluna, linha;
-    } rotulos[] = {
-        {"txtM", 0, 0},    {"txtMx", 0, 1},   {"txtMy", 0, 2},   {"txtkx", 0, 3},   {"txtky", 0, 4},
-        {"txtRcc", 1, 0},  {"txtRct", 1, 1},  {"txtXgcc", 1, 2}, {"txtXgct", 1, 3}, {"txtYgcc", 1, 4},
-        {"txtYgct", 2, 0}, {"txtHLN", 2, 1},  {angulo.nome, 2, 2}, {"txtDefc", 2, 3},
-    };
-    for (const auto& r : rotulos)
-        CriaRotulo(pai, QString::fromStdString(r.nome), QString(), x + r.coluna * 214, y + r.linha * 28, 210, 24);
+    const std::string nomes[] = {"txtM",   "txtMx",   "txtMy",   "txtkx",   "txtky",  "txtRcc",    "txtRct",
+                                 "txtXgcc", "txtXgct", "txtYgcc", "txtYgct", "txtHLN", angulo.nome, "txtDefc"};
+    const int n = static_cast<int>(std::size(nomes));
+    const int linhas = (n + colunas - 1) / colunas;
+    for (int i = 0; i < n; ++i)
+        CriaRotulo(pai, QString::fromStdString(nomes[i]), QString(), x + (i / linhas) * passo,
+                   y + (i % linhas) * entrelinha,
+                   passo - 4, 24);
     MostraRotulos(pai, kodravin::LegendasPainel(angulo));
 }
 
@@ -179,12 +148,12 @@ void NegritoMomento(QWidget* pai)
     M->setFont(fonte);
 }
 
-AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura)
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura, int largura)
 {
     AbasArmaduras a{};
     a.PageControl1 = new QTabWidget(pai);
     a.PageControl1->setObjectName("PageControl1");
-    a.PageControl1->setGeometry(x, y, 340, altura);
+    a.PageControl1->setGeometry(x, y, largura, altura);
     const struct {
         QWidget** aba;
         const char* nomeAba;
@@ -204,12 +173,11 @@ AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int co
         a.PageControl1->addTab(*b.aba, b.texto);
         *b.painel = new QFrame(*b.aba);
         (*b.painel)->setObjectName(b.nomePainel);
-        (*b.painel)->setGeometry(0, 0, 334, altura - 34);
+        (*b.painel)->setGeometry(0, 0, largura - 6, altura - 34);
         *b.grade = CriaGradeEntrada(*b.painel, b.nomeGrade, QStringList(QList<QString>(b.colunas)));
-        (*b.grade)->setGeometry(4, 4, 326, altura - 42);
-        // The width left by the vertical scroll bar, shared by the columns.
-        (*b.grade)->horizontalHeader()->setDefaultSectionSize(304 / b.colunas);
+        (*b.grade)->setGeometry(4, 4, largura - 14, altura - 42);
         (*b.grade)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        AjustaColunas(*b.grade);
         (*b.grade)->clearSelection();
     }
     return a;
@@ -298,9 +266,9 @@ bool ProcessaDiagrama(Contexto& contexto, const std::string& nome, const QString
     return desenhado;
 }
 
-void MembrosDiagrama::CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura)
+void MembrosDiagrama::CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura, int largura)
 {
-    static_cast<AbasArmaduras&>(*this) = CriaAbasArmaduras(pai, x, y, colunasP, colunasA, altura);
+    static_cast<AbasArmaduras&>(*this) = CriaAbasArmaduras(pai, x, y, colunasP, colunasA, altura, largura);
 }
 
 void MembrosDiagrama::CriaSimbolo(QWidget* pai)
@@ -308,16 +276,17 @@ void MembrosDiagrama::CriaSimbolo(QWidget* pai)
     Label9 = SimboloSobreBrancos(pai->findChild<QLabel*>("txtDefc"), "Label9", "ε");
 }
 
-void MembrosDiagrama::CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int y)
+void MembrosDiagrama::CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y, int colunas,
+                                 int passo, int entrelinha)
 {
-    CriaRotulosPainel(pai, angulo, 16, y);
+    CriaRotulosPainel(pai, angulo, x, y, colunas, passo, entrelinha);
     NegritoMomento(pai);
     CriaSimbolo(pai);
 }
 
-void MembrosDiagrama::CriaExportar(QWidget* janela, QWidget* pai, int y)
+void MembrosDiagrama::CriaExportar(QWidget* janela, QWidget* pai, int x, int y)
 {
-    btExportar = CriaBotao(pai, "btExportar", "Exportar", 16, y, 160, 34);
+    btExportar = CriaBotao(pai, "btExportar", "Exportar", x, y, 160, 34);
     SaveDialog = CriaSaveDialog(janela);
     EscolheArquivo = EscolheComDialogo(SaveDialog);
 }

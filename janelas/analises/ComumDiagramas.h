@@ -1,8 +1,9 @@
 // What the diagram windows build alike: their series, their bar and tendon
-// result tabs, the panel labels, nice axis steps and the "Exportar" road.
+// result tabs, the panel labels and the "Exportar" road.
 #pragma once
 
 #include "analyses/modelo/Exportacao.h"
+#include "comum/Eixos.h"
 #include "analyses/modelo/PainelResultados.h"
 #include "section/modelo/Armaduras.h"
 
@@ -43,15 +44,6 @@ QChartView* NovaVista(QWidget* pai, const char* nome, const QRect& lugar);
 // The chart of a view, antialiased, without legend, its title (if any) bold.
 QChart* NovoGrafico(QChartView* vista, const QString& titulo);
 
-// A step of 1, 2, 2.5 or 5 times a power of ten that splits the span into about n intervals.
-double PassoRedondo(double amplitude, int n);
-// The label format that writes every tick of the step exactly and no more:
-// "%.0f" for 250, "%.1f" for 2.5, "%.2f" for 0.05.
-QString FormatoRotulos(double passo);
-// The range, with ticks at nice steps anchored at 0, about n intervals, their
-// labels in the user's decimal form.
-void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n = 10);
-
 void EscreveGrade(QTableWidget* grade, const kodravin::GradeTextos& textos);
 // Empties every cell below the title row.
 void LimpaGrade(QTableWidget* grade);
@@ -59,8 +51,10 @@ void LimpaGrade(QTableWidget* grade);
 // Each label of the panel found by its name under pai gets its text.
 void MostraRotulos(QWidget* pai, const std::vector<kodravin::RotuloResultado>& rotulos);
 
-// The fourteen panel labels in three columns from (x, y).
-void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y);
+// The fourteen panel labels from (x, y), column by column, in colunas
+// columns passo pixels apart, their rows entrelinha apart.
+void CriaRotulosPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y, int colunas = 3,
+                       int passo = 214, int entrelinha = 28);
 // The resultant moment M in bold, the first thing read of the panel.
 void NegritoMomento(QWidget* pai);
 
@@ -74,7 +68,11 @@ struct AbasArmaduras {
     QTableWidget* GridDefAcoP;
     QTableWidget* GridDefAcoA;
 };
-AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
+AbasArmaduras CriaAbasArmaduras(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300,
+                                int largura = 340);
+// Every column of a result grid as wide as its widest text, the width left
+// shared among them: all columns stay in view while they fit.
+void AjustaColunas(QTableWidget* grade);
 
 // What every diagram window has below its diagram: the bar and tendon tabs,
 // the strain symbol of the panel and the export with its dialog.
@@ -86,13 +84,14 @@ struct MembrosDiagrama : AbasArmaduras {
     // Runs SaveDialog; tests put their own choice in its place.
     std::function<QString()> EscolheArquivo;
 
-    void CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300);
+    void CriaAbas(QWidget* pai, int x, int y, int colunasP, int colunasA, int altura = 300, int largura = 340);
     // "ε" over the blanks of the panel's txtDefc.
     void CriaSimbolo(QWidget* pai);
-    // The panel labels from (16, y), M in bold, and the symbol.
-    void CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int y);
-    // "Exportar" at (16, y) in pai; the dialog it opens belongs to janela.
-    void CriaExportar(QWidget* janela, QWidget* pai, int y);
+    // The panel labels laid out as CriaRotulosPainel lays them, M in bold, and the symbol.
+    void CriaPainel(QWidget* pai, const kodravin::RotuloAngulo& angulo, int x, int y, int colunas, int passo,
+                    int entrelinha = 28);
+    // "Exportar" at (x, y) in pai; the dialog it opens belongs to janela.
+    void CriaExportar(QWidget* janela, QWidget* pai, int x, int y);
 };
 
 // The points of a result into a series, replacing what it showed.

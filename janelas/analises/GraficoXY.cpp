@@ -1,5 +1,6 @@
 #include "GraficoXY.h"
 
+#include "comum/Eixos.h"
 #include "comum/GraficoSecao.h"
 
 #include <QChart>
@@ -7,33 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// Widens [a, b] to ten intervals of a round step (1, 2, 2.5 or 5 times a power
-// of ten), so that the ticks of the bottom axis carry short labels.
-void DezIntervalos(double& a, double& b)
-{
-    const double bruto = (b - a) / 10;
-    double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
-    for (int tentativa = 0; tentativa < 8; ++tentativa) {
-        for (double f : {1.0, 2.0, 2.5, 5.0}) {
-            const double passo = f * potencia;
-            if (passo < bruto) continue;
-            // The spare room is shared by both ends, so a curve round the origin stays centred.
-            for (double inicio : {std::round(((a + b) / 2 - 5 * passo) / passo) * passo, std::floor(a / passo) * passo}) {
-                if (inicio <= a && inicio + 10 * passo >= b) {
-                    a = inicio;
-                    b = inicio + 10 * passo;
-                    return;
-                }
-            }
-        }
-        potencia *= 10;
-    }
-}
-
-} // namespace
 
 GraficoXY::GraficoXY(const QString& nome, const QString& titulo, const QString& tituloX, const QString& tituloY,
                      QWidget* pai)
@@ -50,16 +24,13 @@ GraficoXY::GraficoXY(const QString& nome, const QString& titulo, const QString& 
     eixoX_ = new QValueAxis;
     eixoX_->setObjectName("EixoX");
     eixoX_->setTitleText(tituloX);
-    eixoX_->setTickCount(11);
-    eixoX_->setLabelFormat("%.3g");
     eixoY_ = new QValueAxis;
     eixoY_->setObjectName("EixoY");
     eixoY_->setTitleText(tituloY);
-    eixoY_->setLabelFormat("%.4g");
     grafico->addAxis(eixoX_, Qt::AlignBottom);
     grafico->addAxis(eixoY_, Qt::AlignLeft);
-    eixoX_->setRange(-1, 1);
-    eixoY_->setRange(-1, 1);
+    DefineEixo(eixoY_, -1, 1);
+    DefineEixo(eixoX_, -1, 1);
 }
 
 QLineSeries* GraficoXY::NovaSerie(const QString& nome, const QColor& cor, bool pontos)
@@ -117,8 +88,8 @@ void GraficoXY::AjustaExtensao()
         }
     if (x0 > x1) {
         // Nothing drawn: no extent of points that are gone.
-        eixoX_->setRange(vazia_[0], vazia_[1]);
-        eixoY_->setRange(vazia_[2], vazia_[3]);
+        DefineEixo(eixoY_, vazia_[2], vazia_[3]);
+        DefineEixo(eixoX_, vazia_[0], vazia_[1]);
         return;
     }
     auto abre = [](double& a, double& b) {
@@ -131,16 +102,9 @@ void GraficoXY::AjustaExtensao()
     abre(y0, y1);
     // Values beyond what a double spans from end to end keep the extent shown.
     if (!std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
-    DezIntervalos(x0, x1);
-    eixoX_->setRange(x0, x1);
-    // Qt's nice numbers start from the count of ticks shown: from the same
-    // five every time, the ticks follow the curve, not the runs before it,
-    // whose counts would otherwise grow run after run.
-    eixoY_->setTickCount(5);
-    eixoY_->setRange(y0, y1);
-    // They also count the ticks in an int from the ends over the step: a span
-    // tiny beside its magnitude would overflow it. Such a span keeps the five.
-    if ((y1 - y0) * 1e6 > std::max(std::fabs(y0), std::fabs(y1))) eixoY_->applyNiceNumbers();
+    // The vertical axis first: the width of its labels leaves the bottom one its room.
+    DefineEixo(eixoY_, y0, y1);
+    DefineEixo(eixoX_, x0, x1);
 }
 
 std::vector<kodravin::PontoXY> PontosDe(const QXYSeries* serie)

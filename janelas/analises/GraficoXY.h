@@ -1,5 +1,5 @@
 // A chart of line series over two titled value axes whose extent follows the
-// points it shows; the bottom axis keeps ten intervals.
+// points it shows, ticked and labelled as every chart is (DefineEixo).
 #pragma once
 
 #include "analyses/modelo/Exportacao.h"

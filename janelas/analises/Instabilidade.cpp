@@ -60,7 +60,7 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QRect r
 TForm12::TForm12(Contexto& c)
     : Janela("Form12", "Estabilidade Local"), contexto(c), estado(c.Estado())
 {
-    DefineTamanho(1200, 744);
+    DefineTamanho(1200, 684);
     // The interaction curve of the Mx-My computation, refined as the settings ask at the time of the run.
     servicoCurva = [this](const kodravin::EstadoAnalise& e, double N, kodravin::RelatorioProcessamento& relatorio) {
         kodravin::OpcoesMxMy opcoes;
@@ -80,7 +80,7 @@ TForm12::TForm12(Contexto& c)
     btExportar = Botao(this, "btExportar", "Exportar", QRect(1086, 6, 106, 30));
     GroupBox7 = new QGroupBox(this);
     GroupBox7->setObjectName("GroupBox7");
-    GroupBox7->setGeometry(6, 40, 1188, 698);
+    GroupBox7->setGeometry(6, 40, 1188, 640);
 
     CriaDados();
     CriaOpcoes();
@@ -106,7 +106,7 @@ void TForm12::CriaDados()
 {
     GBProcedimentos7 = new QGroupBox(" Dados ", GroupBox7);
     GBProcedimentos7->setObjectName("GBProcedimentos7");
-    GBProcedimentos7->setGeometry(8, 14, LARGURA_DADOS, 300);
+    GBProcedimentos7->setGeometry(8, 14, LARGURA_DADOS, 286);
     const struct {
         QLineEdit** edit;
         const char* nome;
@@ -122,33 +122,33 @@ void TForm12::CriaDados()
         {&txtM0y, "txtM0y", "M0y (kNm):          ", "20"},
         {&txtMny, "txtMny", "Mny (kNm):          ", "30"},
     };
-    int y = 28;
+    int y = 26;
     for (const auto& d : dados) {
         *d.edit = CriaEditRotulado(GBProcedimentos7, d.nome, d.rotulo, d.texto, 14, y, 140, 100);
-        y += 33;
+        y += 32;
     }
 
     GroupBox2 = new QGroupBox(" Condições de Contorno ", GroupBox7);
     GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, 322, LARGURA_DADOS, 58);
+    GroupBox2->setGeometry(8, 306, LARGURA_DADOS, 58);
     rbtBiApoiado = Radio(GroupBox2, "rbtBiApoiado", "Bi-apoiado", 14, 24, 120);
     rbtBalanco = Radio(GroupBox2, "rbtBalanco", "Balanço", 144, 24, 110);
     rbtBiApoiado->setChecked(true);
 
-    const QRect figura(8, 388, LARGURA_DADOS, 250);
+    const QRect figura(8, 372, LARGURA_DADOS, 206);
     ImgBalanco = new DesenhoPilar("ImgBalanco", kodravin::CondicaoContorno::Balanco, GroupBox7);
     ImgBalanco->setGeometry(figura);
     ImgBalanco->hide();
     ImgBiApoiado = new DesenhoPilar("ImgBiApoiado", kodravin::CondicaoContorno::BiApoiado, GroupBox7);
     ImgBiApoiado->setGeometry(figura);
-    btMetodoGeral = Botao(GroupBox7, "btMetodoGeral", "Método Geral", QRect(8, 646, LARGURA_DADOS, 40));
+    btMetodoGeral = Botao(GroupBox7, "btMetodoGeral", "Método Geral", QRect(8, 586, LARGURA_DADOS, 40));
 }
 
 void TForm12::CriaOpcoes()
 {
     GroupBox3 = new QGroupBox(" ABNT NBR 6118:2014 ", GroupBox7);
     GroupBox3->setObjectName("GroupBox3");
-    GroupBox3->setGeometry(286, 14, LARGURA_OPCOES, 672);
+    GroupBox3->setGeometry(286, 14, LARGURA_OPCOES, 612);
     const int w = LARGURA_OPCOES - 28;
     chkEnvMin1 = Caixa(GroupBox3, "chkEnvMin1", "Envoltória mínima de 1ª ordem", 14, 30, w);
     GroupBox4 = new QGroupBox(GroupBox3);
@@ -179,7 +179,7 @@ void TForm12::CriaOpcoes()
         par->addButton(b);
     }
     btMetodoPilarPadrao =
-        Botao(GroupBox3, "btMetodoPilarPadrao", "Método do Pilar-padrão", QRect(14, 618, w, 40));
+        Botao(GroupBox3, "btMetodoPilarPadrao", "Método do Pilar-padrão", QRect(14, 558, w, 40));
 }
 
 QWidget* TForm12::CriaAbaGeral(QWidget*& aba, const QString& nome, GraficoXY*& grafico, const QString& tituloY,
@@ -201,7 +201,7 @@ QWidget* TForm12::CriaAbaGeral(QWidget*& aba, const QString& nome, GraficoXY*& g
     rotulo->setBuddy(lista);
     PreencheLista(lista, 0, 9);
     grafico = new GraficoXY("", "", tituloX, tituloY, aba);
-    grafico->setGeometry(0, 38, 600, 596);
+    grafico->setGeometry(0, 38, 600, 540);
     return aba;
 }
 
@@ -209,13 +209,13 @@ void TForm12::CriaResultados()
 {
     PageControl1 = new QTabWidget(GroupBox7);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(574, 14, 606, 672);
+    PageControl1->setGeometry(574, 14, 606, 612);
 
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
     ChartMM = new GraficoXY("ChartMM", "Diagrama de interação Mx x My", "Momento Fletor em X (kNm)",
                             "Momento Fletor em Y (kNm)", TabSheet3);
-    ChartMM->setGeometry(0, 0, 600, 636);
+    ChartMM->setGeometry(0, 0, 600, 578);
     // Mx grows to the left, as the Mx-My diagram is drawn.
     ChartMM->EixoX()->setReverse(true);
     // The interaction chart copies the Mx-My window's, whose empty extent is 0 to 10.
@@ -251,7 +251,7 @@ void TForm12::CriaResultados()
     TabSheet5->setObjectName("TabSheet5");
     GridRelatorio = new QTableWidget(kodravin::LINHAS_RELATORIO_ESTABILIDADE, 2, TabSheet5);
     GridRelatorio->setObjectName("GridRelatorio");
-    GridRelatorio->setGeometry(0, 0, 600, 636);
+    GridRelatorio->setGeometry(0, 0, 600, 578);
     GridRelatorio->horizontalHeader()->hide();
     GridRelatorio->verticalHeader()->hide();
     GridRelatorio->verticalHeader()->setDefaultSectionSize(28);

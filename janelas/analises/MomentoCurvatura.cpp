@@ -57,8 +57,8 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
     eixoY = NovoEixo(grafico, (std::string(nomeX) + "Altura").c_str(), "Altura (cm)", Qt::AlignLeft);
     serie->attachAxis(eixoX);
     serie->attachAxis(eixoY);
-    DefineEixo(eixoX, -1, 1, 5);
     DefineEixo(eixoY, 0, 10, 5);
+    DefineEixo(eixoX, -1, 1, 5);
     return serie;
 }
 
@@ -67,12 +67,15 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 TForm11::TForm11(Contexto& c)
     : Janela("Form11", "Diagrama Momento x Curvatura"), contexto(c), estado(c.Estado())
 {
-    DefineTamanho(1356, 880);
+    // Three columns that fit a laptop's screen: the diagram over the bar
+    // results; the two profiles over the export; the section with the
+    // entries over the panel.
+    DefineTamanho(1340, 668);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(4, 2, 1348, 874);
+    GroupBox1->setGeometry(2, 2, 1336, 664);
 
-    ChartMK = diagramas::NovaVista(GroupBox1, "ChartMK", QRect(8, 10, 640, 600));
+    ChartMK = diagramas::NovaVista(GroupBox1, "ChartMK", QRect(8, 10, 600, 400));
     QChart* grafico = NovoGrafico(ChartMK, "Diagrama Momento x Curvatura");
     Serie1 = NovaSerie(grafico, "Serie1", Qt::blue);
     Serie1->setPointsVisible(true);
@@ -86,33 +89,33 @@ TForm11::TForm11(Contexto& c)
         s->attachAxis(EixoX);
         s->attachAxis(EixoY);
     }
-    DefineEixo(EixoX, 0, 10);
     DefineEixo(EixoY, 0, 10);
+    DefineEixo(EixoX, 0, 10);
 
-    ChartD = diagramas::NovaVista(GroupBox1, "ChartD", QRect(656, 10, 340, 300));
+    ChartD = diagramas::NovaVista(GroupBox1, "ChartD", QRect(616, 10, 340, 300));
     GrafDeformacao = NovoPerfil(ChartD, "GrafDeformacao", "EixoDX", "Deformação (‰)", EixoDX, EixoDY);
-    ChartT = diagramas::NovaVista(GroupBox1, "ChartT", QRect(656, 316, 340, 300));
+    ChartT = diagramas::NovaVista(GroupBox1, "ChartT", QRect(616, 316, 340, 300));
     GrafTensao = NovoPerfil(ChartT, "GrafTensao", "EixoTX", "Tensão (MPa)", EixoTX, EixoTY);
 
-    Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
-    Chart1->move(1002, 10);
+    Chart1 = new VistaSecao("Chart1", GroupBox1, 240);
+    Chart1->move(1028, 10);
 
-    painel_.CriaForca(GroupBox1, "btNormal", 1002, 392);
+    painel_.CriaForca(GroupBox1, "btNormal", 964, 292);
     txtNormal = painel_.txtNormal;
     btNormal = painel_.btNormal;
-    txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 1002, 428, 100, 150);
-    btCurvatura = CriaBotao(GroupBox1, "btCurvatura", ">>", 1258, 428, 80, 26);
-    painel_.CriaVariavel(GroupBox1, "Label1", QRect(1002, 462, 200, 20), QRect(1002, 482, 336, 26),
+    txtK = CriaEditRotulado(GroupBox1, "txtK", "Curvatura", "0", 964, 326, 100, 150);
+    btCurvatura = CriaBotao(GroupBox1, "btCurvatura", ">>", 1220, 326, 80, 26);
+    painel_.CriaVariavel(GroupBox1, "Label1", QRect(964, 360, 200, 20), QRect(964, 380, 336, 26),
                          Lista(kodravin::ItensVariavelMomentoCurvatura(estado)));
-    painel_.CriaLinhaNeutra(GroupBox1, 1002, 516);
+    painel_.CriaLinhaNeutra(GroupBox1, 964, 412);
     Label1 = painel_.rotuloVariavel;
     cmbVariavel = painel_.cmbVariavel;
     rbtPlanoFlexao = painel_.rbtPlanoFlexao;
     rbtLinhaNeutra = painel_.rbtLinhaNeutra;
 
-    CriaAbas(GroupBox1, 1002, 574, 4, 5);
-    CriaPainel(GroupBox1, LEGENDA_ANGULO, 624);
-    CriaExportar(this, GroupBox1, 790);
+    CriaAbas(GroupBox1, 8, 418, 4, 5, 238, 600);
+    CriaPainel(GroupBox1, LEGENDA_ANGULO, 968, 470, 2, 182, 26);
+    CriaExportar(this, GroupBox1, 616, 622);
 
     connect(btNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btCurvatura, &QPushButton::clicked, this, Protegido([this] { txtKChange(); }));
@@ -141,6 +144,7 @@ void TForm11::Inicio()
         const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
+        for (QTableWidget* g : {GridDefAcoP, GridDefAcoA}) AjustaColunas(g);
         {
             // The list is rebuilt for this state; its changes are no user's choice.
             const QSignalBlocker bloqueiaLista(cmbVariavel);
@@ -199,8 +203,9 @@ bool TForm11::MomentoCurvatura()
         }
         DefinePontos(Serie1, curvaKx_);
         DefinePontos(Serie2, curvaKy_);
-        DefineEixo(EixoX, r.extensao.xmin, r.extensao.xmax);
+        // The vertical axis first: the width of its labels leaves the bottom one its room.
         DefineEixo(EixoY, r.extensao.ymin, r.extensao.ymax);
+        DefineEixo(EixoX, r.extensao.xmin, r.extensao.xmax);
     }
     if (!r.sucesso) {
         LimpaResultados();
@@ -275,8 +280,8 @@ void TForm11::DesenhaPerfil(QAreaSeries* serie, QValueAxis* eixoX, QValueAxis* e
     // The closing edge along the zero line: the area lies between the profile and it.
     serie->lowerSeries()->replace(QList<QPointF>{QPointF(0, 0), QPointF(0, AUXH)});
     const double margem = 0.05 * (xmax - xmin);
-    DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
     DefineEixo(eixoY, ymin, ymax, 5);
+    DefineEixo(eixoX, xmin - margem, xmax + margem, 5);
 }
 
 void TForm11::LimpaResultados()

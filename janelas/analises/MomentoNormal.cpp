@@ -33,15 +33,16 @@
 using diagramas::EscreveGrade;
 using diagramas::Lista;
 using diagramas::NovaSerie;
-using diagramas::PassoRedondo;
 
 TForm8::TForm8(Contexto& c)
     : Janela("Form8", "Diagrama Momento x Normal"), contexto(c), estado(c.Estado())
 {
-    DefineTamanho(1020, 894);
+    // What fits a laptop's screen: the diagram on the left; beside it the
+    // section, the entries, the panel and the export above the bar results.
+    DefineTamanho(1340, 668);
     GroupBox7 = new QGroupBox(this);
     GroupBox7->setObjectName("GroupBox7");
-    GroupBox7->setGeometry(4, 2, 1012, 888);
+    GroupBox7->setGeometry(2, 2, 1336, 664);
 
     ChartMN = diagramas::NovaVista(GroupBox7, "ChartMN", QRect(8, 10, 640, 640));
     QChart* grafico = diagramas::NovoGrafico(ChartMN, "Diagrama Momento x Normal");
@@ -63,13 +64,13 @@ TForm8::TForm8(Contexto& c)
     DefineExtensaoDiagrama(-10, 10, -10, 10);
 
     Chart1 = new VistaSecao("Chart1", GroupBox7, 340);
-    Chart1->move(662, 10);
+    Chart1->move(652, 10);
 
     diagramas::PainelDiagrama painel;
-    painel.CriaForca(GroupBox7, "btMomentoNormal", 662, 392);
-    painel.CriaVariavel(GroupBox7, "txtAngulo1", QRect(662, 428, 100, 26), QRect(762, 428, 236, 26),
+    painel.CriaForca(GroupBox7, "btMomentoNormal", 996, 10);
+    painel.CriaVariavel(GroupBox7, "txtAngulo1", QRect(996, 46, 100, 26), QRect(1096, 46, 236, 26),
                         Lista(kodravin::ItensVariavelFixos));
-    painel.CriaLinhaNeutra(GroupBox7, 662, 464);
+    painel.CriaLinhaNeutra(GroupBox7, 996, 82);
     txtNormal = painel.txtNormal;
     btMomentoNormal = painel.btNormal;
     txtAngulo1 = painel.rotuloVariavel;
@@ -77,9 +78,9 @@ TForm8::TForm8(Contexto& c)
     rbtPlanoFlexao = painel.rbtPlanoFlexao;
     rbtLinhaNeutra = painel.rbtLinhaNeutra;
 
-    CriaAbas(GroupBox7, 662, 526, 4, 5, 352);
+    CriaAbas(GroupBox7, 652, 392, 4, 5, 264, 680);
 
-    diagramas::CriaRotulosPainel(GroupBox7, {}, 16, 664);
+    diagramas::CriaRotulosPainel(GroupBox7, {}, 1000, 140, 2, 168);
     const struct {
         QLabel** rotulo;
         const char* nome;
@@ -92,7 +93,7 @@ TForm8::TForm8(Contexto& c)
     for (const auto& r : rotulos) *r.rotulo = GroupBox7->findChild<QLabel*>(r.nome);
     LimpaResultados();
     CriaSimbolo(GroupBox7);
-    CriaExportar(this, GroupBox7, 820);
+    CriaExportar(this, GroupBox7, 996, 342);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     // Typed text that names no item selects none and changes nothing.
@@ -117,6 +118,7 @@ void TForm8::Inicio()
     const BloqueioExecucao bloqueio(contexto.Execucao());
     EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoP));
     EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoA));
+    for (QTableWidget* g : {GridDefAcoP, GridDefAcoA}) diagramas::AjustaColunas(g);
     {
         // The list is rebuilt for this state; its changes are no user's choice.
         const QSignalBlocker bloqueiaLista(cmbVariavel);
@@ -224,8 +226,9 @@ void TForm8::DesenhoAAtiva()
 
 void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax)
 {
-    diagramas::DefineEixo(EixoX, xmin, xmax);
-    diagramas::DefineEixo(EixoY, ymin, ymax);
+    // The vertical axis first: the width of its labels leaves the bottom one its room.
+    DefineEixo(EixoY, ymin, ymax);
+    DefineEixo(EixoX, xmin, xmax);
 }
 
 void TForm8::btExportarClick()

@@ -28,10 +28,12 @@ using namespace diagramas;
 TForm10::TForm10(Contexto& c)
     : Janela("Form10", "Diagrama de Interação Mx x My"), contexto(c), estado(c.Estado())
 {
-    DefineTamanho(1020, 894);
+    // What fits a laptop's screen: the diagram on the left; beside it the
+    // section, the entries, the panel and the export above the bar results.
+    DefineTamanho(1340, 668);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(4, 2, 1012, 888);
+    GroupBox1->setGeometry(2, 2, 1336, 664);
 
     ChartMM = diagramas::NovaVista(GroupBox1, "ChartMM", QRect(8, 10, 640, 640));
     QChart* grafico = diagramas::NovoGrafico(ChartMM, "Diagrama de interação Mx x My");
@@ -61,17 +63,17 @@ TForm10::TForm10(Contexto& c)
     }
 
     Chart1 = new VistaSecao("Chart1", GroupBox1, 340);
-    Chart1->move(662, 10);
+    Chart1->move(652, 10);
 
-    painel_.CriaForca(GroupBox1, "btMomentoNormal", 662, 392);
+    painel_.CriaForca(GroupBox1, "btMomentoNormal", 996, 10);
     txtNormal = painel_.txtNormal;
     btMomentoNormal = painel_.btNormal;
-    txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 662, 428, 100, 150);
-    btMxMy = CriaBotao(GroupBox1, "btMxMy", ">>", 918, 428, 80, 26);
+    txtAngulo = CriaEditRotulado(GroupBox1, "txtAngulo", "Ângulo", "0", 996, 46, 100, 150);
+    btMxMy = CriaBotao(GroupBox1, "btMxMy", ">>", 1252, 46, 80, 26);
 
-    CriaAbas(GroupBox1, 662, 470, 3, 4);
-    CriaPainel(GroupBox1, kodravin::ANGULO_MXMY, 664);
-    CriaExportar(this, GroupBox1, 820);
+    CriaAbas(GroupBox1, 652, 392, 3, 4, 264, 680);
+    CriaPainel(GroupBox1, kodravin::ANGULO_MXMY, 1000, 140, 2, 168);
+    CriaExportar(this, GroupBox1, 996, 342);
 
     connect(btMomentoNormal, &QPushButton::clicked, this, Protegido([this] { txtNormalChange(); }));
     connect(btMxMy, &QPushButton::clicked, this, Protegido([this] { txtAnguloChange(); }));
@@ -95,6 +97,7 @@ void TForm10::Inicio()
         const BloqueioExecucao bloqueio(contexto.Execucao());
         EscreveTitulos(GridDefAcoP, Lista(kodravin::TitulosDefAcoPSemNome));
         EscreveTitulos(GridDefAcoA, Lista(kodravin::TitulosDefAcoASemNome));
+        for (QTableWidget* g : {GridDefAcoP, GridDefAcoA}) AjustaColunas(g);
         txtNormal->setText(QString::fromStdString(kodravin::FormatoDecimal(estado.parametros.TOLERANCIA)));
         const kodravin::Cronometro cronometro =
             kodravin::InicioDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MXMY);
@@ -119,9 +122,10 @@ bool TForm10::MomentoXMomentoY()
         DefinePontos(Serie1, curva_);
         // The extent exactly as computed, the ticks at round steps through 0:
         // eleven fixed ticks over it would read 382.9, 310.9, …
-        for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax},
-                                                   std::tuple{EixoY, r.extensao.ymin, r.extensao.ymax}}) {
-            diagramas::DefineEixo(eixo, minimo, maximo);
+        // The vertical axis first: the width of its labels leaves the bottom one its room.
+        for (const auto& [eixo, minimo, maximo] : {std::tuple{EixoY, r.extensao.ymin, r.extensao.ymax},
+                                                   std::tuple{EixoX, r.extensao.xmin, r.extensao.xmax}}) {
+            DefineEixo(eixo, minimo, maximo);
         }
         if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
     }
@@ -179,7 +183,7 @@ void TForm10::PreparoRecusado()
     curva_.clear();
     LimpaResultados();
     Chart1->Apaga();
-    for (QValueAxis* eixo : {EixoX, EixoY}) diagramas::DefineEixo(eixo, 0, 10);
+    for (QValueAxis* eixo : {EixoY, EixoX}) DefineEixo(eixo, 0, 10);
 }
 
 void TForm10::btExportarClick()

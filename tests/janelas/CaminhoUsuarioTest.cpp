@@ -164,7 +164,7 @@ protected:
         EXPECT_TRUE(f.EixoX->isReverse());
         // Ticks at round steps through 0: about a tenth of the 720 and 242 kNm spans.
         EXPECT_EQ(f.EixoX->tickType(), QValueAxis::TicksDynamic);
-        EXPECT_EQ(f.EixoX->tickAnchor(), 0);
+        EXPECT_NEAR(f.EixoX->tickAnchor(), 0, 1e-6 * f.EixoX->tickInterval());
         EXPECT_EQ(f.EixoX->tickInterval(), 100);
         EXPECT_EQ(f.EixoY->tickInterval(), 25);
 

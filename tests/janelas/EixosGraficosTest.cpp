@@ -6,6 +6,9 @@
 #include "Usuario.h"
 
 #include "janelas/analises/ComumDiagramas.h"
+#include "janelas/analises/Instabilidade.h"
+#include "app/Main.h"
+#include "comum/GraficoSecao.h"
 #include "janelas/analises/GraficoXY.h"
 #include "ProjetoTeste.h"
 #include "section/modelo/ArquivoProjeto.h"
@@ -13,6 +16,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTabWidget>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -146,10 +152,10 @@ TEST(EixoDiagrama, ExtremeExtentsKeepAFewTicks)
     for (const auto& c : casos) {
         for (const auto& [antes0, antes1] : {std::pair{-10.0, 10.0}, std::pair{-5e5, 5e5}, std::pair{1e-9, 2e-9}}) {
             QValueAxis eixo;
-            diagramas::DefineEixo(&eixo, antes0, antes1);
+            DefineEixo(&eixo, antes0, antes1);
             VigiaEixos vigia;
             vigia.Vigia(&eixo, "eixo");
-            diagramas::DefineEixo(&eixo, c.minimo, c.maximo);
+            DefineEixo(&eixo, c.minimo, c.maximo);
             const std::string caso = std::to_string(c.minimo) + " a " + std::to_string(c.maximo) + " depois de " +
                                      std::to_string(antes0) + " a " + std::to_string(antes1);
             EXPECT_LE(vigia.Maximos().at("eixo"), MARCAS_MAXIMAS) << caso;
@@ -162,10 +168,12 @@ TEST(EixoDiagrama, ExtremeExtentsKeepAFewTicks)
     }
     // A span of the section sizes: round steps through 0, ten intervals.
     QValueAxis eixo;
-    diagramas::DefineEixo(&eixo, -3120.4, 87312.9);
+    DefineEixo(&eixo, -3120.4, 87312.9);
     EXPECT_EQ(eixo.tickType(), QValueAxis::TicksDynamic);
     EXPECT_EQ(eixo.tickInterval(), 10000);
-    EXPECT_EQ(eixo.tickAnchor(), 0);
+    // Through 0, held a hair above it so that Qt's sums never read "-0".
+    EXPECT_GT(eixo.tickAnchor(), 0);
+    EXPECT_LT(eixo.tickAnchor(), 1e-6 * eixo.tickInterval());
     EXPECT_EQ(eixo.labelFormat(), "%.0f");
 }
 
@@ -192,6 +200,225 @@ TEST(GraficoXYEixos, CurvesOfAnyScaleKeepAFewTicks)
     const int marcasY = grafico.EixoY()->tickCount();
     grafico.Define(serie, curvas.back());
     EXPECT_EQ(grafico.EixoY()->tickCount(), marcasY);
+}
+
+// A tick label as the chart draws it.
+struct RotuloDesenhado {
+    QString texto;
+    QRectF caixa;
+};
+
+// The chart laid out and painted, as a user sees it: its labels are set only then.
+void Desenha(QChartView* vista)
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        vista->grab();
+    }
+}
+
+// The labels the chart shows along an axis: the visible text items beside its
+// plot area that are no title.
+std::vector<RotuloDesenhado> Rotulos(QChartView* vista, const QValueAxis* eixo)
+{
+    QChart* g = vista->chart();
+    QStringList titulos{g->title()};
+    for (QAbstractAxis* a : g->axes()) titulos << a->titleText();
+    const QRectF area = g->plotArea();
+    std::vector<RotuloDesenhado> r;
+    for (QGraphicsItem* item : vista->scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!t || !t->isVisible()) continue;
+        const QString texto = t->toPlainText();
+        if (texto.isEmpty() || titulos.contains(texto)) continue;
+        const QRectF c = t->sceneBoundingRect();
+        const bool aqui = eixo->orientation() == Qt::Horizontal
+                              ? c.top() >= area.bottom() - 2 && c.top() <= area.bottom() + 12
+                              : c.right() <= area.left() + 2 && c.right() >= area.left() - 16 &&
+                                    c.center().y() >= area.top() - c.height() && c.center().y() <= area.bottom() + c.height();
+        if (aqui) r.push_back({texto, c});
+    }
+    std::sort(r.begin(), r.end(), [&eixo](const RotuloDesenhado& a, const RotuloDesenhado& b) {
+        return eixo->orientation() == Qt::Horizontal ? a.caixa.left() < b.caixa.left() : a.caixa.top() < b.caixa.top();
+    });
+    return r;
+}
+
+// The values of the ticks the axis asks for: those inside its range, and
+// those within a hair of its ends, which Qt may or may not draw.
+struct MarcasEixo {
+    std::vector<double> dentro, nasPontas;
+};
+MarcasEixo ValoresMarcas(const QValueAxis* eixo)
+{
+    MarcasEixo m;
+    const auto poe = [&m, eixo](double v, double folga) {
+        if (v > eixo->min() + folga && v < eixo->max() - folga) m.dentro.push_back(v);
+        else m.nasPontas.push_back(v);
+    };
+    if (eixo->tickType() == QValueAxis::TicksDynamic) {
+        const double passo = eixo->tickInterval(), ancora = eixo->tickAnchor();
+        const double folga = 1e-6 * passo;
+        for (double k = std::ceil((eixo->min() - folga - ancora) / passo); ancora + k * passo <= eixo->max() + folga; ++k)
+            poe(ancora + k * passo, folga);
+    } else {
+        for (int k = 0; k < eixo->tickCount(); ++k)
+            poe(eixo->min() + k * (eixo->max() - eixo->min()) / (eixo->tickCount() - 1), 0);
+    }
+    return m;
+}
+
+// Every tick of the axis has its label, whole, inside the chart, apart from
+// the others, reading back as its value in the user's decimal form.
+void ConfereRotulos(QChartView* vista, const QValueAxis* eixo, const std::string& caso)
+{
+    SCOPED_TRACE(caso + " " + vista->objectName().toStdString() + "." + eixo->objectName().toStdString() + " " +
+                 std::to_string(eixo->min()) + " a " + std::to_string(eixo->max()));
+    const std::vector<RotuloDesenhado> rotulos = Rotulos(vista, eixo);
+    const MarcasEixo marcas = ValoresMarcas(eixo);
+    QStringList textos;
+    for (const auto& r : rotulos) textos << r.texto;
+    const std::string lidos = textos.join(" | ").toStdString();
+    EXPECT_GE(rotulos.size(), 2u) << "an axis reads at least two ticks: " << lidos;
+    const QLocale local = vista->chart()->locale();
+    const QRectF grafico = vista->chart()->geometry().adjusted(-1, -1, 1, 1);
+    std::vector<double> valores;
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        const QString& t = rotulos[i].texto;
+        EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << "cut: " << t.toStdString();
+        EXPECT_FALSE(t.contains('e') || t.contains('E')) << "exponent: " << t.toStdString();
+        EXPECT_FALSE(t.contains(local.decimalPoint() == "," ? '.' : ',')) << "other separator: " << t.toStdString();
+        bool ok = false;
+        const double valor = local.toDouble(t, &ok);
+        EXPECT_TRUE(ok) << t.toStdString();
+        if (valor == 0) {
+            EXPECT_FALSE(t.startsWith('-')) << t.toStdString();
+        }
+        const qsizetype virgula = t.indexOf(local.decimalPoint());
+        const int casas = virgula < 0 ? 0 : static_cast<int>(t.size() - virgula - 1);
+        // The label is its tick written with the step's decimals.
+        const auto perto = [&](double v) {
+            return std::fabs(valor - v) <= 0.5 * std::pow(10.0, -casas) + 1e-9 * std::fabs(v);
+        };
+        const bool deMarca = std::any_of(marcas.dentro.begin(), marcas.dentro.end(), perto) ||
+                             std::any_of(marcas.nasPontas.begin(), marcas.nasPontas.end(), perto);
+        EXPECT_TRUE(deMarca) << t.toStdString() << " is no tick: " << lidos;
+        valores.push_back(valor);
+        EXPECT_TRUE(grafico.contains(rotulos[i].caixa)) << t.toStdString() << " leaves the chart";
+        if (i > 0) {
+            const QRectF& a = rotulos[i - 1].caixa;
+            const QRectF& b = rotulos[i].caixa;
+            EXPECT_FALSE(a.intersects(b)) << rotulos[i - 1].texto.toStdString() << " over " << t.toStdString();
+        }
+    }
+    // No tick inside the range goes without its label.
+    for (double v : marcas.dentro)
+        EXPECT_TRUE(std::any_of(valores.begin(), valores.end(),
+                                [v, eixo](double lido) { return std::fabs(lido - v) < 1e-3 * (eixo->max() - eixo->min()); }))
+            << "no label for " << v << ": " << lidos;
+}
+
+void ConfereGrafico(QChartView* vista, const std::string& caso)
+{
+    Desenha(vista);
+    for (QAbstractAxis* a : vista->chart()->axes())
+        if (auto* eixo = qobject_cast<QValueAxis*>(a); eixo && eixo->isVisible()) ConfereRotulos(vista, eixo, caso);
+}
+
+// The spans a column's charts meet: displacements of hundredths of a
+// millimetre, a pier's 10⁵ kN and kNm, spans wholly below zero, a narrow span
+// far from zero.
+const std::pair<double, double> EXTENSOES[] = {
+    {-7.5e-5, 2.5e-5}, {0, 3e-6},    {-1.2e-6, -1e-7}, {-0.0121, 0.0043}, {-1.2e5, 1.1e5}, {0, 1.8e5},
+    {-2e6, 8e6},       {9.5e6, 1e7}, {-450, -12},      {-3120.4, 87312.9}, {-0.9, -0.1},   {0, 1},
+    {-10, 10},         {1000.25, 1000.75},
+};
+
+class RotulosEixos : public EixosGraficos {
+protected:
+    void SetUp() override
+    {
+        EixosGraficos::SetUp();
+        Carrega(kodravin::teste::ProjetoPilar20x50());
+        Pressiona(programa.Form1->btMomentoNormal);
+        Pressiona(programa.Form1->btMomentoXMomentoY);
+        Pressiona(programa.Form1->btMomentoCurvatura);
+        Pressiona(programa.Form1->btEstabilidadeLocal);
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    }
+    // Every chart that shows axes, and the window and tab that hold it; the
+    // vertical axis takes its range first, as the windows give it.
+    struct Grafico {
+        QChartView* vista;
+        QWidget* aba;  // the tab to bring forward, or null
+        std::vector<std::pair<QValueAxis*, int>> eixos;  // with the intervals its window asks for
+        GraficoXY* xy;  // fitted to its points, or null
+    };
+    std::vector<Grafico> Graficos()
+    {
+        const TForm8& mn = *programa.Form8;
+        const TForm10& mm = *programa.Form10;
+        const TForm11& mk = *programa.Form11;
+        TForm12& e = *programa.Form12;
+        return {
+            {mn.ChartMN, nullptr, {{mn.EixoY, 10}, {mn.EixoX, 10}}, nullptr},
+            {mm.ChartMM, nullptr, {{mm.EixoY, 10}, {mm.EixoX, 10}}, nullptr},
+            {mk.ChartMK, nullptr, {{mk.EixoY, 10}, {mk.EixoX, 10}}, nullptr},
+            {mk.ChartD, nullptr, {{mk.EixoDY, 5}, {mk.EixoDX, 5}}, nullptr},
+            {mk.ChartT, nullptr, {{mk.EixoTY, 5}, {mk.EixoTX, 5}}, nullptr},
+            {programa.Form1->Chart1, nullptr, {{programa.Form1->Chart1->EixoY(), 5}, {programa.Form1->Chart1->EixoX(), 5}}, nullptr},
+            {e.ChartMM, e.TabSheet3, {}, e.ChartMM},
+            {e.ChartFd, e.TabSheet1, {}, e.ChartFd},
+            {e.ChartM2, e.TabSheet4, {}, e.ChartM2},
+            {e.ChartCd, e.TabSheet2, {}, e.ChartCd},
+        };
+    }
+};
+
+// Every axis of every chart over the table of spans: each tick has its label,
+// complete and reading back as its value.
+TEST_F(RotulosEixos, EveryTickOfEveryChartReadsInFull)
+{
+    programa.Form1->show();
+    for (const Grafico& g : Graficos()) {
+        if (g.aba) programa.Form12->PageControl1->setCurrentWidget(g.aba);
+        for (const auto& [a, b] : EXTENSOES) {
+            const std::string caso = std::to_string(a) + " a " + std::to_string(b);
+            if (g.xy) {
+                auto* serie = qobject_cast<QLineSeries*>(g.xy->chart()->series().front());
+                g.xy->Define(serie, {{a, a}, {b, b}});
+            } else {
+                for (const auto& [eixo, n] : g.eixos) DefineEixo(eixo, a, b, n);
+            }
+            ConfereGrafico(g.vista, caso);
+        }
+    }
+}
+
+// The pier of the steps on every chart of every window: the diagrams
+// at 50 000 kN, the general method with 5 increments.
+TEST_F(EixosGraficos, ThePierReadsInFullOnEveryChart)
+{
+    Carrega(kodravin::teste::ProjetoPilar300x300());
+    Pressiona(programa.Form1->btMomentoNormal);
+    Pressiona(programa.Form1->btMomentoXMomentoY);
+    Digita(programa.Form11->txtNormal, "50000");
+    Pressiona(programa.Form1->btMomentoCurvatura);
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& e = *programa.Form12;
+    Digita(e.txtNormal, "50000");
+    Digita(e.txtNIncr, "5");
+    Pressiona(e.btMetodoGeral);
+    Pressiona(e.btMetodoPilarPadrao);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    ASSERT_GT(e.Serie1->count(), 0) << "the general method ran";
+    for (QWidget* janela : std::initializer_list<QWidget*>{programa.Form8, programa.Form10, programa.Form11})
+        for (QChartView* vista : janela->findChildren<QChartView*>())
+            if (vista->isVisible()) ConfereGrafico(vista, "pilar");
+    for (QWidget* aba : {e.TabSheet3, e.TabSheet1, e.TabSheet4, e.TabSheet2}) {
+        e.PageControl1->setCurrentWidget(aba);
+        for (QChartView* vista : aba->findChildren<QChartView*>()) ConfereGrafico(vista, "pilar");
+    }
 }
 
 // The number before each report line is the count of lines above it, after

@@ -120,7 +120,10 @@ TEST_F(JanelaEstabilidade, ShowingPreparesTheTableAndChartsOnly)
     EXPECT_EQ(f->PageControl1->tabText(0), "Diagrama de Interação");
     EXPECT_EQ(f->PageControl1->tabText(4), "Relatório");
     EXPECT_TRUE(f->ChartMM->EixoX()->isReverse());
-    EXPECT_EQ(f->ChartMM->EixoX()->tickCount(), 11);
+    // Ten intervals over the empty extent.
+    const QValueAxis* x = f->ChartMM->EixoX();
+    EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_DOUBLE_EQ((x->max() - x->min()) / x->tickInterval(), 10);
 }
 
 TEST_F(JanelaEstabilidade, PinnedColumnByBothMethods)

@@ -55,6 +55,8 @@ protected:
 TEST_F(MomentoNormalJanela, TheButtonDrawsTheDiagramAndEvaluatesTheTolerance)
 {
     LeiRetangular();
+    // Events run after every line, however short the work between them.
+    programa.Form9->IntervaloEventos = 0;
     bool bloqueado = false;
     // Runs inside the first event pump of the diagram.
     QTimer::singleShot(0, [&] { bloqueado = programa.emExecucao && !programa.Form1->isEnabled() &&

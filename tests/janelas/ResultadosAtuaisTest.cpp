@@ -285,6 +285,8 @@ TEST_F(ResultadosAtuais, TheGeneralMethodKeepsTheWindowsPaintedAndTheInputsBlock
     Digita(f.txtNIncr, "3");
     Digita(f.txtNn, "12");
     Digita(f.txtNormal, "300");
+    // Events run after every line, however short the work between them.
+    programa.Form9->IntervaloEventos = 0;
     int duranteExecucao = 0, bloqueadas = 0, ocupado = 0;
     QTimer relogio;
     relogio.setInterval(0);

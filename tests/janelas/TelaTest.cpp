@@ -9,14 +9,19 @@
 #include "comum/Janela.h"
 #include "janelas/analises/VistaSecao.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -135,8 +140,8 @@ TEST_F(Tela, WindowsFitTheScreenOpenCentredAndScrollToEveryControl)
         QSize tamanho; // the layout's size
         const char* ultimo; // the control farthest down and right
     } janelas[] = {
-        {programa.Form8, {1020, 894}, "btExportar"},   {programa.Form10, {1020, 894}, "btExportar"},
-        {programa.Form11, {1356, 880}, "btExportar"},  {programa.Form12, {1200, 744}, "btMetodoPilarPadrao"},
+        {programa.Form8, {1340, 668}, "txtDefc"},      {programa.Form10, {1340, 668}, "txtDefc"},
+        {programa.Form11, {1340, 668}, "PageControl1"}, {programa.Form12, {1200, 684}, "PageControl1"},
         {programa.Form2, {620, 400}, nullptr},         {programa.Form3, {690, 470}, nullptr},
         {programa.Form4, {740, 500}, nullptr},         {programa.Form5, {780, 490}, nullptr},
         {programa.Form7, {385, 306}, nullptr},         {programa.Form9, {601, 596}, nullptr},
@@ -183,6 +188,175 @@ TEST_F(Tela, WindowsFitTheScreenOpenCentredAndScrollToEveryControl)
     }
 }
 
+// A laptop of 1366 × 768 with a taskbar of 40 pixels: what its window manager
+// leaves a window, frame included.
+const QSize AREA_LAPTOP(1366, 728);
+
+// Every control of a window inside its layout, the layout inside the room a
+// window has on the laptop: each one is on screen without scrolling.
+void ConfereCabeNoLaptop(Janela* janela)
+{
+    SCOPED_TRACE(janela->objectName().toStdString());
+    QScrollArea* rolagem = janela->Rolagem();
+    ASSERT_NE(rolagem, nullptr);
+    QWidget* conteudo = rolagem->widget();
+    // The room Janela keeps for a title bar and borders.
+    EXPECT_LE(conteudo->width(), AREA_LAPTOP.width() - 16);
+    EXPECT_LE(conteudo->height(), AREA_LAPTOP.height() - 40);
+    for (QWidget* w : conteudo->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(conteudo) || w->isWindow()) continue;
+        const QRect r(w->mapTo(conteudo, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(conteudo->rect().contains(r))
+            << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width() << "×"
+            << r.height();
+    }
+    // On a screen as large, the window opens whole.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.width() >= AREA_LAPTOP.width() && area.height() >= AREA_LAPTOP.height()) {
+        EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+// Every column of a result grid in view and every text whole.
+void ConfereGrade(const QTableWidget* grade)
+{
+    SCOPED_TRACE(grade->objectName().toStdString());
+    EXPECT_EQ(grade->horizontalScrollBar()->maximum(), 0) << "a column is out of view";
+    int soma = 0;
+    for (int c = 0; c < grade->columnCount(); ++c) {
+        soma += grade->columnWidth(c);
+        for (int r = 0; r < grade->rowCount(); ++r) {
+            const QTableWidgetItem* item = grade->item(r, c);
+            if (!item) continue;
+            EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6, grade->columnWidth(c))
+                << "row " << r << " column " << c << ": \"" << item->text().toStdString() << "\" is cut";
+        }
+    }
+    EXPECT_LE(soma, grade->viewport()->width());
+}
+
+class TelaPilar : public Tela {
+protected:
+    void SetUp() override
+    {
+        Tela::SetUp();
+        Abre(Grava("pilar300.KODR", kodravin::EscreveProjeto(kodravin::teste::ProjetoPilar300x300())));
+        ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    }
+};
+
+// The 300 × 300 pier with its 36 bars on the diagram windows and the stability
+// window: everything is on the laptop's screen at once, and the grids show
+// every column of every bar whole ("Rst (kN)" read "Rs").
+TEST_F(TelaPilar, AnalysisWindowsFitALaptopWithATaskbar)
+{
+    Pressiona(programa.Form1->btMomentoNormal);
+    Digita(programa.Form8->txtNormal, "50000");
+    Pressiona(programa.Form8->btMomentoNormal);
+    Pressiona(programa.Form1->btMomentoXMomentoY);
+    Digita(programa.Form11->txtNormal, "50000");
+    Pressiona(programa.Form1->btMomentoCurvatura);
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    const QString local = Sep() == "," ? "br" : "us";
+    for (Janela* j : std::initializer_list<Janela*>{programa.Form8, programa.Form10, programa.Form11, programa.Form12}) {
+        ConfereCabeNoLaptop(j);
+        Captura(j, "pilar_" + local + "_" + j->objectName());
+    }
+    for (auto* f : std::initializer_list<QWidget*>{programa.Form8, programa.Form10, programa.Form11})
+        for (const char* nome : {"GridDefAcoP", "GridDefAcoA"}) {
+            const QTableWidget* grade = f->findChild<QTableWidget*>(nome);
+            ASSERT_NE(grade, nullptr);
+            ConfereGrade(grade);
+        }
+    // 36 bars and the title row: the grid has their rows.
+    EXPECT_EQ(programa.Form10->GridDefAcoP->rowCount(), 38);
+    EXPECT_EQ(Celula(programa.Form10->GridDefAcoP, 0, 0), "  d (cm)");
+}
+
+// The report comes up with a run and leaves the keyboard where the user works:
+// a value typed after the run goes into α, not into the report.
+TEST_F(Tela, TheReportOfARunLeavesTheKeyboardToTheWindow)
+{
+    Pressiona(programa.Form1->btMomentoNormal);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), programa.Form8) << "the diagram, not its report";
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& f = *programa.Form12;
+    for (QPushButton* metodo : {f.btMetodoPilarPadrao, f.btMetodoGeral, f.btMetodoPilarPadrao}) {
+        SCOPED_TRACE(metodo->objectName().toStdString());
+        // Once with the report hidden, then with it open behind.
+        if (metodo == f.btMetodoGeral) programa.Form9->hide();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString relatorio = programa.Form9->Memo1->toPlainText();
+        Pressiona(metodo);
+        QTest::qWait(20);
+        EXPECT_TRUE(programa.Form9->isVisible());
+        EXPECT_NE(programa.Form9->Memo1->toPlainText(), relatorio) << "the run wrote its lines";
+        EXPECT_EQ(QApplication::activeWindow(), &f) << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        QTest::mouseClick(f.txtalfa, Qt::LeftButton);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        const QString relatorioDepois = programa.Form9->Memo1->toPlainText();
+        QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(foco, "1" + Sep() + "4");
+        EXPECT_EQ(f.txtalfa->text(), "1" + Sep() + "4");
+        EXPECT_EQ(programa.Form9->Memo1->toPlainText(), relatorioDepois);
+    }
+}
+
+// A press costs its work and one repaint: the report takes every line at once
+// but lets events run at most once every 30 ms of work, and still does while
+// a long run goes on, so the program stays responsive.
+TEST_F(Tela, TheReportLetsEventsRunEvery30msOfWork)
+{
+    // A timer of no interval fires at every pass of the event loop.
+    int passagens = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&passagens] { ++passagens; });
+    const auto roda = [&](QPushButton* botao) {
+        QTest::qWait(5);
+        vigia.start(0);
+        QTest::qWait(5);
+        passagens = 0;
+        QElapsedTimer relogio;
+        relogio.start();
+        Pressiona(botao);
+        const std::pair<int, qint64> r{passagens, relogio.elapsed()};
+        vigia.stop();
+        return r;
+    };
+    const auto linhas = [this] { return programa.Form9->Memo1->document()->blockCount(); };
+    TForm9& relatorio = *programa.Form9;
+
+    // Every line lets events run, as a reference for the lines written.
+    relatorio.IntervaloEventos = 0;
+    Pressiona(programa.Form1->btMomentoNormal);
+    relatorio.Limpa();
+    const auto [cada, _] = roda(programa.Form1->btMomentoNormal);
+    const int todas = linhas();
+    EXPECT_GE(cada, 5);
+    relatorio.IntervaloEventos = 30;
+    relatorio.Limpa();
+    const auto [curta, ms] = roda(programa.Form1->btMomentoNormal);
+    EXPECT_EQ(linhas(), todas) << "every line is in the report";
+    EXPECT_LE(curta, ms / 30 + 1) << ms << " ms";
+
+    // A long run: the stability window's general method on 40 increments.
+    Pressiona(programa.Form1->btEstabilidadeLocal);
+    TForm12& f = *programa.Form12;
+    Digita(f.txtNIncr, "40");
+    Digita(f.txtNormal, "1200");
+    const auto [longa, msLonga] = roda(f.btMetodoGeral);
+    ASSERT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    EXPECT_LE(longa, msLonga / 30 + 1) << msLonga << " ms";
+    if (msLonga > 150) {
+        EXPECT_GE(longa, 1) << "no event ran in " << msLonga << " ms";
+    }
+}
+
 TEST_F(Tela, ClosingTheMainWindowEndsTheProgram)
 {
     programa.Form1->show();
@@ -220,7 +394,7 @@ TEST(FormatoRotulos, AsManyDecimalsAsTheStepHas)
         {250, "%.0f"}, {1000, "%.0f"}, {5, "%.0f"}, {2.5, "%.1f"}, {0.5, "%.1f"},
         {0.25, "%.2f"}, {0.1, "%.1f"}, {0.05, "%.2f"}, {1e-5, "%.5f"}, {0.00025, "%.5f"},
     };
-    for (const auto& c : casos) EXPECT_EQ(diagramas::FormatoRotulos(c.passo), c.formato) << c.passo;
+    for (const auto& c : casos) EXPECT_EQ(FormatoRotulos(c.passo), c.formato) << c.passo;
 }
 
 // The charts made on a comma desktop label their ticks with the comma.
@@ -240,7 +414,7 @@ TEST_F(TelaBrasil, ChartsFollowTheUsersLocale)
     // Steps of whole kN and kNm: no ".0" on any tick.
     EXPECT_GE(f.EixoX->tickInterval(), 1);
     EXPECT_EQ(f.EixoX->labelFormat(), "%.0f");
-    EXPECT_EQ(f.EixoY->labelFormat(), diagramas::FormatoRotulos(f.EixoY->tickInterval()));
+    EXPECT_EQ(f.EixoY->labelFormat(), FormatoRotulos(f.EixoY->tickInterval()));
     Captura(programa.Form8, "br_Form8");
     Pressiona(programa.Form1->btMomentoCurvatura);
     Captura(programa.Form11, "br_Form11");
