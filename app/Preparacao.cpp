@@ -93,6 +93,11 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
     preparo.soTolerancia = homogeneizada;
     preparo.etapasFinais = !homogeneizada;
     std::string aviso;
+    struct Preparando {
+        bool& marca;
+        explicit Preparando(bool& m) : marca(m) { marca = true; }
+        ~Preparando() { marca = false; }
+    } preparando(programa.preparando);
     try {
         aviso = kodravin::Prepara(programa.estado, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos,
                                   preparo);
@@ -115,6 +120,7 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
     else if (!homogeneizada) {
         programa.DefineEstadoPreparado(true);
         programa.estadoAlterado = false;
+        programa.Preparada();
     }
     // The homogenized section's preparation stops before the domain limits:
     // the analysis windows still wait for a full one, and the state it

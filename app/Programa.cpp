@@ -2,9 +2,11 @@
 
 #include "comum/GradeEntrada.h"
 #include "app/Janelas.h"
+#include "Projeto.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 
 Programa::Programa() : Contexto(static_cast<Ocupacao&>(*this)) {}
 
@@ -73,12 +75,51 @@ void Programa::Liga()
     // An entry window that writes the state (the polygon and its gross
     // properties, the bars, a material's design values) leaves it mixing the
     // new data with the domain limits and prestrains of the last preparation.
-    const auto alterado = [this] { estadoAlterado = true; };
-    QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, alterado);
-    QObject::connect(Form2, &TForm2::SecaoAlterada, Form1, alterado);
-    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form1, alterado);
-    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form1, alterado);
-    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form1, alterado);
+    // The open analysis windows show nothing of the data before.
+    const auto alterado = [this](const char* motivo) { return [this, motivo] { DadosAlterados(motivo); }; };
+    QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, alterado("a seção foi calculada de novo"));
+    QObject::connect(Form2, &TForm2::SecaoAlterada, Form1, alterado("a seção foi calculada de novo"));
+    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form1, alterado("o aço passivo mudou"));
+    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form1, alterado("o aço de protensão mudou"));
+    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form1, alterado("o concreto mudou"));
+    QObject::connect(Form5, &TForm5::LeisAlteradas, Form1, alterado("a lei do concreto mudou"));
+    // A setting counts once it is left with another text than the last
+    // preparation took; the refinement as soon as it is switched.
+    const auto configuracao = [this] {
+        if (entradaPreparada && TextosConfiguracoes(*this) != entradaPreparada->parametros)
+            DadosAlterados("as configurações mudaram");
+    };
+    for (QLineEdit* e : {Form7->txtTolerancia, Form7->txtNPontos, Form7->txtNPontosAux, Form7->txtNITMax})
+        QObject::connect(e, &QLineEdit::editingFinished, Form1, configuracao);
+    QObject::connect(Form7->chkPMaxMC, &QCheckBox::toggled, Form1, alterado("as configurações mudaram"));
+}
+
+std::array<JanelaAnalise*, 4> Programa::JanelasAnalise() const { return {Form8, Form10, Form11, Form12}; }
+
+Programa::EntradaPreparo Programa::Entrada() const
+{
+    return {DadosDasJanelas(*this), EscolhasDasJanelas(*this), TextosConfiguracoes(*this), Refinamento()};
+}
+
+void Programa::Preparada()
+{
+    EntradaPreparo entrada = Entrada();
+    if (entradaPreparada && *entradaPreparada == entrada) return;
+    entradaPreparada = std::move(entrada);
+    NovaGeracao();
+    const std::string motivo = "a análise foi preparada de novo com outros dados";
+    for (JanelaAnalise* janela : JanelasAnalise())
+        if (janela->isVisible() && janela->GeracaoMostrada() != Geracao()) janela->DadosAlterados(motivo);
+}
+
+void Programa::DadosAlterados(const std::string& motivo)
+{
+    // The entry windows showing what a preparation derived tell nothing new:
+    // the preparation read those data, and Preparada compares them.
+    if (preparando) return;
+    estadoAlterado = true;
+    for (JanelaAnalise* janela : JanelasAnalise())
+        if (janela->isVisible()) janela->DadosAlterados(motivo);
 }
 
 kodravin::RelatorioProcessamento& Programa::Relatorio()

@@ -9,7 +9,10 @@
 #include "section/modelo/EstadoAnalise.h"
 #include "section/modelo/PreparaProjeto.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 class TForm1;
 class TForm2;
@@ -24,6 +27,7 @@ class TForm10;
 class TForm11;
 class TForm12;
 class TForm13;
+class JanelaAnalise;
 
 class Programa : public Ocupacao, public Contexto {
 public:
@@ -58,6 +62,31 @@ public:
     // An entry window wrote the state since the last preparation.
     bool estadoAlterado = false;
 
+    // What a preparation reads: the entry windows' data, the choices the file
+    // does not keep, the settings' texts and the refinement.
+    struct EntradaPreparo {
+        kodravin::DadosProjeto dados;
+        kodravin::EscolhasProjeto escolhas;
+        kodravin::TextosParametros parametros;
+        bool refinamento = false;
+        bool operator==(const EntradaPreparo&) const = default;
+    };
+    EntradaPreparo Entrada() const;
+    // What the last analysis preparation that passed read; its token is Geracao().
+    std::optional<EntradaPreparo> entradaPreparada;
+    // A preparation passed on the data just read: a new token when they differ
+    // from the last one's, and the open analysis windows holding results of
+    // other data drop them.
+    void Preparada();
+
+    // Data a shown result depends on changed (the section calculated, a
+    // material or law, a setting): the state is prepared again before the next
+    // evaluation, and every open analysis window drops its results now, the
+    // report saying why.
+    void DadosAlterados(const std::string& motivo);
+    // A preparation is running and its windows show what it derived.
+    bool preparando = false;
+
     kodravin::EstadoAnalise& Estado() override { return estado; }
     // The processing log of the report window.
     kodravin::RelatorioProcessamento& Relatorio() override;
@@ -69,6 +98,7 @@ public:
     bool PreparaDeNovo() override;
 
 private:
+    std::array<JanelaAnalise*, 4> JanelasAnalise() const;
     // What one window tells, the others do.
     void Liga();
 };

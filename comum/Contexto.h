@@ -11,6 +11,8 @@
 #include "section/modelo/EstadoAnalise.h"
 #include "section/modelo/RelatorioProcessamento.h"
 
+#include <string>
+
 class Contexto {
 public:
     explicit Contexto(Ocupacao& ocupacao) : ocupacao_(ocupacao) {}
@@ -60,7 +62,26 @@ public:
         return EstadoComoPreparado() || PreparaDeNovo();
     }
 
+    // The token of the prepared state: it changes with every preparation
+    // that read other data than the one before. A window keeps the token of
+    // the preparation its results came from; a different one means they are
+    // of other data, and the window runs its analysis again before it
+    // evaluates anything on them. 0 is no preparation.
+    unsigned long Geracao() const { return geracao_; }
+
+    // The report's line for results a window dropped because the data they
+    // came from changed.
+    void ResultadosApagados(const std::string& janela, const std::string& motivo)
+    {
+        Relatorio().Escreve("     " + janela + ": os resultados foram apagados porque " + motivo +
+                            "; o próximo cálculo da janela usa os dados atuais.");
+    }
+
+protected:
+    void NovaGeracao() { ++geracao_; }
+
 private:
     Ocupacao& ocupacao_;
     bool preparado_ = true;
+    unsigned long geracao_ = 1;
 };

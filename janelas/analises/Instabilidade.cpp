@@ -58,7 +58,7 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QRect r
 } // namespace
 
 TForm12::TForm12(Contexto& c)
-    : Janela("Form12", "Estabilidade Local"), contexto(c), estado(c.Estado())
+    : JanelaAnalise("Form12", "Estabilidade Local", c), estado(c.Estado())
 {
     DefineTamanho(1200, 684);
     // The interaction curve of the Mx-My computation, refined as the settings ask at the time of the run.
@@ -276,13 +276,17 @@ void TForm12::Inicio()
     // another section: what the last runs found no longer belongs to it.
     geral_.reset();
     padrao_.reset();
+    Apagados();
 }
 
-void TForm12::PreparoRecusado()
+void TForm12::Apaga()
 {
     Inicio();
     rbtXYChange();
 }
+
+// The report already says why.
+void TForm12::PreparoRecusado() { Apaga(); }
 
 void TForm12::CondicoesContorno()
 {

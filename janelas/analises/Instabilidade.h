@@ -4,7 +4,7 @@
 #pragma once
 
 #include "comum/Contexto.h"
-#include "comum/Janela.h"
+#include "JanelaAnalise.h"
 
 #include "analyses/modelo/Estabilidade.h"
 #include "analyses/modelo/ExportacaoEstabilidade.h"
@@ -27,7 +27,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
-class TForm12 : public Janela {
+class TForm12 : public JanelaAnalise {
     Q_OBJECT
 public:
     explicit TForm12(Contexto& contexto);
@@ -123,6 +123,7 @@ public:
 
 protected:
     void Inicio() override;
+    void Apaga() override;
 
 private:
     void CriaDados();
@@ -159,6 +160,5 @@ private:
 
     // The node count as last taken on leaving its edit.
     QString nosAceitos_;
-    Contexto& contexto;
     kodravin::EstadoAnalise& estado;
 };

@@ -131,6 +131,8 @@ void TForm12::btMetodoGeralClick()
     if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const auto d = LeDados(true);
     if (!d) return;
+    // Nothing of a run on other data stays beside this one.
+    if (DeOutrosDados()) DadosAlterados("a análise foi preparada de novo com outros dados");
     {
         // The run lets events run between its increments: nothing may change
         // the state under it. Its warnings come after, to windows that take input.
@@ -143,6 +145,7 @@ void TForm12::btMetodoGeralClick()
         MostraDiagrama();
         rbtXYChange();
         geral_ = MetodoGeral(estado, *d, contexto.Relatorio(), Servico());
+        Mostrados();
         PreencheLista(cmbNo1, 0, geral_->NN - 1);
         PreencheLista(cmbNo2, 0, geral_->NN - 1);
         PreencheLista(cmbIncremento, 1, geral_->INCRMAX);
@@ -157,6 +160,8 @@ void TForm12::btMetodoPilarPadraoClick()
     if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     const auto d = LeDados(false);
     if (!d) return;
+    // Nothing of a run on other data stays beside this one.
+    if (DeOutrosDados()) DadosAlterados("a análise foi preparada de novo com outros dados");
     {
         // The interaction curve it asks for lets events run.
         const BloqueioExecucao bloqueio(contexto.Execucao());
@@ -169,6 +174,7 @@ void TForm12::btMetodoPilarPadraoClick()
         dadosPadrao_ = *d;
         MostraDiagrama();
         padrao_ = MetodoPilarPadrao(estado, *d, contexto.Relatorio(), Servico());
+        Mostrados();
         MostraDiagrama();
     }
     MostraMensagens(padrao_->mensagens);
@@ -234,6 +240,8 @@ void TForm12::rbtXYChange()
 
 void TForm12::btExportarClick()
 {
+    // Never rows of other data than the window's methods would take.
+    if (!contexto.EstadoComoPreparado() || DeOutrosDados()) DadosAlterados("os dados mudaram desde o cálculo");
     const QString escolhido = DialogoExportacao ? DialogoExportacao(this) : QString();
     if (escolhido.isEmpty()) return;
     QString caminho = escolhido;

@@ -65,7 +65,7 @@ QAreaSeries* NovoPerfil(QChartView* vista, const char* nome, const char* nomeX, 
 } // namespace
 
 TForm11::TForm11(Contexto& c)
-    : Janela("Form11", "Diagrama Momento x Curvatura"), contexto(c), estado(c.Estado())
+    : JanelaAnalise("Form11", "Diagrama Momento x Curvatura", c), estado(c.Estado())
 {
     // Three columns that fit a laptop's screen: the diagram over the bar
     // results; the two profiles over the export; the section with the
@@ -160,12 +160,27 @@ void TForm11::Inicio()
         contexto.MostraRelatorio();
         desenhado = MomentoCurvatura();
         kodravin::FimDiagrama(contexto.Relatorio(), kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, cronometro);
-        // Rounded down, so that the curvature shown never exceeds the ultimate one.
-        if (desenhado)
-            txtK->setText(QString::fromStdString(
-                kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * kodravin::POR_KM, 5))));
+        if (desenhado) CurvaturaDoPrograma(CurvaturaUltima());
     }
     if (desenhado) txtKChange();
+}
+
+void TForm11::CurvaturaDoPrograma(const QString& texto)
+{
+    txtK->setText(texto);
+    kDoPrograma_ = texto;
+}
+
+// Rounded down, so that the curvature shown never exceeds the ultimate one.
+QString TForm11::CurvaturaUltima() const
+{
+    return QString::fromStdString(
+        kodravin::FormatoGeral(kodravin::ArredondaParaBaixo(ultimo_.KMAX * kodravin::POR_KM, 5)));
+}
+
+void TForm11::AtualizaCurvaturaDoPrograma()
+{
+    if (temDiagrama_ && txtK->text() == kDoPrograma_) CurvaturaDoPrograma(CurvaturaUltima());
 }
 
 void TForm11::cmbVariavelChange()
@@ -177,6 +192,7 @@ void TForm11::cmbVariavelChange()
         EixoY->setTitleText(
             QString::fromStdString(kodravin::TituloVariavelMomentoCurvatura(cmbVariavel->currentIndex())));
         desenhado = MomentoCurvatura();
+        AtualizaCurvaturaDoPrograma();
     }
     if (desenhado) txtKChange();
 }
@@ -195,6 +211,7 @@ bool TForm11::MomentoCurvatura()
         r = kodravin::CurvaMomentoCurvatura(estado, contexto.Relatorio(), N, Opcoes());
         N_ = r.N;
         temDiagrama_ = r.sucesso;
+        Mostrados();
         // A failed ultimate state is no reference for a curvature.
         ultimo_ = r.sucesso ? r.ultimo : kodravin::EstadoUltimo{};
         for (const auto& p : r.pontos) {
@@ -219,19 +236,28 @@ void TForm11::txtNormalChange()
     if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
     LeNormal(); // a text that is no number stops here, before anything is logged
     const bool desenhado = diagramas::ProcessaDiagrama(contexto, kodravin::NOME_DIAGRAMA_MOMENTO_CURVATURA, txtNormal->text(), [this] { return MomentoCurvatura(); });
-    // The curvature left in txtK is checked against the new ultimate one.
+    // A curvature the user typed is checked against the new ultimate one;
+    // the program's own is replaced by it.
+    AtualizaCurvaturaDoPrograma();
     if (desenhado) txtKChange();
 }
 
 void TForm11::txtKChange()
 {
     if (contexto.EmExecucao() || !contexto.ConfereEstadoPreparado()) return;
+    // The curvature is checked against, and evaluated on, the diagram of the
+    // data it is evaluated on: one of other data is drawn again first, as the
+    // force's button does.
+    if (DeOutrosDados()) {
+        txtNormalChange();
+        return;
+    }
     const double Kkm = NumeroDoCampo(txtK, kodravin::VERIFICAFORMATO);
     const kodravin::ConferenciaCurvatura c =
         kodravin::ConfereCurvatura(Kkm, ultimo_, estado.parametros.NPONTOS, N_);
     if (!c.mensagem.empty()) Atencao(QString::fromStdString(c.mensagem));
     if (!c.avaliar) return;
-    if (c.Kkm != Kkm) txtK->setText(QString::fromStdString(kodravin::FormatoGeral(c.Kkm)));
+    if (c.Kkm != Kkm) CurvaturaDoPrograma(QString::fromStdString(kodravin::FormatoGeral(c.Kkm)));
 
     const BloqueioExecucao bloqueio(contexto.Execucao());
     const kodravin::ResultadoCurvatura r =
@@ -295,7 +321,14 @@ void TForm11::LimpaResultados()
     GrafTensao->upperSeries()->clear();
 }
 
+// The report already says why.
 void TForm11::PreparoRecusado()
+{
+    Apaga();
+    Apagados();
+}
+
+void TForm11::Apaga()
 {
     for (QLineSeries* s : {Serie1, Serie2}) s->clear();
     curvaKx_.clear();
@@ -309,6 +342,8 @@ void TForm11::PreparoRecusado()
 void TForm11::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
+    // Never a curve of other data than the window's evaluation would take.
+    if (!contexto.EstadoComoPreparado() || DeOutrosDados()) DadosAlterados("os dados mudaram desde o cálculo");
     GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoMomentoCurvatura(EixoX->titleText().toStdString(),
                                                          EixoY->titleText().toStdString(), curvaKx_, curvaKy_));

@@ -6,8 +6,8 @@
 
 #include "analyses/modelo/Exportacao.h"
 #include "comum/Contexto.h"
-#include "comum/Janela.h"
 #include "ComumDiagramas.h"
+#include "JanelaAnalise.h"
 #include "section/modelo/EstadoAnalise.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ namespace kodravin {
 struct OpcoesMomentoCurvatura;
 }
 
-class TForm11 : public Janela, public diagramas::MembrosDiagrama {
+class TForm11 : public JanelaAnalise, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm11(Contexto& contexto);
@@ -73,6 +73,7 @@ public:
 
 protected:
     void Inicio() override;
+    void Apaga() override;
 
 private:
     kodravin::OpcoesMomentoCurvatura Opcoes() const;
@@ -89,7 +90,14 @@ private:
     double N_ = 0;
     kodravin::EstadoUltimo ultimo_{};
     bool temDiagrama_ = false;
+    // The curvature text the program last wrote into txtK (the ultimate one
+    // of a diagram, or a value clamped to it). While txtK still holds it, a
+    // new diagram writes its own ultimate curvature there: the program never
+    // warns about a value of its own.
+    QString kDoPrograma_;
+    void CurvaturaDoPrograma(const QString& texto);
+    QString CurvaturaUltima() const;
+    void AtualizaCurvaturaDoPrograma();
 
-    Contexto& contexto;
     kodravin::EstadoAnalise& estado;
 };

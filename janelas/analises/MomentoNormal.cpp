@@ -35,7 +35,7 @@ using diagramas::Lista;
 using diagramas::NovaSerie;
 
 TForm8::TForm8(Contexto& c)
-    : Janela("Form8", "Diagrama Momento x Normal"), contexto(c), estado(c.Estado())
+    : JanelaAnalise("Form8", "Diagrama Momento x Normal", c), estado(c.Estado())
 {
     // What fits a laptop's screen: the diagram on the left; beside it the
     // section, the entries, the panel and the export above the bar results.
@@ -134,6 +134,7 @@ void TForm8::Inicio()
     curva_ = r.pontos;
     diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
+    Mostrados();
     txtNormalChange();
 }
 
@@ -156,6 +157,7 @@ void TForm8::MomentoNormal()
     curva_ = r.pontos;
     diagramas::DefinePontos(Serie1, curva_);
     DefineExtensaoDiagrama(r.xmin, r.xmax, r.ymin, r.ymax);
+    Mostrados();
 }
 
 void TForm8::txtNormalChange()
@@ -163,6 +165,9 @@ void TForm8::txtNormalChange()
     if (!contexto.ConfereEstadoPreparado()) return;
     // The user's locale, strictly: a text that is no number stops here, before anything is logged.
     const double N = NumeroDoCampo(txtNormal, [](const std::string& t) { return kodravin::StrToFloat(t); });
+    // The point goes on the diagram of the data it is evaluated on: one of
+    // other data is drawn again first, as the window's button does.
+    if (DeOutrosDados()) MomentoNormal();
     kodravin::ResultadoPontoMN r;
     {
         const BloqueioExecucao bloqueio(contexto.Execucao());
@@ -201,7 +206,14 @@ void TForm8::LimpaResultados()
     Serie2->clear();
 }
 
+// The report already says why.
 void TForm8::PreparoRecusado()
+{
+    Apaga();
+    Apagados();
+}
+
+void TForm8::Apaga()
 {
     Serie1->clear();
     curva_.clear();
@@ -234,6 +246,8 @@ void TForm8::DefineExtensaoDiagrama(double xmin, double xmax, double ymin, doubl
 void TForm8::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
+    // Never a curve of other data than the window's evaluation would take.
+    if (!contexto.EstadoComoPreparado() || DeOutrosDados()) DadosAlterados("os dados mudaram desde o cálculo");
     diagramas::GravaExportacao(
         contexto, EscolheArquivo,
         kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(), curva_));

@@ -6,8 +6,8 @@
 #include "analyses/modelo/DiagramaMN.h"
 #include "analyses/modelo/Exportacao.h"
 #include "comum/Contexto.h"
-#include "comum/Janela.h"
 #include "ComumDiagramas.h"
+#include "JanelaAnalise.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ class QRadioButton;
 class QValueAxis;
 class VistaSecao;
 
-class TForm8 : public Janela, public diagramas::MembrosDiagrama {
+class TForm8 : public JanelaAnalise, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm8(Contexto& contexto);
@@ -71,6 +71,7 @@ public:
 
 protected:
     void Inicio() override;
+    void Apaga() override;
 
 private:
     kodravin::OpcoesDiagrama Opcoes() const;
@@ -82,6 +83,5 @@ private:
     void LimpaResultados();
     void DefineExtensaoDiagrama(double xmin, double xmax, double ymin, double ymax);
 
-    Contexto& contexto;
     kodravin::EstadoAnalise& estado;
 };

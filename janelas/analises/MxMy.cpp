@@ -26,7 +26,7 @@
 using namespace diagramas;
 
 TForm10::TForm10(Contexto& c)
-    : Janela("Form10", "Diagrama de Interação Mx x My"), contexto(c), estado(c.Estado())
+    : JanelaAnalise("Form10", "Diagrama de Interação Mx x My", c), estado(c.Estado())
 {
     // What fits a laptop's screen: the diagram on the left; beside it the
     // section, the entries, the panel and the export above the bar results.
@@ -128,6 +128,7 @@ bool TForm10::MomentoXMomentoY()
             DefineEixo(eixo, minimo, maximo);
         }
         if (r.sucesso) Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
+        Mostrados();
     }
     if (!r.sucesso) {
         LimpaResultados();
@@ -147,6 +148,12 @@ void TForm10::txtNormalChange()
 void TForm10::txtAnguloChange()
 {
     if (!contexto.ConfereEstadoPreparado()) return;
+    // A direction goes on the curve of the data it is evaluated on: one of
+    // other data is drawn again first, as the force's button does.
+    if (DeOutrosDados()) {
+        txtNormalChange();
+        return;
+    }
     const double N = LeNormal();
     NumeroDoCampo(txtAngulo, kodravin::VERIFICAFORMATO);
     const BloqueioExecucao bloqueio(contexto.Execucao());
@@ -177,7 +184,14 @@ void TForm10::LimpaResultados()
     Serie2->clear();
 }
 
+// The report already says why.
 void TForm10::PreparoRecusado()
+{
+    Apaga();
+    Apagados();
+}
+
+void TForm10::Apaga()
 {
     Serie1->clear();
     curva_.clear();
@@ -189,6 +203,8 @@ void TForm10::PreparoRecusado()
 void TForm10::btExportarClick()
 {
     if (contexto.EmExecucao()) return;
+    // Never a curve of other data than the window's evaluation would take.
+    if (!contexto.EstadoComoPreparado() || DeOutrosDados()) DadosAlterados("os dados mudaram desde o cálculo");
     GravaExportacao(contexto, EscolheArquivo,
                     kodravin::ExportacaoDiagrama(EixoX->titleText().toStdString(), EixoY->titleText().toStdString(),
                                                  curva_));

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "comum/Contexto.h"
-#include "comum/Janela.h"
 #include "ComumDiagramas.h"
+#include "JanelaAnalise.h"
 
 #include <functional>
 
@@ -21,7 +21,7 @@ namespace kodravin {
 struct OpcoesMxMy;
 }
 
-class TForm10 : public Janela, public diagramas::MembrosDiagrama {
+class TForm10 : public JanelaAnalise, public diagramas::MembrosDiagrama {
     Q_OBJECT
 public:
     explicit TForm10(Contexto& contexto);
@@ -51,6 +51,7 @@ public:
 
 protected:
     void Inicio() override;
+    void Apaga() override;
 
 private:
     kodravin::OpcoesMxMy Opcoes() const;
@@ -60,6 +61,5 @@ private:
     std::vector<kodravin::PontoXY> curva_;
     void LimpaResultados();
 
-    Contexto& contexto;
     kodravin::EstadoAnalise& estado;
 };

@@ -283,6 +283,7 @@ void TForm5::rbtCompClick()
 {
     using kodravin::LeiCompressao;
     const LeiCompressao lei = Opcoes().compressao;
+    const bool outra = estado.leis.compressao != lei;
     estado.leis.compressao = lei;
     ImgParabola->setVisible(lei == LeiCompressao::ParabolaUnica);
     ImgParabolaD->setVisible(lei == LeiCompressao::ParabolaDupla);
@@ -293,6 +294,7 @@ void TForm5::rbtCompClick()
     txtBeta->setEnabled(lei == LeiCompressao::ParabolaDupla);
     for (QWidget* w : std::initializer_list<QWidget*>{txtBeta, RotuloDe(txtBeta), findChild<QLabel*>("lblBeta")})
         w->setVisible(beta);
+    if (outra) emit LeisAlteradas();
 }
 
 void TForm5::rbtTrClick()
@@ -301,10 +303,12 @@ void TForm5::rbtTrClick()
     const LeiTracao lei = rbtExp->isChecked()         ? LeiTracao::Potencial
                           : rbtEPlastico->isChecked() ? LeiTracao::ElastoPlastico
                                                       : LeiTracao::Linear;
+    const bool outra = estado.leis.tracao != lei;
     estado.leis.tracao = lei;
     ImgTrLinear->setVisible(lei == LeiTracao::Linear);
     ImgTrExp->setVisible(lei == LeiTracao::Potencial);
     ImgTrEPlastico->setVisible(lei == LeiTracao::ElastoPlastico);
+    if (outra) emit LeisAlteradas();
 }
 
 void TForm5::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const

@@ -94,6 +94,8 @@ signals:
     void MateriaisAlterados();
     // New design values of the concrete: both modular ratios follow.
     void ConcretoDerivado();
+    // Another compression or tension law was chosen.
+    void LeisAlteradas();
 
 private:
     void Derivado(TextosAceitos::Tentativa& tentativa);

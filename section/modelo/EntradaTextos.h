@@ -27,6 +27,8 @@ struct OpcoesConcreto {
     bool tracao = true; // " Considerar concreto tracionado"
     bool nbr = true;    // values of the standard
     Agregado agregado = Agregado::Basalto;
+
+    bool operator==(const OpcoesConcreto&) const = default;
 };
 
 // A text a derivation cannot go without, with the name the messages give it.

@@ -10,6 +10,8 @@ namespace kodravin {
 
 struct TextosParametros {
     std::string tolerancia, npontos, npontosaux, nitmax;
+
+    bool operator==(const TextosParametros&) const = default;
 };
 
 // Largest tolerance accepted: a looser one lets the iterations stop on planes

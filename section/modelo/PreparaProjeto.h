@@ -21,6 +21,8 @@ struct EscolhasProjeto {
     std::string eci = "33130.05", ecs = "28160.54", fctm = "3.21"; // read only without the standard's values
     std::string gamapf = "0.9", gamapd = "1.2";
     RelacaoModulos relacao = RelacaoModulos::Modulos;
+
+    bool operator==(const EscolhasProjeto&) const = default;
 };
 
 // The refusal of a preparation with empty required edits, naming them, of

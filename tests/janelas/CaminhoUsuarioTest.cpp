@@ -222,13 +222,14 @@ protected:
         const double kSemNormal = Valor(f.txtK);
 
         // At 800 kN the ultimate state is domain 3: KMAX = 3.5 ‰ / x, smaller
-        // than the curvature left in the edit, which is corrected with a message.
+        // than the curvature the program left in the edit, which the new
+        // ultimate one replaces without a message: no box about the
+        // program's own value.
         const double kmax = 350 / u1.x; // 1/km: 0.0035 / x 1/cm × 100000
         ASSERT_GT(kSemNormal, kmax);
         Digita(f.txtNormal, "800");
         Clica(f.btNormal);
-        EXPECT_EQ(avisos, QStringList{"   Curvatura maior que a curvatura máxima da seção!!!   "});
-        avisos.clear();
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
         EXPECT_NEAR(Valor(f.txtK), kmax, 0.01 * kmax);
         // The ultimate curvature evaluated is the ultimate state of the moment-normal step.
         EXPECT_NEAR(Rotulo(&f, "txtMx", "Mx (kNm): "), u1.momento, 0.002 * u1.momento);
