@@ -30,7 +30,7 @@ constexpr double PASSO_FINO = 360.0 / CHAVES; // 15°/2048, exact in binary
 // GIRO_RAPIDO degrees across it, or turns back (against the turn of the
 // neutral axis) by more than RECUO degrees: between two samples that differ
 // less, the cross moment of any direction changes sign at most once.
-constexpr double GIRO_RAPIDO = 12;
+constexpr double GIRO_RAPIDO = 20;
 constexpr double RECUO = 0.5;
 // Below this many tolerances the moment has no direction worth following.
 constexpr double MOMENTO_SEM_DIRECAO = 100;
@@ -233,7 +233,7 @@ private:
 // short turn of the neutral axis, the two planes perhaps a tenth of a degree
 // apart: the two intervals beside each sample where the direction has an
 // extremum are halved, pass after pass, until the direction changes by less
-// than PRECISAO_EXTREMO across them.
+// than PRECISAO_EXTREMO across one of them.
 constexpr double PRECISAO_EXTREMO = 0.05;
 
 void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Amostra>& A)
@@ -251,7 +251,9 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
             if (!comDirecao(a) || !comDirecao(b) || !comDirecao(c)) continue;
             const double d1 = std::remainder(b.Direcao() - a.Direcao(), 360.0);
             const double d2 = std::remainder(c.Direcao() - b.Direcao(), 360.0);
-            if (d1 * d2 < 0 && std::max(std::fabs(d1), std::fabs(d2)) > PRECISAO_EXTREMO) {
+            // Both sides must turn: a side that barely moves has the extremum
+            // resolved, and alternating steps of rounding size are no extremum.
+            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > PRECISAO_EXTREMO) {
                 divide[(i + n - 1) % n] = 1;
                 divide[i] = 1;
             }
@@ -349,37 +351,42 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu)) toma(ang, MXu, MYu);
     };
     // The interval between two samples: a sign change of the cross moment is
-    // refined; without one, where the curve of the moments runs nearly along
-    // the ray (both ends closer to it than a half of the chord between them),
-    // it may cross the ray twice between them, and is halved for this
-    // direction alone (the table stays as the scan made it).
-    auto examina = [&](auto&& self, const Amostra& a, const Amostra& b) -> void {
+    // refined. Without one, the curve of the moments may still cross the ray
+    // twice between them where it bulges towards the ray by more than its
+    // ends lie off it: such an interval is halved for this direction alone
+    // (the table stays as the scan made it), the bulge of each half taken
+    // from the distance of the new sample off the chord. At first the bulge
+    // is bounded by half the chord.
+    auto examina = [&](auto&& self, const Amostra& a, const Amostra& b, double bojo) -> void {
         if (!a.ok || !b.ok) return;
         const double fa = transversal(a.MX, a.MY), fb = transversal(b.MX, b.MY);
         const double ga = ao_longo(a.MX, a.MY), gb = ao_longo(b.MX, b.MY);
         if (!(ga > 0 || gb > 0)) return;
-        if (fa * fb < 0 && std::fabs(fa) > tol && std::fabs(fb) > tol) {
+        const bool raizA = std::fabs(fa) <= tol, raizB = std::fabs(fb) <= tol;
+        if (fa * fb < 0 && !raizA && !raizB) {
             const RaizColchete r =
                 RaizIllinois(f, AnguloDaChave(a.chave), fa, AnguloDaChave(b.chave), fb, tol, nmax);
             if (r.achou) toma(r.x, MXu, MYu);
             return;
         }
-        if (b.chave - a.chave < 2) return;
-        const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY) / 2;
-        const bool pertoA = std::fabs(fa) <= tol || std::fabs(fa) < corda;
-        const bool pertoB = std::fabs(fb) <= tol || std::fabs(fb) < corda;
-        if (!pertoA || !pertoB) return;
+        if (b.chave - a.chave < 2 || (raizA && raizB)) return;
+        const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
+        if (!(bojo >= 0)) bojo = corda / 2;
+        if ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo))) return;
         const Amostra m = d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2);
-        if (m.ok && std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
-        self(self, a, m);
-        self(self, m, b);
+        if (!m.ok) return;
+        if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
+        const double desvio =
+            corda > 0 ? std::fabs((b.MX - a.MX) * (m.MY - a.MY) - (b.MY - a.MY) * (m.MX - a.MX)) / corda : 0;
+        self(self, a, m, desvio);
+        self(self, m, b, desvio);
     };
     for (std::size_t i = 0; i < n; ++i) {
         const Amostra& a = A[i];
         if (a.ok && std::fabs(transversal(a.MX, a.MY)) <= tol) raizNaAmostra(a);
         Amostra b = A[(i + 1) % n];
         if (i + 1 == n) b.chave += CHAVES;
-        examina(examina, a, b);
+        examina(examina, a, b, -1.0);
     }
     if (melhor.TESTE) return melhor;
     // The resultant points into the section's axes; YGC, YGT become heights.
