@@ -36,6 +36,8 @@ constexpr double RECUO = 0.5;
 constexpr double MOMENTO_SEM_DIRECAO = 100;
 // A bound on the samples of one scan, far above what any section needs.
 constexpr std::size_t AMOSTRAS_MAX = 8192;
+// The width (keys) down to which the intervals beside a root on the grid are halved: 15°/32.
+constexpr int RAIZ_VIZINHA = FINO / 32;
 // How many forces keep their scan, and how many orientations their section.
 constexpr std::size_t TABELAS_MAX = 16;
 constexpr std::size_t ORIENTACOES_MAX = 8192;
@@ -372,7 +374,11 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (b.chave - a.chave < 2 || (raizA && raizB)) return;
         const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
         if (!(bojo >= 0)) bojo = corda / 2;
-        if ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo))) return;
+        // Beside a root on the grid another may lie closer than any bulge
+        // shows (the tilted pair next to the parallel plane of a symmetric
+        // section): those intervals are halved down to RAIZ_VIZINHA keys.
+        const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
+        if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
         const Amostra m = d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2);
         if (!m.ok) return;
         if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
