@@ -3,6 +3,8 @@
 #include "BuscaPMaxMC.h"
 #include "section/modelo/AnguloEquilibrio.h"
 #include "section/modelo/AnguloFlexao.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/UltimoExterno.h"
 #include "section/modelo/Biblioteca.h"
 #include "section/modelo/Limites.h"
 #include "section/modelo/Rotacao.h"
@@ -17,55 +19,65 @@ namespace kodravin {
 namespace {
 
 constexpr double GRAU = 0.017453292519943295;
-const ResultadoAngulo SEM_VIZINHO{std::numeric_limits<double>::quiet_NaN(), 0, 0, true};
 
-// Entries of the full-turn scan of the ultimate planes, one per degree.
-constexpr int PLANOS_DA_VOLTA = 360;
-
-// The ultimate state of N for the model as it stands, refined when asked:
-// MXX, MYY in its axes. A failed ultimate state is not refined, and a march
-// that chooses nothing keeps the ultimate result; with guardaEstado the
-// answer's plano is the plane of the state chosen, which the march's Limites
-// may have overwritten in the state. vizinho.ANGATUAL, when finite, is the
-// neutral-axis angle of the previous direction, where the search starts;
-// vizinho.MXX, MYY its moments in that direction's axes, turned by passo
-// degrees from these. volta is the full-turn scan of the section's ultimate
-// planes at N, from which the model stands turned by ANGULO. The answer's
-// busca is the search's own result, before an outer plane of the scan
-// replaces it (the next direction starts from it); its escolhido the state
-// chosen, moments in the turned axes; its ultimo the ultimate state the march
-// starts from.
+// One direction of the curve: the model turned by ANGULO, moments in its axes.
+// escolhido is the state shown, ultimo the ultimate state the march starts
+// from, plano (with guardaEstado) the plane of escolhido with its resultant
+// points in the turned axes, and ponto the point of the curve, in the
+// section's own axes.
 struct Orientacao {
-    ResultadoAngulo escolhido, busca;
+    ResultadoAngulo escolhido;
     EstadoUltimo ultimo;
     EstadoDeformacao plano;
+    PontoXY ponto;
 };
 
+// Moments of the model turned by ANGULO, in the section's own axes.
+PontoXY MomentoSecao(double MXX, double MYY, double ANGULO);
+
+// The direction ANGULO at N: the outermost ultimate plane whose moment
+// points at −ANGULO from the section's x axis (the model turned by ANGULO
+// bends about its own x axis), refined by the march in curvature when asked.
+// A direction without such a plane is a failure and nothing else.
 Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                            bool guardaEstado, const ResultadoAngulo& vizinho, double passo, const VoltaUltima& volta,
-                            double ANGULO)
+                            bool guardaEstado, double ANGULO)
 {
     Orientacao o;
-    // The previous direction's state is this model's at passo degrees less,
-    // its moments turned into these axes.
-    const double s = std::sin(passo * GRAU), c = std::cos(passo * GRAU);
-    ResultadoAngulo a = std::isfinite(vizinho.ANGATUAL)
-                            ? AvaliaAnguloFlexaoDesde(e, relatorio, N, vizinho.ANGATUAL, vizinho.ANGATUAL - passo,
-                                                      vizinho.MXX * s + vizinho.MYY * c)
-                            : AvaliaAnguloFlexao(e, relatorio, N);
-    // Of several ultimate planes whose moment points this way, the outermost.
-    o.busca = a;
-    MaiorMomentoDaVolta(e, relatorio, N, volta, ANGULO, a);
-    o.escolhido = a;
-    const auto& d = e.deformacao;
-    o.ultimo = UltimoDoPlano(d, a.ANGATUAL);
-    if (guardaEstado) o.plano = d;
-    if (!refinamento || a.TESTE) return o;
+    const PlanoUltimo p = PlanoUltimoExterno(e, N, -ANGULO);
+    if (p.TESTE) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, o.escolhido.TESTE);
+        return o;
+    }
+    const double a = ANGULO * GRAU, c = std::cos(a), s = std::sin(a);
+    const double angulo = std::remainder(p.ANGATUAL - ANGULO, 360.0);
+    o.escolhido = {angulo, p.MX * c - p.MY * s, p.MX * s + p.MY * c, false};
+    o.ponto = {p.MX, p.MY};
+    o.ultimo = UltimoDoPlano(p.deformacao, angulo);
+    if (guardaEstado) {
+        o.plano = p.deformacao;
+        const PontoPlano cc = GiraPonto(ANGULO, o.plano.XGC, o.plano.YGC);
+        const PontoPlano ct = GiraPonto(ANGULO, o.plano.XGT, o.plano.YGT);
+        o.plano.XGC = cc.x;
+        o.plano.YGC = cc.y;
+        o.plano.XGT = ct.x;
+        o.plano.YGT = ct.y;
+    }
+    if (!refinamento) return o;
 
-    const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, o.ultimo, ModoLinhaNeutra::Inclinada);
-    if (!candidato.escolhido) return o;
-    o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, o.ultimo);
-    if (guardaEstado) o.plano = d;
+    // The march works on the model turned by ANGULO.
+    LimitesOrientacao limites(e);
+    {
+        ModeloGuardado guardado(e);
+        if (!guardado.Orienta(ANGULO).TESTE) {
+            const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, o.ultimo, ModoLinhaNeutra::Inclinada);
+            if (candidato.escolhido) {
+                o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, o.ultimo);
+                o.ponto = MomentoSecao(o.escolhido.MXX, o.escolhido.MYY, ANGULO);
+                if (guardaEstado) o.plano = e.deformacao;
+            }
+        }
+    }
+    (void)limites.Restaura();
     return o;
 }
 
@@ -102,14 +114,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
-    thread_local VoltaUltima volta;
-    VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
-    // The next direction starts from the plane its search found here.
-    Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, SEM_VIZINHO, 0, volta, 0);
-    // Each direction turns the model and comes back to this orientation; the
-    // limits' own flags are not read, each direction's evaluation says
-    // whether it found a plane.
-    LimitesOrientacao limitesSecao(e);
+    Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, 0);
     if (!o.escolhido.TESTE) r.pontos.push_back({o.escolhido.MXX, 0});
 
     r.sucesso = true;
@@ -120,27 +125,14 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         relatorio.Escreve("     " + std::to_string(j) + ") Ângulo de Giro da Seção: " +
                           FormatoGeral(Arredonda(ANGULO, 2)) + " º   ");
         relatorio.ProcessaEventos();
-        bool TESTE = true;
-        {
-            ModeloGuardado guardado(e);
-            TESTE = guardado.Orienta(ANGULO).TESTE;
-            // The refinement's curvature march starts from the ultimate angle and
-            // turns on its last digits: it keeps the table's search.
-            const ResultadoAngulo vizinho =
-                opcoes.refinamento ? SEM_VIZINHO : ResultadoAngulo{o.busca.ANGATUAL, o.busca.MXX, o.busca.MYY, false};
-            if (!TESTE) {
-                o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, vizinho, 360.0 / n, volta, ANGULO);
-                TESTE = o.escolhido.TESTE;
-            }
-        }
-        (void)limitesSecao.Restaura();
-        if (TESTE) {
+        o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, ANGULO);
+        if (o.escolhido.TESTE) {
             r.sucesso = false;
             r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
                          TextoForca(r.N) + "!!!   ";
             break;
         }
-        r.pontos.push_back(MomentoSecao(o.escolhido.MXX, o.escolhido.MYY, ANGULO));
+        r.pontos.push_back(o.ponto);
         LinhaSeparadora(relatorio, cronometro);
     }
     r.extensao = ExtensaoDosPontos(r.pontos);
@@ -159,25 +151,19 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
     {
-        thread_local VoltaUltima volta;
-        VarreVoltaUltima(e, relatorio, r.N, PLANOS_DA_VOLTA, volta);
-        ModeloGuardado guardado(e);
-        if (!guardado.Orienta(r.ANGULO).TESTE) {
-            Orientacao o =
-                AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, SEM_VIZINHO, 0, volta, r.ANGULO);
-            const ResultadoAngulo& a = o.escolhido;
-            // The angle in the turned axes plus the turn: about the section's own axes.
-            r.ANGATUAL = a.ANGATUAL + (r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360);
-            r.ultimo = o.ultimo;
-            if (!a.TESTE) {
-                r.sucesso = true;
-                r.MXX = a.MXX;
-                r.MYY = a.MYY;
-                r.raio = MomentoSecao(a.MXX, a.MYY, r.ANGULO);
-                r.painel = Painel(o.plano, r.raio.x, r.raio.y, std::hypot(a.MXX, a.MYY), r.ANGATUAL);
-                r.armaduras = AvaliaArmaduras(e, o.plano);
-                r.estado = std::move(o.plano);
-            }
+        Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, r.ANGULO);
+        const ResultadoAngulo& a = o.escolhido;
+        // The angle in the turned axes plus the turn: about the section's own axes.
+        r.ANGATUAL = a.ANGATUAL + (r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360);
+        r.ultimo = o.ultimo;
+        if (!a.TESTE) {
+            r.sucesso = true;
+            r.MXX = a.MXX;
+            r.MYY = a.MYY;
+            r.raio = o.ponto;
+            r.painel = Painel(o.plano, r.raio.x, r.raio.y, std::hypot(a.MXX, a.MYY), r.ANGATUAL);
+            r.armaduras = AvaliaArmaduras(e, o.plano);
+            r.estado = std::move(o.plano);
         }
     }
     if (r.sucesso) r.secao = SecaoDoModelo(e.modelo);

@@ -11,6 +11,7 @@
 #include "section/modelo/Limites.h"
 #include "section/modelo/Plano.h"
 #include "section/modelo/Rotacao.h"
+#include "section/modelo/UltimoExterno.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,50 +124,6 @@ public:
     }
 
     double InclinacaoServico() const { return inclinacaoServico_; }
-
-    // The ultimate state of N turned by TETA: neutral-axis angle, moment about the
-    // turned x axis, curvature and top strain, as AvaliaAnguloFlexao gives them.
-    bool UltimoMotor(PontoMK& u, double& DEFCU)
-    {
-        bool falha = guardado_.Orienta(TETA_).TESTE;
-        if (falha) return false;
-        const ResultadoAngulo a = AvaliaAnguloFlexao(e_, relatorio_, N_);
-        u.ang = a.ANGATUAL;
-        u.m = a.MXX;
-        u.k = -e_.deformacao.DEFC / e_.deformacao.XH;
-        u.e0 = DeformacaoCentro(e_, u.k);
-        DEFCU = e_.deformacao.DEFC;
-        return !a.TESTE;
-    }
-
-    // The same state searched from the angle ang0 (turned axes) with the slope
-    // inclinacao of the moment about the turned y axis (kNm per degree).
-    bool UltimoPartida(double ang0, double inclinacao, PontoMK& u, double& DEFCU, double& inclinacaoFinal)
-    {
-        double mx = 0, defc = 0, xh = 0, e0 = 0;
-        Ultimos ultimos;
-        auto f = [&](double ang, double& my) {
-            bool falha = guardado_.Orienta(TETA_ + ang).TESTE;
-            if (falha) return false;
-            const ResultadoPlano u = Flexao(e_, relatorio_, N_);
-            if (u.TESTE) return false;
-            my = MomentoGlobalY(u.MU, u.MV, ang);
-            mx = MomentoGlobalX(u.MU, u.MV, ang);
-            defc = e_.deformacao.DEFC;
-            xh = e_.deformacao.XH;
-            e0 = DeformacaoCentro(e_, -defc / xh);
-            ultimos.Anota(ang, my);
-            return std::isfinite(my) && std::isfinite(mx);
-        };
-        double ang, my;
-        if (!Raiz(f, ang0, 0.01, inclinacao, 5, tol_, nmax_, ang, my)) return false;
-        // The state must be the last one evaluated.
-        if (ang != ultimos.x1 || !(mx > 0) || std::fabs(ang - ang0) > 9) return false;
-        u = {-defc / xh, mx, ang, e0};
-        DEFCU = defc;
-        inclinacaoFinal = std::isfinite(ultimos.Inclinacao()) ? ultimos.Inclinacao() : inclinacao;
-        return std::isfinite(u.k) && u.k > 0;
-    }
 
     // The state of curvature k whose moment lies about the turned x axis, by
     // AvaliaAnguloEquilibrio from the ultimate state u.
@@ -301,27 +258,28 @@ CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
 
     bool achou = false;
     PontoMK resultado;
+    // Of every ultimate plane of N whose moment points along the vector, the outermost.
+    const PlanoUltimo externo = PlanoUltimoExterno(e, N, -TETA);
     {
         ModeloGuardado guardado(e);
         Busca busca(e, relatorio, guardado, N, TETA, partida ? partida->inclinacaoServico : NAN);
         PontoMK ult;
         double DEFCU = 0;
         bool okUltimo = false, partidaUltimo = false;
-        if (partida && partida->temUltimo) {
+        if (!externo.TESTE) {
+            // The ultimate state in the turned axes: angle, moment along the
+            // vector, curvature and the strain at the gross centroid.
+            const EstadoDeformacao& d = externo.deformacao;
+            const double k = -d.DEFC / d.XH;
+            ult = {k, externo.M, Reduz(externo.ANGATUAL - TETA), d.DEFC + k * (externo.brutas.YMAX - externo.brutas.YCGB)};
+            DEFCU = d.DEFC;
+            okUltimo = std::isfinite(k) && k > 0;
+        }
+        if (okUltimo && partida && partida->temUltimo) {
             // A model symmetric about the turned axes keeps the engine's direct branch.
             bool falha = guardado.Orienta(TETA).TESTE;
-            if (!falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada)) {
-                double inclinacao = partida->inclinacaoUltimo;
-                // The ultimate neutral axis follows the moment's direction at
-                // the rate seen between the node's last two calls.
-                const double giro = Reduz(TETA - partida->tetaUltimo);
-                const double taxa = std::isfinite(partida->taxaUltimo) ? partida->taxaUltimo : 0.0;
-                okUltimo = partidaUltimo = busca.UltimoPartida(Reduz(partida->angUltimo + taxa * giro - TETA),
-                                                               partida->inclinacaoUltimo, ult, DEFCU, inclinacao);
-                if (okUltimo) partida->inclinacaoUltimo = inclinacao;
-            }
+            partidaUltimo = !falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada);
         }
-        if (!okUltimo) okUltimo = busca.UltimoMotor(ult, DEFCU);
         const double KULT = ult.k, MU = ult.m;
         if (okUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
             Avaliacoes avaliacoes;

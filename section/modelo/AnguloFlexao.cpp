@@ -3,6 +3,7 @@
 #include "Flexao.h"
 #include "Limites.h"
 #include "Rotacao.h"
+#include "UltimoExterno.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,103 +234,6 @@ void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double 
 
 namespace {
 
-// A report that keeps nothing: the trials of the full-turn scan and of its
-// refinement are checks of a state already found, and their failures only
-// leave a plane out.
-class RelatorioMudo : public RelatorioProcessamento {
-public:
-    void EscreveAviso(const std::string&) override {}
-
-protected:
-    int Linhas() const override { return 0; }
-    void Acrescenta(const std::string&) override {}
-};
-
-} // namespace
-
-void VarreVoltaUltima(EstadoAnalise& e, RelatorioProcessamento&, double N, int m, VoltaUltima& v)
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    v.X.assign(static_cast<std::size_t>(m), nan);
-    v.Y.assign(static_cast<std::size_t>(m), nan);
-    RelatorioMudo mudo;
-    thread_local LimitesDominios limites;
-    limites = e.limites;
-    {
-        ModeloGuardado guardado(e);
-        for (int k = 0; k < m; ++k) {
-            const double ang = -180 + k * (360.0 / m);
-            if (guardado.Orienta(ang).TESTE) continue;
-            const ResultadoPlano f = Flexao(e, mudo, N);
-            if (f.TESTE) continue;
-            v.X[k] = MomentoGlobalX(f.MU, f.MV, ang);
-            v.Y[k] = MomentoGlobalY(f.MU, f.MV, ang);
-        }
-    }
-    e.limites = limites;
-}
-
-bool MaiorMomentoDaVolta(EstadoAnalise& e, RelatorioProcessamento&, double N, const VoltaUltima& v, double A,
-                         ResultadoAngulo& r)
-{
-    const int m = static_cast<int>(v.X.size());
-    if (r.TESTE || m < 3) return false;
-    const double passo = 360.0 / m, s = std::sin(A * RADIANOS), c = std::cos(A * RADIANOS);
-    // The plane r found, as a turn of the model of v.
-    const double achado = r.ANGATUAL + A;
-    // The brackets are taken largest first, each estimated by the linear
-    // interpolation of the moment along the turned x axis, while the estimate
-    // exceeds r's moment; the first whose refinement converges decides.
-    double teto = std::numeric_limits<double>::infinity();
-    for (int tentativa = 0; tentativa < 4; ++tentativa) {
-        int melhor = -1;
-        double estimativa = r.MXX, my0 = 0, my1 = 0;
-        for (int k = 0; k < m; ++k) {
-            const int j = (k + 1) % m;
-            if (!std::isfinite(v.X[k]) || !std::isfinite(v.X[j])) continue;
-            // Moments about the turned axes: cross (y) and along (x).
-            const double f0 = v.X[k] * s + v.Y[k] * c, f1 = v.X[j] * s + v.Y[j] * c;
-            if (f0 * f1 > 0 || f0 == f1) continue;
-            const double g0 = v.X[k] * c - v.Y[k] * s, g1 = v.X[j] * c - v.Y[j] * s;
-            const double g = g0 + f0 / (f0 - f1) * (g1 - g0);
-            if (g > estimativa && g < teto) {
-                melhor = k;
-                estimativa = g;
-                my0 = f0;
-                my1 = f1;
-            }
-        }
-        if (melhor < 0) return false;
-        teto = estimativa;
-        // r's own plane lies in this bracket: it is the outermost already.
-        const double a0 = std::remainder(-180 + melhor * passo - A, 360.0);
-        const double dentro = std::remainder(achado - (-180 + melhor * passo), 360.0);
-        if (dentro >= -0.01 * passo && dentro <= 1.01 * passo) return false;
-
-        thread_local EstadoDeformacao deformacao;
-        thread_local LimitesDominios limites;
-        deformacao = e.deformacao;
-        limites = e.limites;
-        RelatorioMudo mudo;
-        ResultadoAngulo novo;
-        {
-            ModeloGuardado guardado(e);
-            RefinaAngulo(e, mudo, guardado, N, false, a0, my0, a0 + passo, my1, novo);
-        }
-        if (!novo.TESTE && novo.MXX > r.MXX * (1 + 1e-6) + e.parametros.TOLERANCIA) {
-            PontosGlobais(e, novo.ANGATUAL);
-            r = novo;
-            return true;
-        }
-        // The strain state stays the plane of r: the search's answer is the state's plane.
-        e.deformacao = deformacao;
-        e.limites = limites;
-    }
-    return false;
-}
-
-namespace {
-
 // The ultimate plane with the neutral axis parallel to x, true when it is the answer.
 bool PlanoParalelo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
                    ResultadoAngulo& r)
@@ -345,8 +249,15 @@ ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& rel
                                    ModoLinhaNeutra modo)
 {
     ResultadoAngulo r;
-    if (PlanoParalelo(e, relatorio, N, modo, r)) return r;
-    return BuscaTabela(e, relatorio, N);
+    if (modo == ModoLinhaNeutra::FixaEmX) return AnguloZero(e, Flexao(e, relatorio, N));
+    const PlanoUltimo p = PlanoUltimoExterno(e, N, 0);
+    if (p.TESTE) {
+        AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
+        return r;
+    }
+    e.deformacao = p.deformacao;
+    e.limites = p.limites;
+    return {p.ANGATUAL, p.MX, p.MY, false};
 }
 
 ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,

@@ -85,14 +85,13 @@ IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
     return r;
 }
 
-// The ultimate state of N (kN). With the neutral axis kept parallel to x
-// (LinhaNeutraParalela and AnguloZeroResolve) the angle is 0. Otherwise the angle is bracketed from
-// the entries of MATMXMY (for the N and orientation of the call) that
-// IntervaloMatrizMxMy reads, each computed when first read and the rest left
-// NaN, and refined by regula falsi. On success the strain state is that of
-// the turned model, with XGC, YGC, XGT, YGT turned back into global
-// coordinates, and the domain limits are those of the turned model; the model
-// itself is always restored.
+// The ultimate state of N (kN) whose moment points along the global x axis.
+// With the neutral axis fixed in x, Flexao's plane of the untouched model
+// (angle 0). Otherwise the outermost of every such plane over the full turn
+// (PlanoUltimoExterno, direction 0); none is reported and is TESTE. On
+// success the strain state is that of the turned model, with XGC, YGC, XGT,
+// YGT in global coordinates, and the domain limits are those of the turned
+// model; the model itself is not touched.
 ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
 
@@ -107,30 +106,6 @@ ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento
                                         double ANGINICIAL,
                                         double ANGCONHECIDO = std::numeric_limits<double>::quiet_NaN(),
                                         double MYYCONHECIDO = std::numeric_limits<double>::quiet_NaN());
-
-// The ultimate states of N over a full turn of the neutral axis, in the axes
-// of the model at the call: entry k holds the moments (kNm) of the model
-// turned by −180 + k·360/m degrees, NaN where no state exists. Near the ends
-// of the range of N the moment of these states does not turn steadily with
-// the neutral axis: one direction of moment is reached by several planes.
-struct VoltaUltima {
-    std::vector<double> X, Y;
-};
-
-// Fills v with m entries (m ≥ 3); the model and its domain limits are left as
-// they were, the strain state that of the last trial. Nothing is reported: a
-// plane that does not converge is left out.
-void VarreVoltaUltima(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, int m, VoltaUltima& v);
-
-// With the model turned by A degrees from the orientation of v, and r the
-// ultimate state of N that a search found for it (moments in the turned axes):
-// the planes of v whose moment points along the turned x axis are bracketed
-// and the one of largest moment is refined; when it is another plane than r's
-// and resists more, r and the strain state become its (true). The section
-// resists the outermost of several such planes. Otherwise r, the strain state
-// and the domain limits stay as they were.
-bool MaiorMomentoDaVolta(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, const VoltaUltima& v,
-                         double A, ResultadoAngulo& r);
 
 // The resultant points of the state of a model turned by a degrees, turned
 // back into global coordinates (YGC, YGT become heights).

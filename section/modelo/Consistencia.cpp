@@ -76,6 +76,9 @@ public:
         return toca ? Contato::Ponto : Contato::Nenhum;
     }
 
+    // The distance within which points count as on a line or as one.
+    double Folga() const { return eps_; }
+
 private:
     double eps_;
 };
@@ -276,34 +279,66 @@ std::string VerificaContorno(const TMatriz& secao, int nsec)
     const Contorno contorno(v, g);
 
     // The first faulty pair in the order of the list, so that the message
-    // names the first place the user should look at.
+    // names the first place the user should look at. Edges that are not
+    // neighbours can only meet where their boxes, widened by the rounding,
+    // overlap: the edges sorted by their left end, each is tried against
+    // those that start before it ends.
+    constexpr std::size_t NENHUM = static_cast<std::size_t>(-1);
+    std::size_t pk = NENHUM, pl = NENHUM;
+    auto anota = [&](std::size_t k, std::size_t l) {
+        if (pk == NENHUM || k < pk || (k == pk && l < pl)) {
+            pk = k;
+            pl = l;
+        }
+    };
+    auto falhaVizinhas = [&](std::size_t k, std::size_t l) {
+        const Ponto &a = v[k], &b = v[(k + 1) % m], &c = v[l], &d = v[(l + 1) % m];
+        // Neighbours share a point: they fail only by folding back over each other.
+        if (l == k + 1) return g.Lado(a, b, d) == 0 && (a.x - b.x) * (d.x - b.x) + (a.y - b.y) * (d.y - b.y) > 0;
+        return g.Lado(c, a, b) == 0 && (c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y) > 0;
+    };
+    for (std::size_t k = 0; k + 1 < m; ++k)
+        if (falhaVizinhas(k, k + 1)) anota(k, k + 1);
+    if (falhaVizinhas(0, m - 1)) anota(0, m - 1);
+    const double folga = 2 * g.Folga();
+    struct Caixa {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Caixa> caixas(m);
+    std::vector<std::size_t> ordem(m);
     for (std::size_t k = 0; k < m; ++k) {
-        const Ponto& a = v[k];
-        const Ponto& b = v[(k + 1) % m];
-        for (std::size_t l = k + 1; l < m; ++l) {
-            const Ponto& c = v[l];
-            const Ponto& d = v[(l + 1) % m];
+        const Ponto &a = v[k], &b = v[(k + 1) % m];
+        caixas[k] = {std::min(a.x, b.x) - folga, std::max(a.x, b.x) + folga, std::min(a.y, b.y) - folga,
+                     std::max(a.y, b.y) + folga};
+        ordem[k] = k;
+    }
+    std::sort(ordem.begin(), ordem.end(), [&](std::size_t i, std::size_t j) {
+        return caixas[i].x0 < caixas[j].x0 || (caixas[i].x0 == caixas[j].x0 && i < j);
+    });
+    for (std::size_t i = 0; i < m; ++i) {
+        const Caixa& ci = caixas[ordem[i]];
+        for (std::size_t j = i + 1; j < m && caixas[ordem[j]].x0 <= ci.x1; ++j) {
+            const Caixa& cj = caixas[ordem[j]];
+            if (cj.y0 > ci.y1 || cj.y1 < ci.y0) continue;
+            const std::size_t k = std::min(ordem[i], ordem[j]), l = std::max(ordem[i], ordem[j]);
+            if (l == k + 1 || (k == 0 && l == m - 1)) continue;
+            if (pk != NENHUM && (k > pk || (k == pk && l > pl))) continue;
+            const Ponto &a = v[k], &b = v[(k + 1) % m], &c = v[l], &d = v[(l + 1) % m];
             bool falha = false;
-            if (l == k + 1) {
-                // Neighbours share b: they fail only by folding back over each other.
-                falha = g.Lado(a, b, d) == 0 && (a.x - b.x) * (d.x - b.x) + (a.y - b.y) * (d.y - b.y) > 0;
-            } else if (k == 0 && l == m - 1) {
-                falha = g.Lado(c, a, b) == 0 && (c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y) > 0;
-            } else {
-                switch (g.Encontro(a, b, c, d)) {
-                case Contato::Nenhum:
-                case Contato::Corte: break;
-                case Contato::Cruzamento:
-                case Contato::Sobreposicao: falha = true; break;
-                case Contato::Ponto: falha = !contorno.PassaUmaVez(k, l, g); break;
-                }
+            switch (g.Encontro(a, b, c, d)) {
+            case Contato::Nenhum:
+            case Contato::Corte: break;
+            case Contato::Cruzamento:
+            case Contato::Sobreposicao: falha = true; break;
+            case Contato::Ponto: falha = !contorno.PassaUmaVez(k, l, g); break;
             }
-            if (falha)
-                return Aviso("As arestas " + Aresta(v, k) + " e " + Aresta(v, l) +
-                             " da seção se cruzam ou se sobrepõem: confira a ordem dos pontos (sentido "
-                             "anti-horário, sem repetir pontos)!");
+            if (falha) anota(k, l);
         }
     }
+    if (pk != NENHUM)
+        return Aviso("As arestas " + Aresta(v, pk) + " e " + Aresta(v, pl) +
+                     " da seção se cruzam ou se sobrepõem: confira a ordem dos pontos (sentido "
+                     "anti-horário, sem repetir pontos)!");
     if (const int ponto = contorno.LacoInvertido(); ponto > 0)
         return Aviso("O trecho do contorno que passa pelo ponto " + std::to_string(ponto) +
                      " cobre uma região duas vezes ou com o sentido trocado: um furo, ligado ao contorno externo por "

@@ -161,11 +161,13 @@ TEST(CurvaMxMy, ForceBeyondCapacityFailsNamingIt)
         EXPECT_TRUE(r.pontos.empty());
         EXPECT_EQ(r.extensao.xmin, -1);
         EXPECT_EQ(r.extensao.ymax, 1);
-        ASSERT_FALSE(rel.linhas.empty());
-        EXPECT_EQ(rel.linhas[0], "0     1) Ângulo de Giro da Seção: 18 º   ");
-        // Only the angle search's own warning follows: no march from the
-        // failed states, no second direction.
-        EXPECT_EQ(rel.linhas.size(), 2u);
+        // Each failed direction, 0 and 18°, has the angle search's own
+        // warning and nothing else: no march from the failed states, no
+        // third direction.
+        ASSERT_EQ(rel.linhas.size(), 3u);
+        EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
+        EXPECT_EQ(rel.linhas[1], "1     1) Ângulo de Giro da Seção: 18 º   ");
+        EXPECT_EQ(rel.linhas[2], "2     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
         for (const auto& l : rel.linhas) EXPECT_EQ(l.find("Normal:"), std::string::npos) << l;
         teste::MesmoModelo(antes, e);
     }

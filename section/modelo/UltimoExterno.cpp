@@ -1,0 +1,416 @@
+#include "UltimoExterno.h"
+
+#include "AnguloFlexao.h"
+#include "Flexao.h"
+#include "GeometriaBruta.h"
+#include "Limites.h"
+#include "Raiz.h"
+#include "Rotacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace kodravin {
+
+namespace {
+
+// The scan's orientations lie on a fixed grid: GROSSO coarse ones over the
+// turn, each interval halved at most PROFUNDIDADE times, so that the same
+// orientation is always the same key and its turned section is made once.
+constexpr int GROSSO = 24;
+constexpr int PROFUNDIDADE = 11;
+constexpr int FINO = 1 << PROFUNDIDADE;
+constexpr int CHAVES = GROSSO * FINO;
+constexpr double PASSO_FINO = 360.0 / CHAVES; // 15°/2048, exact in binary
+
+// An interval is halved while the moment's direction turns by more than
+// GIRO_RAPIDO degrees across it, or turns back (against the turn of the
+// neutral axis) by more than RECUO degrees: between two samples that differ
+// less, the cross moment of any direction changes sign at most once.
+constexpr double GIRO_RAPIDO = 20;
+constexpr double RECUO = 0.5;
+// Below this many tolerances the moment has no direction worth following.
+constexpr double MOMENTO_SEM_DIRECAO = 100;
+// A bound on the samples of one scan, far above what any section needs.
+constexpr std::size_t AMOSTRAS_MAX = 8192;
+// The width (keys) down to which the intervals beside a root on the grid are halved: 15°/32.
+constexpr int RAIZ_VIZINHA = FINO / 32;
+// How many forces keep their scan, and how many orientations their section.
+constexpr std::size_t TABELAS_MAX = 16;
+constexpr std::size_t ORIENTACOES_MAX = 8192;
+
+double AnguloDaChave(int chave) { return -180 + chave * PASSO_FINO; }
+
+// The trials of the scan are checks of planes: their failures only leave a
+// plane out, and the search itself says when it finds none.
+class RelatorioMudo : public RelatorioProcessamento {
+public:
+    void EscreveAviso(const std::string&) override {}
+
+protected:
+    int Linhas() const override { return 0; }
+    void Acrescenta(const std::string&) override {}
+};
+
+struct Orientacao {
+    bool ok = false;
+    ModeloSecao modelo;
+    PropriedadesBrutas brutas;
+    LimitesDominios limites;
+};
+
+struct Amostra {
+    int chave = 0; // may pass CHAVES on the interval that closes the turn
+    bool ok = false;
+    double MX = 0, MY = 0;
+    double Direcao() const { return std::atan2(MY, MX) * GRAUS; }
+};
+
+struct Tabela {
+    double N = 0;
+    std::vector<Amostra> amostras; // in increasing key over one turn
+};
+
+bool MesmoModelo(const ModeloSecao& a, const ModeloSecao& b)
+{
+    return a.NSEC == b.NSEC && a.NPASSIVA == b.NPASSIVA && a.NATIVA == b.NATIVA && a.SECAOT == b.SECAOT &&
+           a.PASSIVA == b.PASSIVA && a.ATIVA == b.ATIVA;
+}
+
+bool MesmosParametros(const ParametrosCalculo& a, const ParametrosCalculo& b)
+{
+    return a.TOLERANCIA == b.TOLERANCIA && a.NPONTOS == b.NPONTOS && a.NPONTOSAUX == b.NPONTOSAUX &&
+           a.NITMAX == b.NITMAX;
+}
+
+} // namespace
+
+struct EspacoUltimo::Dados {
+    bool preparado = false;
+    // The data the answers depend on, as they were when the workspace was filled.
+    ModeloSecao modelo;
+    PropriedadesMateriais materiais;
+    EscolhaLeis leis;
+    ParametrosCalculo parametros;
+    TVetorE DEFPN;
+    // The scratch state the trials turn and evaluate.
+    EstadoAnalise trabalho;
+    std::unordered_map<int, Orientacao> orientacoes;
+    std::vector<Tabela> tabelas;
+    RelatorioMudo mudo;
+
+    void Confere(const EstadoAnalise& e)
+    {
+        if (preparado && MesmoModelo(modelo, e.modelo) &&
+            std::memcmp(&materiais, &e.materiais, sizeof materiais) == 0 && leis.compressao == e.leis.compressao &&
+            leis.tracao == e.leis.tracao && MesmosParametros(parametros, e.parametros) &&
+            DEFPN == e.deformacao.DEFPN)
+            return;
+        preparado = true;
+        modelo = e.modelo;
+        materiais = e.materiais;
+        leis = e.leis;
+        parametros = e.parametros;
+        DEFPN = e.deformacao.DEFPN;
+        trabalho = e;
+        orientacoes.clear();
+        tabelas.clear();
+    }
+
+    // The scratch model turned by ang from the section's axes, with what an
+    // ultimate plane reads: gross properties, depths and domain limits.
+    bool Orienta(double ang)
+    {
+        auto& s = trabalho.modelo;
+        const auto& o = modelo;
+        const double a = ang * RADIANOS, c = std::cos(a), sn = std::sin(a);
+        auto gira = [&](const TMatriz& de, TMatriz& para, int n, int lx, int ly) {
+            for (int i = 0; i < n; ++i) {
+                const double x = de[lx][i], y = de[ly][i];
+                para[lx][i] = x * c + y * sn;
+                para[ly][i] = -x * sn + y * c;
+            }
+        };
+        s.SECAOT = o.SECAOT;
+        s.PASSIVA = o.PASSIVA;
+        s.ATIVA = o.ATIVA;
+        gira(o.SECAOT, s.SECAOT, o.NSEC, 0, 1);
+        gira(o.PASSIVA, s.PASSIVA, o.NPASSIVA, ARM_X, ARM_Y);
+        gira(o.ATIVA, s.ATIVA, o.NATIVA, ARM_X, ARM_Y);
+        (void)GeometriaBruta(trabalho);
+        for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = trabalho.brutas.YMAX - s.PASSIVA[ARM_Y][i];
+        for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = trabalho.brutas.YMAX - s.ATIVA[ARM_Y][j];
+        return !Limites(trabalho).TESTE;
+    }
+
+    // The scratch model at the grid's orientation, turned once per section.
+    bool OrientaChave(int chave)
+    {
+        chave %= CHAVES;
+        auto it = orientacoes.find(chave);
+        if (it == orientacoes.end()) {
+            if (orientacoes.size() >= ORIENTACOES_MAX) orientacoes.clear();
+            Orientacao o;
+            o.ok = Orienta(AnguloDaChave(chave));
+            o.modelo = trabalho.modelo;
+            o.brutas = trabalho.brutas;
+            o.limites = trabalho.limites;
+            orientacoes.emplace(chave, std::move(o));
+            return orientacoes[chave].ok;
+        }
+        const Orientacao& o = it->second;
+        trabalho.modelo.SECAOT = o.modelo.SECAOT;
+        trabalho.modelo.PASSIVA = o.modelo.PASSIVA;
+        trabalho.modelo.ATIVA = o.modelo.ATIVA;
+        trabalho.brutas = o.brutas;
+        trabalho.limites = o.limites;
+        return o.ok;
+    }
+
+    // The ultimate plane of N in the scratch model as it stands, its moments
+    // about the section's axes for a model turned by ang.
+    bool Plano(double N, double ang, double& MX, double& MY)
+    {
+        const ResultadoPlano f = Flexao(trabalho, mudo, N);
+        if (f.TESTE) return false;
+        MX = MomentoGlobalX(f.MU, f.MV, ang);
+        MY = MomentoGlobalY(f.MU, f.MV, ang);
+        return std::isfinite(MX) && std::isfinite(MY);
+    }
+
+    Amostra AvaliaChave(double N, int chave)
+    {
+        Amostra a;
+        a.chave = chave;
+        a.ok = OrientaChave(chave) && Plano(N, AnguloDaChave(chave % CHAVES), a.MX, a.MY);
+        return a;
+    }
+
+    const Tabela& Varre(double N);
+};
+
+EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}
+EspacoUltimo::~EspacoUltimo() = default;
+
+namespace {
+
+// Halves [a, b] (keys, width a power of two) where the direction of the
+// moment calls for it, appending the new samples in order.
+class Refinamento {
+public:
+    Refinamento(EspacoUltimo::Dados& d, double N, double sentido, double tol, std::vector<Amostra>& saida)
+        : d_(d), N_(N), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
+    {
+    }
+
+    void Intervalo(const Amostra& a, const Amostra& b)
+    {
+        if (b.chave - a.chave < 2 || saida_.size() >= AMOSTRAS_MAX || !Precisa(a, b)) return;
+        const Amostra m = d_.AvaliaChave(N_, a.chave + (b.chave - a.chave) / 2);
+        Intervalo(a, m);
+        saida_.push_back(m);
+        Intervalo(m, b);
+    }
+
+private:
+    bool Precisa(const Amostra& a, const Amostra& b) const
+    {
+        // The edge of the orientations that carry N is found to the grid's step.
+        if (a.ok != b.ok) return true;
+        if (!a.ok) return false;
+        if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
+        const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
+        return std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO;
+    }
+
+    EspacoUltimo::Dados& d_;
+    double N_, sentido_, semDirecao_;
+    std::vector<Amostra>& saida_;
+};
+
+// Where the moment's direction turns back it passes a direction twice in a
+// short turn of the neutral axis, the two planes perhaps a tenth of a degree
+// apart: the two intervals beside each sample where the direction has an
+// extremum are halved, pass after pass, until the direction changes by less
+// than PRECISAO_EXTREMO across one of them.
+constexpr double PRECISAO_EXTREMO = 0.05;
+
+void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Amostra>& A)
+{
+    const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
+    auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
+    std::vector<char> divide;
+    std::vector<Amostra> novas;
+    for (int passo = 0; passo < 2 * PROFUNDIDADE + 2 && A.size() < AMOSTRAS_MAX; ++passo) {
+        const std::size_t n = A.size();
+        if (n < 3) return;
+        divide.assign(n, 0); // interval i runs from sample i to sample i + 1
+        for (std::size_t i = 0; i < n; ++i) {
+            const Amostra &a = A[(i + n - 1) % n], &b = A[i], &c = A[(i + 1) % n];
+            if (!comDirecao(a) || !comDirecao(b) || !comDirecao(c)) continue;
+            const double d1 = std::remainder(b.Direcao() - a.Direcao(), 360.0);
+            const double d2 = std::remainder(c.Direcao() - b.Direcao(), 360.0);
+            // Both sides must turn: a side that barely moves has the extremum
+            // resolved, and alternating steps of rounding size are no extremum.
+            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > PRECISAO_EXTREMO) {
+                divide[(i + n - 1) % n] = 1;
+                divide[i] = 1;
+            }
+        }
+        novas.clear();
+        bool mudou = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            novas.push_back(A[i]);
+            const int fim = i + 1 < n ? A[i + 1].chave : A[0].chave + CHAVES;
+            if (!divide[i] || fim - A[i].chave < 2) continue;
+            novas.push_back(d.AvaliaChave(N, A[i].chave + (fim - A[i].chave) / 2));
+            mudou = true;
+        }
+        if (!mudou) return;
+        // The sample past the end of the turn goes back to its start.
+        for (auto& a : novas) a.chave %= CHAVES;
+        std::sort(novas.begin(), novas.end(), [](const Amostra& x, const Amostra& y) { return x.chave < y.chave; });
+        A.swap(novas);
+    }
+}
+
+} // namespace
+
+const Tabela& EspacoUltimo::Dados::Varre(double N)
+{
+    for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
+        if (it->N == N) return *it;
+    if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
+
+    std::vector<Amostra> grossa;
+    grossa.reserve(GROSSO + 1);
+    for (int k = 0; k < GROSSO; ++k) grossa.push_back(AvaliaChave(N, k * FINO));
+    Amostra fecho = grossa.front();
+    fecho.chave = CHAVES;
+    grossa.push_back(fecho);
+    // The sense in which the moment turns with the neutral axis, from the coarse samples.
+    double giro = 0;
+    for (int k = 0; k < GROSSO; ++k)
+        if (grossa[k].ok && grossa[k + 1].ok)
+            giro += std::remainder(grossa[k + 1].Direcao() - grossa[k].Direcao(), 360.0);
+    const double sentido = giro > 180 ? 1 : (giro < -180 ? -1 : 0);
+
+    Tabela t;
+    t.N = N;
+    t.amostras.reserve(4 * GROSSO);
+    Refinamento refina(*this, N, sentido, parametros.TOLERANCIA, t.amostras);
+    for (int k = 0; k < GROSSO; ++k) {
+        t.amostras.push_back(grossa[k]);
+        refina.Intervalo(grossa[k], grossa[k + 1]);
+    }
+    RefinaExtremos(*this, N, parametros.TOLERANCIA, t.amostras);
+    tabelas.push_back(std::move(t));
+    return tabelas.back();
+}
+
+PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco)
+{
+    auto& d = *espaco.d;
+    d.Confere(e);
+    PlanoUltimo melhor;
+    const int nmax = std::max(1, static_cast<int>(e.parametros.NITMAX));
+    const double tol = e.parametros.TOLERANCIA;
+    const Tabela& t = d.Varre(N);
+    const auto& A = t.amostras;
+    const std::size_t n = A.size();
+    if (n == 0) return melhor;
+    const double s = std::sin(DIRECAO * RADIANOS), c = std::cos(DIRECAO * RADIANOS);
+    auto transversal = [&](double MX, double MY) { return -MX * s + MY * c; };
+    auto ao_longo = [&](double MX, double MY) { return MX * c + MY * s; };
+
+    // The plane of the scratch model at ang, taken when it resists more along
+    // the direction than the best so far.
+    auto toma = [&](double ang, double MX, double MY) {
+        const double M = ao_longo(MX, MY);
+        if (!(M > 0) || (!melhor.TESTE && !(M > melhor.M))) return;
+        melhor.TESTE = false;
+        melhor.ANGATUAL = ang;
+        melhor.MX = MX;
+        melhor.MY = MY;
+        melhor.M = M;
+        melhor.deformacao = d.trabalho.deformacao;
+        melhor.limites = d.trabalho.limites;
+        melhor.brutas = d.trabalho.brutas;
+    };
+    double MXu = 0, MYu = 0;
+    auto f = [&](double ang, double& fx) {
+        if (!d.Orienta(ang) || !d.Plano(N, ang, MXu, MYu)) return false;
+        fx = transversal(MXu, MYu);
+        return true;
+    };
+
+    // A sample on the ray of the direction is a root itself: its plane again, for the state.
+    auto raizNaAmostra = [&](const Amostra& a) {
+        const double ang = AnguloDaChave(a.chave % CHAVES);
+        if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu)) toma(ang, MXu, MYu);
+    };
+    // The interval between two samples: a sign change of the cross moment is
+    // refined. Without one, the curve of the moments may still cross the ray
+    // twice between them where it bulges towards the ray by more than its
+    // ends lie off it: such an interval is halved for this direction alone
+    // (the table stays as the scan made it), the bulge of each half taken
+    // from the distance of the new sample off the chord. At first the bulge
+    // is bounded by half the chord.
+    auto examina = [&](auto&& self, const Amostra& a, const Amostra& b, double bojo) -> void {
+        if (!a.ok || !b.ok) return;
+        const double fa = transversal(a.MX, a.MY), fb = transversal(b.MX, b.MY);
+        const double ga = ao_longo(a.MX, a.MY), gb = ao_longo(b.MX, b.MY);
+        if (!(ga > 0 || gb > 0)) return;
+        const bool raizA = std::fabs(fa) <= tol, raizB = std::fabs(fb) <= tol;
+        if (fa * fb < 0 && !raizA && !raizB) {
+            const RaizColchete r =
+                RaizIllinois(f, AnguloDaChave(a.chave), fa, AnguloDaChave(b.chave), fb, tol, nmax);
+            if (r.achou) toma(r.x, MXu, MYu);
+            return;
+        }
+        if (b.chave - a.chave < 2 || (raizA && raizB)) return;
+        const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
+        if (!(bojo >= 0)) bojo = corda / 2;
+        // Beside a root on the grid another may lie closer than any bulge
+        // shows (the tilted pair next to the parallel plane of a symmetric
+        // section): those intervals are halved down to RAIZ_VIZINHA keys.
+        const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
+        if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
+        const Amostra m = d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2);
+        if (!m.ok) return;
+        if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
+        const double desvio =
+            corda > 0 ? std::fabs((b.MX - a.MX) * (m.MY - a.MY) - (b.MY - a.MY) * (m.MX - a.MX)) / corda : 0;
+        self(self, a, m, desvio);
+        self(self, m, b, desvio);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Amostra& a = A[i];
+        if (a.ok && std::fabs(transversal(a.MX, a.MY)) <= tol) raizNaAmostra(a);
+        Amostra b = A[(i + 1) % n];
+        if (i + 1 == n) b.chave += CHAVES;
+        examina(examina, a, b, -1.0);
+    }
+    if (melhor.TESTE) return melhor;
+    // The resultant points into the section's axes; YGC, YGT become heights.
+    auto& p = melhor.deformacao;
+    const double topo = melhor.brutas.YMAX - p.XH;
+    const PontoPlano cc = GiraPonto(-melhor.ANGATUAL, p.XGC, topo + p.YGC);
+    const PontoPlano ct = GiraPonto(-melhor.ANGATUAL, p.XGT, topo - p.YGT);
+    p.XGC = cc.x;
+    p.YGC = cc.y;
+    p.XGT = ct.x;
+    p.YGT = ct.y;
+    return melhor;
+}
+
+PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO)
+{
+    thread_local EspacoUltimo espaco;
+    return PlanoUltimoExterno(e, N, DIRECAO, espaco);
+}
+
+} // namespace kodravin

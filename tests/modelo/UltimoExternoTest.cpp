@@ -1,0 +1,230 @@
+// The outermost ultimate plane along a direction, against a scan of the
+// neutral-axis turn written here (every 0.05°, each sign change of the cross
+// moment bisected), and the root kernel of the searches on its own.
+#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "analyses/modelo/CurvaMxMy.h"
+#include "analyses/modelo/DiagramaMN.h"
+#include "section/modelo/ArquivoProjeto.h"
+#include "section/modelo/Arquivos.h"
+#include "section/modelo/Flexao.h"
+#include "section/modelo/Parametros.h"
+#include "section/modelo/PreparaProjeto.h"
+#include "section/modelo/Raiz.h"
+#include "section/modelo/RelatorioProcessamento.h"
+#include "section/modelo/Rotacao.h"
+#include "section/modelo/UltimoExterno.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace kodravin;
+
+namespace {
+
+TEST(RaizIllinois, FindsTheRootOfABracketAndNothingAcrossAJump)
+{
+    struct Caso {
+        const char* nome;
+        double (*f)(double);
+        double a, b;
+        bool achou;
+        double raiz;
+    };
+    const Caso casos[] = {
+        // x³ − 2x − 5: Newton's own example, root 2.0945514815423265.
+        {"cubica", [](double x) { return x * x * x - 2 * x - 5; }, 2, 3, true, 2.0945514815423265},
+        // Strongly curved: plain regula falsi keeps the end at 0 for ever.
+        {"curva", [](double x) { return std::exp(20 * x) - 2; }, 0, 1, true, std::log(2.0) / 20},
+        // A root at an end is taken without a trial.
+        {"na ponta", [](double x) { return x - 1; }, 1, 3, true, 1},
+        // A jump changes the sign without a root.
+        {"salto", [](double x) { return x < 0.3 ? -1.0 - x : 1.0 + x; }, 0, 1, false, 0},
+        // Both ends of one sign bracket nothing.
+        {"sem troca", [](double x) { return 1 + x * x; }, -1, 1, false, 0},
+    };
+    for (const Caso& c : casos) {
+        int chamadas = 0;
+        auto f = [&](double x, double& fx) {
+            ++chamadas;
+            fx = c.f(x);
+            return true;
+        };
+        const RaizColchete r = RaizIllinois(f, c.a, c.f(c.a), c.b, c.f(c.b), 1e-12, 200);
+        EXPECT_EQ(r.achou, c.achou) << c.nome;
+        if (c.achou) {
+            EXPECT_NEAR(r.x, c.raiz, 1e-10) << c.nome;
+            EXPECT_LE(std::fabs(r.fx), 1e-12) << c.nome;
+            // Superlinear: a few dozen trials at most, not the cap.
+            EXPECT_LT(chamadas, 40) << c.nome;
+        }
+        EXPECT_EQ(r.avaliacoes, chamadas) << c.nome;
+    }
+    // A trial that cannot be evaluated ends the search without a root.
+    auto falha = [](double, double&) { return false; };
+    EXPECT_FALSE(RaizIllinois(falha, 0, -1, 1, 1, 1e-9, 100).achou);
+}
+
+// The prepared state of a project's text, as the runner prepares it.
+EstadoAnalise Prepara(const std::string& texto)
+{
+    DadosProjeto dados = LeProjeto(texto);
+    EstadoAnalise e;
+    const EscolhasProjeto escolhas;
+    std::string aviso = AbreProjeto(e, dados, escolhas);
+    if (aviso.empty()) aviso = PreparaAnalise(e, dados, escolhas, {"0.00001", "20", "20", "1000"});
+    EXPECT_EQ(aviso, "");
+    return e;
+}
+
+EstadoAnalise PreparaCorpus(const std::string& nome)
+{
+    return Prepara(LeArquivo(std::string(KODRAVIN_CORPUS) + "/" + nome));
+}
+
+struct PlanoOraculo {
+    double ang = 0, M = 0, MX = 0, MY = 0;
+};
+
+// Every ultimate plane of N whose moment points along dir (degrees), by a
+// scan of the neutral-axis turn every passo degrees: a fresh copy of the
+// state turned by each angle, Flexao, the moments about the section's axes;
+// each sign change of the cross moment is bisected and kept when the cross
+// moment vanishes there (a jump of the moment's direction is no plane) and
+// the moment along dir is positive.
+std::vector<PlanoOraculo> PlanosNaDirecao(const EstadoAnalise& e, double N, double dir, double passo)
+{
+    const double g = std::numbers::pi / 180, s = std::sin(dir * g), c = std::cos(dir * g);
+    auto plano = [&](double ang, PlanoOraculo& p) {
+        EstadoAnalise w = e;
+        if (Rotacao(w, ang).TESTE) return false;
+        RelatorioMemoria rel;
+        const ResultadoPlano f = Flexao(w, rel, N);
+        if (f.TESTE) return false;
+        const double a = ang * g;
+        p.ang = ang;
+        p.MX = (f.MU * std::cos(a) + f.MV * std::sin(a)) / 100;
+        p.MY = (-f.MU * std::sin(a) + f.MV * std::cos(a)) / 100;
+        p.M = p.MX * c + p.MY * s;
+        return true;
+    };
+    auto cruzado = [&](const PlanoOraculo& p) { return -p.MX * s + p.MY * c; };
+    std::vector<PlanoOraculo> r;
+    const int n = static_cast<int>(std::lround(360 / passo));
+    PlanoOraculo ant;
+    bool temAnt = plano(-180, ant);
+    for (int i = 1; i <= n; ++i) {
+        PlanoOraculo p;
+        const bool tem = plano(-180 + i * passo, p);
+        if (tem && temAnt && cruzado(ant) * cruzado(p) <= 0) {
+            PlanoOraculo a = ant, b = p, m;
+            for (int k = 0; k < 60 && b.ang - a.ang > 1e-10; ++k) {
+                if (!plano((a.ang + b.ang) / 2, m)) break;
+                (cruzado(a) * cruzado(m) <= 0 ? b : a) = m;
+            }
+            if (std::fabs(cruzado(a)) < 1e-3 && a.M > 0) r.push_back(a);
+        }
+        ant = p;
+        temAnt = tem;
+    }
+    return r;
+}
+
+PlanoOraculo Externo(const std::vector<PlanoOraculo>& planos)
+{
+    PlanoOraculo m;
+    for (const auto& p : planos)
+        if (p.M > m.M) m = p;
+    return m;
+}
+
+// The M-N point, the Mx-My curve's first point and the one direction 0, and
+// the moment-curvature ultimate state at the same force give one moment, to
+// the last digit, and it is the outermost plane of the scan.
+void UmaResistencia(EstadoAnalise e, double N, double esperado, double* angulo)
+{
+    const PlanoOraculo o = Externo(PlanosNaDirecao(e, N, 0, 0.05));
+    EXPECT_NEAR(o.M, esperado, 0.1);
+    if (angulo) {
+        EXPECT_NEAR(std::fabs(o.ang), *angulo, 0.1);
+    }
+
+    RelatorioMemoria rel;
+    const ResultadoPontoMN mn = PontoMomentoNormal(e, rel, N, {});
+    ASSERT_TRUE(mn.sucesso);
+    EXPECT_NEAR(mn.MXX, o.M, 0.01);
+    EXPECT_NEAR(mn.MYY, 0, 1e-4);
+
+    const ResultadoCurvaMxMy curva = CurvaMxMy(e, rel, N, {});
+    ASSERT_FALSE(curva.pontos.empty());
+    EXPECT_EQ(curva.pontos[0].x, mn.MXX);
+    const ResultadoDirecaoMxMy direcao = AvaliaDirecaoMxMy(e, rel, N, "0", {});
+    ASSERT_TRUE(direcao.sucesso);
+    EXPECT_EQ(direcao.raio.x, mn.MXX);
+
+    const ResultadoMomentoCurvatura mk = CurvaMomentoCurvatura(e, rel, N, {});
+    EXPECT_EQ(mk.MXXUltimo, mn.MXX);
+}
+
+TEST(UltimoExterno, SymmetricPrestressedSectionTakesTheTiltedPlanes)
+{
+    // Symmetric about y: the plane parallel to x has My = 0 (288.36 kNm with
+    // the engine's 20 strips, 288.65 integrated exactly), but the tilted pair
+    // at ±20.1° resists more along x (327.26 kNm; ±20.0° and 328.17 exactly).
+    double angulo = 20.0;
+    UmaResistencia(PreparaCorpus("protendida.KODR"), 781.34, 327.26, &angulo);
+}
+
+TEST(UltimoExterno, TSectionUnderHighCompression)
+{
+    UmaResistencia(PreparaCorpus("secaoT.KODR"), 2820, 137.0, nullptr);
+}
+
+// The channel of 80 × 40 with a 50 × 25 notch, six bars, at 3600 kN.
+const char* const CANAL =
+    "11\r\n*  X (cm)                *  Y (cm)\r\n*0                *0\r\n*80                *0\r\n"
+    "*80                *40\r\n*65                *40\r\n*65                *15\r\n*15                *15\r\n"
+    "*15                *40\r\n*0                *40\r\n*0                *0\r\n8\r\n"
+    "*  Ø (mm)                * As (cm²)                *  d (cm)                *  X (cm)                *  Y (cm)\r\n"
+    "*20.0                *3.1416                *4                *4                *36\r\n"
+    "*20.0                *3.1416                *20                *4                *20\r\n"
+    "*20.0                *3.1416                *36                *4                *4\r\n"
+    "*20.0                *3.1416                *36                *40                *4\r\n"
+    "*10.0                *0.7854                *4                *76                *36\r\n"
+    "*10.0                *0.7854                *36                *76                *4\r\n2\r\n"
+    "*Ø (mm)                *As (cm²)                *  d (cm)                *  X (cm)                *  Y (cm)  "
+    "              *Pinf (kN)\r\n"
+    "*30                *2                *3.5                *2.07                *1.4                *0.85\r\n"
+    "*500                *210000                *1.15\r\n"
+    "*1710                *200000                *1900                *35                *1.15\r\n";
+
+// Every direction of 18° steps: the one-direction point is the outermost
+// plane of the scan along it, or there is none and it shows no point.
+void CadaDirecao(EstadoAnalise e, double N)
+{
+    const double g = std::numbers::pi / 180;
+    RelatorioMemoria rel;
+    for (int j = 0; j < 20; ++j) {
+        const double ANGULO = 18.0 * j;
+        const PlanoOraculo o = Externo(PlanosNaDirecao(e, N, -ANGULO, 0.05));
+        const ResultadoDirecaoMxMy r = AvaliaDirecaoMxMy(e, rel, N, std::to_string(18 * j), {});
+        // A direction without a plane along it shows no point.
+        EXPECT_EQ(r.sucesso, o.M > 0) << ANGULO;
+        if (!r.sucesso || !(o.M > 0)) continue;
+        const double s = std::sin(-ANGULO * g), c = std::cos(-ANGULO * g);
+        EXPECT_LE(std::fabs(-r.raio.x * s + r.raio.y * c), 1e-4) << ANGULO;
+        EXPECT_NEAR(r.raio.x * c + r.raio.y * s, o.M, 0.01) << ANGULO;
+    }
+}
+
+TEST(UltimoExterno, EveryMxMyPointOfTheChannelLiesAlongItsDirection) { CadaDirecao(Prepara(CANAL), 3600); }
+
+TEST(UltimoExterno, EveryMxMyPointOfThePrestressedSectionIsItsOutermostPlane)
+{
+    CadaDirecao(PreparaCorpus("protendida.KODR"), 500);
+}
+
+} // namespace
