@@ -26,9 +26,7 @@ void GiraLinhas(const TMatriz& origem, TMatriz& destino, int colunas, int lx, in
 ResultadoEtapa Recalcula(EstadoAnalise& e)
 {
     GeometriaBruta(e);
-    auto& s = e.modelo;
-    for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = e.brutas.YMAX - s.PASSIVA[ARM_Y][i];
-    for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = e.brutas.YMAX - s.ATIVA[ARM_Y][j];
+    MedeProfundidades(e.modelo, e.brutas.YMAX);
     EstadioIAtual(e);
     return Limites(e);
 }
@@ -46,6 +44,20 @@ bool Coerente(const ModeloSecao& s)
 }
 
 } // namespace
+
+void GiraCoordenadas(const ModeloSecao& de, ModeloSecao& para, double ANG)
+{
+    const double a = ANG * RADIANOS, c = std::cos(a), sn = std::sin(a);
+    GiraLinhas(de.SECAOT, para.SECAOT, de.NSEC, 0, 1, c, sn);
+    GiraLinhas(de.PASSIVA, para.PASSIVA, de.NPASSIVA, ARM_X, ARM_Y, c, sn);
+    GiraLinhas(de.ATIVA, para.ATIVA, de.NATIVA, ARM_X, ARM_Y, c, sn);
+}
+
+void MedeProfundidades(ModeloSecao& s, double YMAX)
+{
+    for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = YMAX - s.PASSIVA[ARM_Y][i];
+    for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = YMAX - s.ATIVA[ARM_Y][j];
+}
 
 PontoPlano GiraPonto(double ANG, double x, double y)
 {
@@ -86,10 +98,7 @@ ResultadoEtapa ModeloGuardado::Orienta(double ANG)
     s.NSEC = modelo_.NSEC;
     s.NPASSIVA = modelo_.NPASSIVA;
     s.NATIVA = modelo_.NATIVA;
-    const double a = ANG * RADIANOS, c = std::cos(a), sn = std::sin(a);
-    GiraLinhas(modelo_.SECAOT, s.SECAOT, s.NSEC, 0, 1, c, sn);
-    GiraLinhas(modelo_.PASSIVA, s.PASSIVA, s.NPASSIVA, ARM_X, ARM_Y, c, sn);
-    GiraLinhas(modelo_.ATIVA, s.ATIVA, s.NATIVA, ARM_X, ARM_Y, c, sn);
+    GiraCoordenadas(modelo_, s, ANG);
     return Recalcula(e_);
 }
 

@@ -13,6 +13,13 @@ namespace kodravin {
 // (TESTE as Limites gives it). Prestrains and stage II are not recomputed.
 ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG);
 
+// Writes into para the polygon, bars and tendons of de turned by ANG degrees;
+// para has de's shape already. Nothing else of para changes.
+void GiraCoordenadas(const ModeloSecao& de, ModeloSecao& para, double ANG);
+
+// The bar and tendon depths below the top fibre YMAX of the model's orientation.
+void MedeProfundidades(ModeloSecao& s, double YMAX);
+
 // The model as it was when an angle search began. Orienta writes into the
 // state that model turned by an absolute angle, so trial turns never
 // accumulate rounding; the destructor puts the model, its gross and stage I

@@ -126,23 +126,12 @@ struct EspacoUltimo::Dados {
     {
         auto& s = trabalho.modelo;
         const auto& o = modelo;
-        const double a = ang * RADIANOS, c = std::cos(a), sn = std::sin(a);
-        auto gira = [&](const TMatriz& de, TMatriz& para, int n, int lx, int ly) {
-            for (int i = 0; i < n; ++i) {
-                const double x = de[lx][i], y = de[ly][i];
-                para[lx][i] = x * c + y * sn;
-                para[ly][i] = -x * sn + y * c;
-            }
-        };
         s.SECAOT = o.SECAOT;
         s.PASSIVA = o.PASSIVA;
         s.ATIVA = o.ATIVA;
-        gira(o.SECAOT, s.SECAOT, o.NSEC, 0, 1);
-        gira(o.PASSIVA, s.PASSIVA, o.NPASSIVA, ARM_X, ARM_Y);
-        gira(o.ATIVA, s.ATIVA, o.NATIVA, ARM_X, ARM_Y);
+        GiraCoordenadas(o, s, ang);
         (void)GeometriaBruta(trabalho);
-        for (int i = 0; i < s.NPASSIVA; ++i) s.PASSIVA[ARM_D][i] = trabalho.brutas.YMAX - s.PASSIVA[ARM_Y][i];
-        for (int j = 0; j < s.NATIVA; ++j) s.ATIVA[ARM_D][j] = trabalho.brutas.YMAX - s.ATIVA[ARM_Y][j];
+        MedeProfundidades(s, trabalho.brutas.YMAX);
         return !Limites(trabalho).TESTE;
     }
 
