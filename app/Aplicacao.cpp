@@ -1,7 +1,7 @@
 #include "app/Aplicacao.h"
 
 #include "comum/Avisos.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

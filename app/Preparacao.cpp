@@ -8,8 +8,8 @@
 #include "Main.h"
 #include "Programa.h"
 #include "Projeto.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/Biblioteca.h"
+#include "motor/PreparaProjeto.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

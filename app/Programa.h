@@ -4,10 +4,10 @@
 #pragma once
 
 #include "comum/Contexto.h"
-#include "section/modelo/ArquivoProjeto.h"
+#include "motor/ArquivoProjeto.h"
 #include "comum/Execucao.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/PreparaProjeto.h"
 
 #include <array>
 #include <memory>

@@ -10,13 +10,13 @@
 #include "comum/GraficoSecao.h"
 #include "Janelas.h"
 #include "Programa.h"
-#include "section/modelo/Armaduras.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Parametros.h"
-#include "section/modelo/PreparaProjeto.h"
-#include "section/modelo/RotacaoProjeto.h"
+#include "motor/Armaduras.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
+#include "motor/Parametros.h"
+#include "motor/PreparaProjeto.h"
+#include "motor/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QFileDialog>

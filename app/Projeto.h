@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/PreparaProjeto.h"
 
 class QWidget;
 class Programa;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comum/Janela.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <QElapsedTimer>
 

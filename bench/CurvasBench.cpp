@@ -1,7 +1,7 @@
 // The Mx-My curve and the moment-curvature diagram at the settings' defaults
 // (21 directions, 20 curvatures) for the sections of the moment-normal ones.
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
 #include "SecoesBench.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The moment-normal diagram at the settings' defaults (21 points), and how
 // its cost grows with the vertices of the polygon and the number of bars.
-#include "analyses/modelo/DiagramaMN.h"
+#include "calculos/DiagramaMN.h"
 #include "SecoesBench.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // the interaction curve of the Mx-My computation, and the general method of an
 // L-section column, whose turned models are never symmetric (the angle
 // searches run at every node).
-#include "analyses/modelo/Estabilidade.h"
-#include "analyses/modelo/ServicoMxMy.h"
+#include "calculos/Estabilidade.h"
+#include "calculos/ServicoMxMy.h"
 #include "SecoesBench.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "SecaoTeste.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/PreparaProjeto.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/PreparaProjeto.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -7,9 +7,9 @@
 
 #include "Avisos.h"
 #include "Execucao.h"
-#include "section/modelo/Armaduras.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/Armaduras.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Controles.h"
 
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "GradeEntrada.h"
 
 #include "Avisos.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EntradaTextos.h"
+#include "motor/Biblioteca.h"
+#include "motor/EntradaTextos.h"
 
 #include <QBrush>
 #include <QHeaderView>

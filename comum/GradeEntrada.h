@@ -4,7 +4,7 @@
 // through the windows' insert and remove buttons.
 #pragma once
 
-#include "section/modelo/Armaduras.h"
+#include "motor/Armaduras.h"
 
 #include <QString>
 #include <QStringList>

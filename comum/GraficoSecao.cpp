@@ -3,8 +3,8 @@
 #include "Eixos.h"
 
 #include "GradeEntrada.h"
-#include "section/modelo/Armaduras.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Armaduras.h"
+#include "motor/Biblioteca.h"
 
 #include <QChart>
 #include <QLocale>

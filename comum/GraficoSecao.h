@@ -3,7 +3,7 @@
 // their real diameter, in data units, over a fixed extent.
 #pragma once
 
-#include "section/modelo/Armaduras.h"
+#include "motor/Armaduras.h"
 
 #include <QChartView>
 #include <QLineSeries>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "Controles.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/PreparaProjeto.h"
 
 #include <QLineEdit>
 

@@ -2,10 +2,10 @@
 // normal force as their windows compute them, and the text "Exportar" writes.
 #include "Lote.h"
 
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/Exportacao.h"
-#include "section/modelo/Biblioteca.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/Exportacao.h"
+#include "motor/Biblioteca.h"
 
 namespace kodravin::lote {
 

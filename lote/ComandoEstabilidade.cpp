@@ -4,10 +4,10 @@
 // increment selected, as the window leaves its lists after a run).
 #include "Lote.h"
 
-#include "analyses/modelo/Estabilidade.h"
-#include "analyses/modelo/ExportacaoEstabilidade.h"
-#include "analyses/modelo/ServicoMxMy.h"
-#include "section/modelo/Biblioteca.h"
+#include "calculos/Estabilidade.h"
+#include "calculos/ExportacaoEstabilidade.h"
+#include "calculos/ServicoMxMy.h"
+#include "motor/Biblioteca.h"
 
 namespace kodravin::lote {
 

@@ -2,9 +2,9 @@
 // window's single point at the tolerance, and the text that "Exportar" writes.
 #include "Lote.h"
 
-#include "analyses/modelo/DiagramaMN.h"
-#include "analyses/modelo/Exportacao.h"
-#include "section/modelo/Biblioteca.h"
+#include "calculos/DiagramaMN.h"
+#include "calculos/Exportacao.h"
+#include "motor/Biblioteca.h"
 
 namespace kodravin::lote {
 

@@ -1,8 +1,8 @@
 #include "Lote.h"
 
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
+#include "motor/PreparaProjeto.h"
 
 namespace kodravin::lote {
 

@@ -5,9 +5,9 @@
 // processing report to the error stream.
 #pragma once
 
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <map>
 #include <ostream>

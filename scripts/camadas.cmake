@@ -7,10 +7,10 @@
 # include of a project folder would walk past the rules, so both are refused.
 # Run by ctest as Camadas.IncludesOnlyDownward; RAIZ is the source folder.
 set(REGRAS
-  "section/modelo|analyses/|janelas/|comum/|app/|lote/"
-  "analyses/modelo|janelas/|comum/|app/|lote/"
+  "motor|calculos/|janelas/|comum/|app/|lote/"
+  "calculos|janelas/|comum/|app/|lote/"
   "comum|janelas/|app/|lote/"
-  "janelas/secao|analyses/|janelas/analises/|app/|lote/"
+  "janelas/secao|calculos/|janelas/analises/|app/|lote/"
   "janelas/analises|janelas/secao/|app/|lote/"
   "lote|janelas/|comum/|app/"
   "app|lote/")
@@ -33,7 +33,7 @@ foreach(REGRA IN LISTS REGRAS)
         elseif(NOT ALVO MATCHES "/" AND NOT EXISTS "${RAIZ}/${PASTA}/${ALVO}")
           string(APPEND FALHAS "  ${NOME}: ${LINHA} (not in this folder; name its folder from the root)\n")
         endif()
-      elseif(LINHA MATCHES "^[ \t]*#[ \t]*include[ \t]*<(section|analyses|janelas|comum|lote|app|tests|bench)/")
+      elseif(LINHA MATCHES "^[ \t]*#[ \t]*include[ \t]*<(motor|calculos|janelas|comum|lote|app|tests|bench)/")
         string(APPEND FALHAS "  ${NOME}: ${LINHA} (a project header goes in quotes)\n")
       endif()
     endforeach()

@@ -10,7 +10,7 @@ foreach(ESPERADO IN ITEMS
     "janelas/analises/Sobe.cpp: #include \"../../app/Programa.h\""
     "janelas/analises/Angulos.cpp: #include <app/Programa.h>"
     "janelas/analises/Vizinho.cpp: #include \"Programa.h\""
-    "section/modelo/Acima.cpp: #include \"analyses/modelo/Diagramas.h\""
+    "motor/Acima.cpp: #include \"calculos/Diagramas.h\""
     "comum/Ponto.cpp: #include \"./Janela.h\"")
   string(FIND "${SAIDA}" "${ESPERADO}" POS)
   if(POS EQUAL -1)

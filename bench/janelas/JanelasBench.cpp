@@ -13,8 +13,8 @@
 #include "lote/Lote.h"
 #include "app/Programa.h"
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Arquivos.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Arquivos.h"
 
 #include <QApplication>
 #include <QLineEdit>

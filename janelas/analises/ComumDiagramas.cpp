@@ -1,6 +1,6 @@
 #include "ComumDiagramas.h"
 
-#include "analyses/modelo/Diagramas.h"
+#include "calculos/Diagramas.h"
 
 #include "comum/Execucao.h"
 
@@ -8,9 +8,9 @@
 #include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
 #include "comum/Simbolos.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include "comum/GraficoSecao.h"
 

@@ -2,10 +2,10 @@
 // result tabs, the panel labels and the "Exportar" road.
 #pragma once
 
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/Exportacao.h"
 #include "comum/Eixos.h"
-#include "analyses/modelo/PainelResultados.h"
-#include "section/modelo/Armaduras.h"
+#include "calculos/PainelResultados.h"
+#include "motor/Armaduras.h"
 
 #include <QString>
 #include <QStringList>

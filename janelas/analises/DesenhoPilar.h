@@ -3,7 +3,7 @@
 // from M0 at the foot to Mn at the head.
 #pragma once
 
-#include "analyses/modelo/Estabilidade.h"
+#include "calculos/Estabilidade.h"
 
 #include <QWidget>
 

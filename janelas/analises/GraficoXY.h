@@ -2,7 +2,7 @@
 // points it shows, ticked and labelled as every chart is (DefineEixo).
 #pragma once
 
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/Exportacao.h"
 
 #include <QChartView>
 #include <QLineSeries>

@@ -1,6 +1,6 @@
 #include "Instabilidade.h"
 
-#include "analyses/modelo/ServicoMxMy.h"
+#include "calculos/ServicoMxMy.h"
 
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
@@ -8,7 +8,7 @@
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
 
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

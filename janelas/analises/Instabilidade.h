@@ -6,8 +6,8 @@
 #include "comum/Contexto.h"
 #include "JanelaAnalise.h"
 
-#include "analyses/modelo/Estabilidade.h"
-#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "calculos/Estabilidade.h"
+#include "calculos/ExportacaoEstabilidade.h"
 
 #include <QString>
 

@@ -4,13 +4,13 @@
 
 #include "comum/Execucao.h"
 
-#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "calculos/ExportacaoEstabilidade.h"
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "DesenhoPilar.h"
 #include "GraficoXY.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "MomentoCurvatura.h"
 
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMomentoCurvatura.h"
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "comum/Execucao.h"
 #include "comum/GradeEntrada.h"
 #include "comum/Simbolos.h"
 #include "ComumDiagramas.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 #include "VistaSecao.h"
 
 #include <QAreaSeries>

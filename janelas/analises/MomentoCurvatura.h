@@ -4,11 +4,11 @@
 // the strain and stress profiles over the height.
 #pragma once
 
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/Exportacao.h"
 #include "comum/Contexto.h"
 #include "ComumDiagramas.h"
 #include "JanelaAnalise.h"
-#include "section/modelo/EstadoAnalise.h"
+#include "motor/EstadoAnalise.h"
 
 #include <functional>
 #include <vector>

@@ -2,15 +2,15 @@
 
 #include "ComumDiagramas.h"
 
-#include "analyses/modelo/DiagramaMN.h"
-#include "analyses/modelo/PainelResultados.h"
+#include "calculos/DiagramaMN.h"
+#include "calculos/PainelResultados.h"
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "comum/Execucao.h"
 #include "comum/GradeEntrada.h"
 #include "comum/Simbolos.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
 #include "VistaSecao.h"
 
 #include <QChart>

@@ -3,8 +3,8 @@
 // its result panel, bar and tendon grids and section view, and the export.
 #pragma once
 
-#include "analyses/modelo/DiagramaMN.h"
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/DiagramaMN.h"
+#include "calculos/Exportacao.h"
 #include "comum/Contexto.h"
 #include "ComumDiagramas.h"
 #include "JanelaAnalise.h"

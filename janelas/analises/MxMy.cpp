@@ -1,13 +1,13 @@
 #include "MxMy.h"
 
-#include "analyses/modelo/CurvaMxMy.h"
+#include "calculos/CurvaMxMy.h"
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "comum/Execucao.h"
 #include "comum/GradeEntrada.h"
 #include "comum/Simbolos.h"
 #include "ComumDiagramas.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 #include "VistaSecao.h"
 
 #include <QChart>

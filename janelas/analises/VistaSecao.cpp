@@ -1,6 +1,6 @@
 #include "VistaSecao.h"
 
-#include "analyses/modelo/PainelResultados.h"
+#include "calculos/PainelResultados.h"
 
 #include <QChart>
 #include <QLegend>

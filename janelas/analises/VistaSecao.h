@@ -2,7 +2,7 @@
 // with the neutral line of the evaluation on display and its legend entry.
 #pragma once
 
-#include "analyses/modelo/Diagramas.h"
+#include "calculos/Diagramas.h"
 #include "comum/GraficoSecao.h"
 
 class VistaSecao : public GraficoSecao {

@@ -7,9 +7,9 @@
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
 #include "GrupoArmaduras.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/Materiais.h"
+#include "motor/Biblioteca.h"
+#include "motor/EntradaTextos.h"
+#include "motor/Materiais.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 
 #include "JanelaAco.h"
 #include "comum/MapaProjeto.h"
-#include "section/modelo/EntradaTextos.h"
+#include "motor/EntradaTextos.h"
 
 class GraficoSecao;
 

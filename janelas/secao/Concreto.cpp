@@ -5,9 +5,9 @@
 #include "comum/GradeEntrada.h"
 #include "comum/Simbolos.h"
 #include "DesenhoLei.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/Materiais.h"
+#include "motor/Biblioteca.h"
+#include "motor/EntradaTextos.h"
+#include "motor/Materiais.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

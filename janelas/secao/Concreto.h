@@ -5,8 +5,8 @@
 #include "comum/GradeEntrada.h"
 #include "comum/Janela.h"
 #include "comum/MapaProjeto.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/EntradaTextos.h"
+#include "motor/PreparaProjeto.h"
 
 namespace kodravin {
 struct EstadoAnalise;

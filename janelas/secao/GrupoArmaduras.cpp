@@ -3,11 +3,11 @@
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Consistencia.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/Materiais.h"
-#include "section/modelo/RotacaoProjeto.h"
+#include "motor/Biblioteca.h"
+#include "motor/Consistencia.h"
+#include "motor/EntradaTextos.h"
+#include "motor/Materiais.h"
+#include "motor/RotacaoProjeto.h"
 
 #include <QComboBox>
 #include <QLineEdit>

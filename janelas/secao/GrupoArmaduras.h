@@ -3,7 +3,7 @@
 // spacing and the first item's point) and the grid that receives it.
 #pragma once
 
-#include "section/modelo/Armaduras.h"
+#include "motor/Armaduras.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "comum/Avisos.h"
 #include "comum/Controles.h"
 #include "comum/GradeEntrada.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 
 #include "comum/Janela.h"
 
-#include "section/modelo/Homogeneizacao.h"
+#include "motor/Homogeneizacao.h"
 
 class QGroupBox;
 class QLabel;

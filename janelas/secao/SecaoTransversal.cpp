@@ -5,9 +5,9 @@
 #include "comum/GradeEntrada.h"
 #include "comum/GraficoSecao.h"
 #include "comum/Simbolos.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/GeometriaBruta.h"
+#include "motor/Biblioteca.h"
+#include "motor/EntradaTextos.h"
+#include "motor/GeometriaBruta.h"
 
 #include <QAction>
 #include <QGroupBox>

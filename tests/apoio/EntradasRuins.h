@@ -4,7 +4,7 @@
 // way and says where the refusal comes and what its message holds.
 #pragma once
 
-#include "section/modelo/ArquivoProjeto.h"
+#include "motor/ArquivoProjeto.h"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,11 @@
 // interaction curves.
 #pragma once
 
-#include "analyses/modelo/Estabilidade.h"
+#include "calculos/Estabilidade.h"
 #include "SecaoTeste.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/Limites.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/Limites.h"
 
 #include <cmath>
 #include <numbers>

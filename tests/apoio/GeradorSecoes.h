@@ -9,9 +9,9 @@
 #pragma once
 
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/EntradaTextos.h"
+#include "motor/PreparaProjeto.h"
 
 #include <cmath>
 #include <cstdint>

@@ -10,7 +10,7 @@
 // moments come out in kNm about the gross centroid, in the section's own axes.
 #pragma once
 
-#include "section/modelo/EstadoAnalise.h"
+#include "motor/EstadoAnalise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // from the top and bottom faces, C30, CA-50, as the windows would save it.
 #pragma once
 
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Arquivos.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Arquivos.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,10 +3,10 @@
 // defaults. Engine tests start from these instead of the entry windows.
 #pragma once
 
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/Limites.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/Limites.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "SecaoTeste.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/Limites.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/Limites.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "janelas/analises/MomentoNormal.h"
 #include "janelas/analises/VistaSecao.h"
 #include "comum/Contexto.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <QLabel>
 #include <QLineEdit>

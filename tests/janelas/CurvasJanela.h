@@ -7,7 +7,7 @@
 
 #include "lote/Lote.h"
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
+#include "motor/ArquivoProjeto.h"
 
 #include <QCheckBox>
 #include <QLabel>

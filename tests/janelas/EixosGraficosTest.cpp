@@ -11,7 +11,7 @@
 #include "comum/GraficoSecao.h"
 #include "janelas/analises/GraficoXY.h"
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
+#include "motor/ArquivoProjeto.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,7 +4,7 @@
 #include "comum/GraficoSecao.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QAction>
 #include <QApplication>

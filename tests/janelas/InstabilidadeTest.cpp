@@ -8,9 +8,9 @@
 
 #include "janelas/analises/DesenhoPilar.h"
 #include "janelas/analises/GraficoXY.h"
-#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "calculos/ExportacaoEstabilidade.h"
 #include "comum/Controles.h"
-#include "section/modelo/Arquivos.h"
+#include "motor/Arquivos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

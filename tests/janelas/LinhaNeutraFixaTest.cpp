@@ -7,9 +7,9 @@
 
 #include "ProjetoTeste.h"
 
-#include "analyses/modelo/Estabilidade.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "calculos/Estabilidade.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <QLabel>
 #include <QLineSeries>

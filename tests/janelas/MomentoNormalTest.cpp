@@ -7,8 +7,8 @@
 #include "lote/Lote.h"
 #include "app/Main.h"
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

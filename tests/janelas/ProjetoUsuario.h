@@ -7,8 +7,8 @@
 
 #include "comum/GraficoSecao.h"
 #include "app/Projeto.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Arquivos.h"
+#include "motor/Biblioteca.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "ProjetoUsuario.h"
 
-#include "section/modelo/RotacaoProjeto.h"
+#include "motor/RotacaoProjeto.h"
 
 #include <QPlainTextEdit>
 

@@ -5,8 +5,8 @@
 #include "comum/Controles.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/GeometriaBruta.h"
+#include "motor/Biblioteca.h"
+#include "motor/GeometriaBruta.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "Usuario.h"
 
 #include "comum/GraficoSecao.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <QAction>
 

@@ -4,7 +4,7 @@
 #include "ProjetoUsuario.h"
 
 #include "ProjetoTeste.h"
-#include "section/modelo/ArquivoProjeto.h"
+#include "motor/ArquivoProjeto.h"
 
 #include <QLabel>
 #include <QLineSeries>

@@ -8,8 +8,8 @@
 #include "comum/MapaProjeto.h"
 #include "app/Janelas.h"
 #include "app/Programa.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // The hot path of the engine, one trial plane after another, allocates
 // nothing: every operator new of this test binary is counted.
 #include "SecaoTeste.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/Flexao.h"
+#include "motor/Limites.h"
+#include "motor/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 

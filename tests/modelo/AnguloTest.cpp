@@ -1,13 +1,13 @@
 #include "SecaoTeste.h"
 #include "SecoesAnalise.h"
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/Equilibrio.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/Rotacao.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/Equilibrio.h"
+#include "motor/Flexao.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/Limites.h"
+#include "motor/Rotacao.h"
 
 #include <gtest/gtest.h>
 

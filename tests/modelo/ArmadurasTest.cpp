@@ -1,6 +1,6 @@
-#include "section/modelo/Armaduras.h"
+#include "motor/Armaduras.h"
 
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

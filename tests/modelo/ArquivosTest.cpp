@@ -1,4 +1,4 @@
-#include "section/modelo/Arquivos.h"
+#include "motor/Arquivos.h"
 
 #include <gtest/gtest.h>
 

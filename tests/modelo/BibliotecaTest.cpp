@@ -1,4 +1,4 @@
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "analyses/modelo/BuscaPMaxMC.h"
-#include "analyses/modelo/CurvaMxMy.h"
+#include "calculos/BuscaPMaxMC.h"
+#include "calculos/CurvaMxMy.h"
 #include "SecoesAnalise.h"
-#include "section/modelo/AnguloFlexao.h"
+#include "motor/AnguloFlexao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "section/modelo/Consistencia.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EntradaTextos.h"
-#include "section/modelo/GeometriaBruta.h"
+#include "motor/Consistencia.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
+#include "motor/EntradaTextos.h"
+#include "motor/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 

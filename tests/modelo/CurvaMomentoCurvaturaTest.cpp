@@ -1,7 +1,7 @@
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMomentoCurvatura.h"
 #include "SecoesAnalise.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Flexao.h"
+#include "motor/Biblioteca.h"
+#include "motor/Flexao.h"
 
 #include <gtest/gtest.h>
 

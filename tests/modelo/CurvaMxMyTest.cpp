@@ -1,8 +1,8 @@
-#include "analyses/modelo/CurvaMxMy.h"
+#include "calculos/CurvaMxMy.h"
 #include "SecoesAnalise.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Rotacao.h"
+#include "motor/Biblioteca.h"
+#include "motor/Flexao.h"
+#include "motor/Rotacao.h"
 
 #include <gtest/gtest.h>
 

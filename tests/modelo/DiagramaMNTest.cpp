@@ -1,11 +1,11 @@
 #include "SecaoTeste.h"
 #include "SecoesAnalise.h"
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
+#include "motor/Flexao.h"
+#include "motor/Limites.h"
+#include "motor/PreparaProjeto.h"
 #include "ProjetoTeste.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // found, the bars and tendons of that plane, and the section it was found on
 // in the section's own axes, whatever the engine leaves in the state after.
 #include "SecaoTeste.h"
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EntradasRuins.h"
 
 #include "lote/Lote.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/PreparaProjeto.h"
 #include "ProjetoTeste.h"
 
 #include <gtest/gtest.h>

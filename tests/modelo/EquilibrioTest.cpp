@@ -1,9 +1,9 @@
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "section/modelo/Flexao.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "motor/Flexao.h"
 #include "SecaoTeste.h"
-#include "section/modelo/Equilibrio.h"
-#include "section/modelo/Leis.h"
-#include "section/modelo/Limites.h"
+#include "motor/Equilibrio.h"
+#include "motor/Leis.h"
+#include "motor/Limites.h"
 
 #include <gtest/gtest.h>
 

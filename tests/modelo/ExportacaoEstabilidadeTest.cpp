@@ -1,4 +1,4 @@
-#include "analyses/modelo/ExportacaoEstabilidade.h"
+#include "calculos/ExportacaoEstabilidade.h"
 
 #include <gtest/gtest.h>
 

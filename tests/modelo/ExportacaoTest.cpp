@@ -1,4 +1,4 @@
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/Exportacao.h"
 
 #include <gtest/gtest.h>
 

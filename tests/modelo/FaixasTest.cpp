@@ -1,6 +1,6 @@
 #include "SecaoTeste.h"
-#include "section/modelo/Faixas.h"
-#include "section/modelo/Leis.h"
+#include "motor/Faixas.h"
+#include "motor/Leis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ProjetoTeste.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/PreparaProjeto.h"
 #include "SecaoTeste.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Leis.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/PreAlongamento.h"
+#include "motor/Flexao.h"
+#include "motor/Leis.h"
+#include "motor/Limites.h"
+#include "motor/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "section/modelo/GeometriaBruta.h"
+#include "motor/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "section/modelo/Homogeneizacao.h"
+#include "motor/Homogeneizacao.h"
 
-#include "section/modelo/GeometriaBruta.h"
+#include "motor/GeometriaBruta.h"
 
 #include <gtest/gtest.h>
 

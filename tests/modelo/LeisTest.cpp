@@ -1,5 +1,5 @@
 #include "SecaoTeste.h"
-#include "section/modelo/Leis.h"
+#include "motor/Leis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SecaoTeste.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/PreAlongamento.h"
+#include "motor/Limites.h"
+#include "motor/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // windowing library calls setlocale(LC_ALL, "") at start-up, so on a Brazilian
 // desktop LC_NUMERIC has a decimal comma while the engine runs.
 #include "ProjetoTeste.h"
-#include "analyses/modelo/Exportacao.h"
+#include "calculos/Exportacao.h"
 #include "lote/Lote.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lote/Lote.h"
 
 #include "ProjetoTeste.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Materiais.h"
+#include "motor/Biblioteca.h"
+#include "motor/Materiais.h"
 
 #include <gtest/gtest.h>
 

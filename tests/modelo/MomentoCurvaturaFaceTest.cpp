@@ -7,11 +7,11 @@
 // and a positive one about x (the face of the curve), turn little from its
 // neighbour and lie on the root of the scan next to it.
 #include "ProjetoTeste.h"
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/PreparaProjeto.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/PreparaProjeto.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "GeradorSecoes.h"
 #include "OraculoResistencia.h"
 #include "SecaoTeste.h"
-#include "section/modelo/Faixas.h"
-#include "section/modelo/Plano.h"
-#include "section/modelo/Rotacao.h"
+#include "motor/Faixas.h"
+#include "motor/Plano.h"
+#include "motor/Rotacao.h"
 
 #include <gtest/gtest.h>
 

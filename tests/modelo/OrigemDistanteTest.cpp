@@ -6,11 +6,11 @@
 // checked against hand values in the tests of each unit; the rectangle's
 // second moments here against b·h³/12 and h·b³/12.
 #include "SecaoTeste.h"
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Homogeneizacao.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
+#include "motor/Flexao.h"
+#include "motor/Homogeneizacao.h"
 
 #include <gtest/gtest.h>
 

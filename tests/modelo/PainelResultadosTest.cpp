@@ -1,4 +1,4 @@
-#include "analyses/modelo/PainelResultados.h"
+#include "calculos/PainelResultados.h"
 
 #include "SecaoTeste.h"
 

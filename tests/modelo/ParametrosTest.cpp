@@ -1,5 +1,5 @@
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Parametros.h"
+#include "motor/Biblioteca.h"
+#include "motor/Parametros.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "EstabilidadeTeste.h"
-#include "analyses/modelo/ServicoMxMy.h"
+#include "calculos/ServicoMxMy.h"
 #include "SecaoTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "SecaoTeste.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/PreAlongamento.h"
+#include "motor/Flexao.h"
+#include "motor/Limites.h"
+#include "motor/PreAlongamento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/PreparaProjeto.h"
 
 #include "ProjetoTeste.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "section/modelo/Recorte.h"
+#include "motor/Recorte.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 // section and every fixed one; an optimized build takes them all.
 #include "GeradorSecoes.h"
 #include "OraculoResistencia.h"
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Limites.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
+#include "motor/Flexao.h"
+#include "motor/Limites.h"
 
 #include <gtest/gtest.h>
 

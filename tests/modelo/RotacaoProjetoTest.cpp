@@ -1,5 +1,5 @@
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/RotacaoProjeto.h"
+#include "motor/Biblioteca.h"
+#include "motor/RotacaoProjeto.h"
 
 #include <gtest/gtest.h>
 

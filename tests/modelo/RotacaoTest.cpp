@@ -1,9 +1,9 @@
 #include "SecaoTeste.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/Rotacao.h"
+#include "motor/Flexao.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/Limites.h"
+#include "motor/Rotacao.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // are the box's less the hole's, and every analysis agrees with the same box
 // entered with a cut 0.001 cm wide (0.02 cm² of concrete less, 3e-6 of the
 // area), to within what that cut changes.
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
-#include "analyses/modelo/Estabilidade.h"
-#include "analyses/modelo/ServicoMxMy.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
+#include "calculos/Estabilidade.h"
+#include "calculos/ServicoMxMy.h"
 #include "ProjetoTeste.h"
-#include "section/modelo/Homogeneizacao.h"
-#include "section/modelo/PreparaProjeto.h"
+#include "motor/Homogeneizacao.h"
+#include "motor/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 

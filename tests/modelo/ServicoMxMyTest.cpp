@@ -1,6 +1,6 @@
-#include "analyses/modelo/ServicoMxMy.h"
+#include "calculos/ServicoMxMy.h"
 #include "EstabilidadeTeste.h"
-#include "section/modelo/Flexao.h"
+#include "motor/Flexao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // The outermost ultimate plane along a direction, against a scan of the
 // neutral-axis turn written here (every 0.05°, each sign change of the cross
 // moment bisected), and the root kernel of the searches on its own.
-#include "analyses/modelo/CurvaMomentoCurvatura.h"
-#include "analyses/modelo/CurvaMxMy.h"
-#include "analyses/modelo/DiagramaMN.h"
-#include "section/modelo/ArquivoProjeto.h"
-#include "section/modelo/Arquivos.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Parametros.h"
-#include "section/modelo/PreparaProjeto.h"
-#include "section/modelo/Raiz.h"
-#include "section/modelo/RelatorioProcessamento.h"
-#include "section/modelo/Rotacao.h"
-#include "section/modelo/UltimoExterno.h"
+#include "calculos/CurvaMomentoCurvatura.h"
+#include "calculos/CurvaMxMy.h"
+#include "calculos/DiagramaMN.h"
+#include "motor/ArquivoProjeto.h"
+#include "motor/Arquivos.h"
+#include "motor/Flexao.h"
+#include "motor/Parametros.h"
+#include "motor/PreparaProjeto.h"
+#include "motor/Raiz.h"
+#include "motor/RelatorioProcessamento.h"
+#include "motor/Rotacao.h"
+#include "motor/UltimoExterno.h"
 
 #include <gtest/gtest.h>
 

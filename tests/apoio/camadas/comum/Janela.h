@@ -1,4 +1,4 @@
 // What every window may include: the engine, the same folder, the system.
-#include "section/modelo/Leis.h"
+#include "motor/Leis.h"
 #include "Janela.h"
 #include <vector>

@@ -1,2 +1,2 @@
 // The engine reaching the computations.
-#include "analyses/modelo/Diagramas.h"
+#include "calculos/Diagramas.h"

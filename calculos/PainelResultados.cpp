@@ -1,7 +1,7 @@
 #include "PainelResultados.h"
 
 #include "DiagramaMN.h"
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <algorithm>
 #include <cmath>

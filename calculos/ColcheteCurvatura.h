@@ -3,7 +3,7 @@
 // same bracket found from where the node's last call stopped.
 #pragma once
 
-#include "section/modelo/EstadoAnalise.h"
+#include "motor/EstadoAnalise.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "CurvaMomentoCurvatura.h"
 
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Limites.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/Biblioteca.h"
+#include "motor/Limites.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Exportacao.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <string>
 #include <vector>

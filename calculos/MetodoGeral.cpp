@@ -1,6 +1,6 @@
 #include "Estabilidade.h"
 
-#include "section/modelo/Biblioteca.h"
+#include "motor/Biblioteca.h"
 
 #include <algorithm>
 #include <cmath>

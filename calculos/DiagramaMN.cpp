@@ -1,10 +1,10 @@
 #include "DiagramaMN.h"
 
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/Limites.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/Biblioteca.h"
+#include "motor/Flexao.h"
+#include "motor/Limites.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "Estabilidade.h"
 
-#include "section/modelo/Rotacao.h"
+#include "motor/Rotacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "CurvaMxMy.h"
 
 #include "BuscaPMaxMC.h"
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/UltimoExterno.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/Rotacao.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/Flexao.h"
+#include "motor/UltimoExterno.h"
+#include "motor/Biblioteca.h"
+#include "motor/Limites.h"
+#include "motor/Rotacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "TensaoDeformacao.h"
 
-#include "section/modelo/Leis.h"
+#include "motor/Leis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "BuscaPMaxMC.h"
 #include "Diagramas.h"
 #include "Exportacao.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Diagramas.h"
 
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/Leis.h"
+#include "motor/Biblioteca.h"
+#include "motor/Leis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "BuscaPMaxMC.h"
 
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/Limites.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/Limites.h"
 
 namespace kodravin {
 

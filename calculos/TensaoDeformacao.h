@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Exportacao.h"
-#include "section/modelo/EstadoAnalise.h"
+#include "motor/EstadoAnalise.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // force: the service state of largest Mx up to the ultimate curvature.
 #pragma once
 
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <functional>
 

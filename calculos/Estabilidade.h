@@ -6,9 +6,9 @@
 #pragma once
 
 #include "Exportacao.h"
-#include "section/modelo/Biblioteca.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/Biblioteca.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 
 #include <array>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "Diagramas.h"
 #include "Exportacao.h"
-#include "section/modelo/Armaduras.h"
-#include "section/modelo/EstadoAnalise.h"
+#include "motor/Armaduras.h"
+#include "motor/EstadoAnalise.h"
 
 #include <array>
 #include <string>

@@ -4,14 +4,14 @@
 
 #include "ColcheteCurvatura.h"
 
-#include "section/modelo/AnguloEquilibrio.h"
-#include "section/modelo/AnguloFlexao.h"
-#include "section/modelo/Flexao.h"
-#include "section/modelo/GeometriaBruta.h"
-#include "section/modelo/Limites.h"
-#include "section/modelo/Plano.h"
-#include "section/modelo/Rotacao.h"
-#include "section/modelo/UltimoExterno.h"
+#include "motor/AnguloEquilibrio.h"
+#include "motor/AnguloFlexao.h"
+#include "motor/Flexao.h"
+#include "motor/GeometriaBruta.h"
+#include "motor/Limites.h"
+#include "motor/Plano.h"
+#include "motor/Rotacao.h"
+#include "motor/UltimoExterno.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Diagramas.h"
-#include "section/modelo/EstadoAnalise.h"
-#include "section/modelo/RelatorioProcessamento.h"
+#include "motor/EstadoAnalise.h"
+#include "motor/RelatorioProcessamento.h"
 #include "TensaoDeformacao.h"
 
 #include <optional>
