@@ -2,7 +2,6 @@
 
 #include "Biblioteca.h"
 #include "Leis.h"
-#include "Recorte.h"
 
 namespace kodravin {
 
@@ -29,34 +28,112 @@ Parte Inteira(const EstadoAnalise& e, bool comCentroide)
     return {a, a * (CGX(s.SECAOT, s.NSEC) - ReferenciaX(e)), a * (CGY(s.SECAOT, s.NSEC) - e.brutas.YMAX)};
 }
 
-// +1 for a counter-clockwise polygon, −1 for a clockwise one: the cut parts
-// keep the polygon's orientation and so the sign of its area.
-double Sentido(const EstadoAnalise& e) { return AREA(e.modelo.SECAOT, e.modelo.NSEC) < 0 ? -1.0 : 1.0; }
-
-// The part on or above the line at depth z below the top.
-Parte Acima(const EstadoAnalise& e, const CortesPoligono& cortes, double z, double sentido, bool comCentroide)
-{
-    if (!(z < e.brutas.H)) return Inteira(e, comCentroide);
-    if (!comCentroide) return {sentido * cortes.Parte(Lado::ACIMA, z).area};
-    const auto p = cortes.Parte(Lado::ACIMA, z);
-    const double a = sentido * p.area;
-    return {a, a * (p.cgx - ReferenciaX(e)), a * (p.cgy - e.brutas.YMAX)};
-}
-
-// The part within height h of the bottom fibre.
-Parte Abaixo(const EstadoAnalise& e, const CortesPoligono& cortes, double h, double sentido, bool comCentroide)
-{
-    const double H = e.brutas.H;
-    if (!(h < H)) return Inteira(e, comCentroide);
-    Parte r;
-    r.area = e.brutas.AB - sentido * cortes.Parte(Lado::ACIMA, H - h).area;
-    if (comCentroide) {
-        const auto p = cortes.Parte(Lado::ABAIXO, H - h);
-        r.sx = r.area * (p.cgx - ReferenciaX(e));
-        r.sy = r.area * (p.cgy - e.brutas.YMAX);
+// The outline cut by the strip lines of one plane. By Green's theorem the
+// area and first moments of a part are ∮x dy, ∮x²/2 dy and ∮xy dy over its
+// boundary, where the cutting line adds nothing (dy = 0): each edge is clipped
+// on its own and no polygon is built. Coordinates are taken from the
+// reference point, and the closing edge is added (zero when the list closes).
+class Contorno {
+public:
+    explicit Contorno(const EstadoAnalise& e)
+    {
+        const auto& s = e.modelo;
+        n_ = ColunasValidas(s.SECAOT, s.NSEC);
+        if (n_ < 2) {
+            n_ = 0;
+            return;
+        }
+        X_ = s.SECAOT[0].data();
+        Y_ = s.SECAOT[1].data();
+        x0_ = X_[0];
+        topo_ = Y_[0];
+        for (int i = 1; i < n_; ++i)
+            if (Y_[i] > topo_) topo_ = Y_[i];
+        // The part's moments are taken from (x0, topo): the top is YMAX.
+        dy0_ = topo_ - e.brutas.YMAX;
     }
-    return r;
-}
+
+    // The parts on the chosen side (on or above the line when acima, else on
+    // or below it; on the line counts as both) of the lines at the depths z[0],
+    // z[1], … (nz ≤ NFAIXAS of them, increasing when acima, else decreasing):
+    // all at once. Along the list an edge first lies wholly off the side, then
+    // is cut by a few lines, then lies wholly on it: it is clipped only by the
+    // lines that cross it, and its whole integrals enter once.
+    template <bool acima>
+    void Cortes(const double* z, int nz, bool comCentroide, Parte* partes) const
+    {
+        double yl[NFAIXAS];
+        for (int k = 0; k < nz; ++k) yl[k] = -z[k];
+        Soma cortadas[NFAIXAS], inteiras[NFAIXAS];
+        double dobro = 0; // twice the signed area: its sign is the orientation's
+        for (int i = 0; i < n_; ++i) {
+            const int j = i + 1 == n_ ? 0 : i + 1;
+            const double xa = X_[i] - x0_, ya = Y_[i] - topo_, xb = X_[j] - x0_, yb = Y_[j] - topo_;
+            dobro += (yb - ya) * (xa + xb);
+            const double perto = acima ? (ya < yb ? yb : ya) : (ya < yb ? ya : yb);
+            const double longe = acima ? (ya < yb ? ya : yb) : (ya < yb ? yb : ya);
+            auto alcanca = [&](double y, int k) { return acima ? yl[k] <= y : y <= yl[k]; };
+            int k = 0;
+            while (k < nz && !alcanca(perto, k)) ++k;
+            for (; k < nz && !alcanca(longe, k); ++k)
+                cortadas[k].Cortada(xa, ya, xb, yb, yl[k], acima ? ya >= yl[k] : ya <= yl[k], comCentroide);
+            if (k < nz) inteiras[k].Aresta(xa, ya, xb, yb, comCentroide);
+        }
+        const double sentido = dobro < 0 ? -1.0 : 1.0;
+        Soma acumulada;
+        for (int k = 0; k < nz; ++k) {
+            acumulada.a += inteiras[k].a;
+            acumulada.sx += inteiras[k].sx;
+            acumulada.sy += inteiras[k].sy;
+            Soma s = acumulada;
+            s.a += cortadas[k].a;
+            s.sx += cortadas[k].sx;
+            s.sy += cortadas[k].sy;
+            partes[k] = Final(s, sentido, comCentroide);
+        }
+    }
+
+private:
+    // Twice the area, six times the first moments, with the orientation's sign.
+    struct Soma {
+        double a = 0, sx = 0, sy = 0;
+        void Aresta(double xp, double yp, double xq, double yq, bool comCentroide)
+        {
+            const double dy = yq - yp;
+            a += dy * (xp + xq);
+            if (comCentroide) {
+                sx += dy * (xp * xp + xp * xq + xq * xq);
+                sy += dy * (xp * (2 * yp + yq) + xq * (yp + 2 * yq));
+            }
+        }
+        // The piece of the edge on the side of the line yl where its start
+        // lies when inicio is set, else where its end lies.
+        void Cortada(double xa, double ya, double xb, double yb, double yl, bool inicio, bool comCentroide)
+        {
+            const double xc = (xa == xb) ? xb : xa + (yl - ya) * (xb - xa) / (yb - ya);
+            if (inicio)
+                Aresta(xa, ya, xc, yl, comCentroide);
+            else
+                Aresta(xc, yl, xb, yb, comCentroide);
+        }
+    };
+
+    Parte Final(const Soma& s, double sentido, bool comCentroide) const
+    {
+        Parte r;
+        r.area = sentido * s.a / 2;
+        if (comCentroide) {
+            r.sx = sentido * s.sx / 6;
+            r.sy = sentido * s.sy / 6 + r.area * dy0_;
+        }
+        return r;
+    }
+
+    const double* X_ = nullptr;
+    const double* Y_ = nullptr;
+    int n_ = 0;
+    double x0_ = 0, topo_ = 0, dy0_ = 0;
+};
 
 // The resultant of a zone and, when asked for, its two moments.
 struct Zona {
@@ -70,17 +147,23 @@ Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
     const double H = e.brutas.H;
     if (d.XH <= 0) return {};
     const double c = d.XH < H ? d.XH : H;
-    const double sentido = Sentido(e);
-    const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    // The lines above the bottom are cut; one at or below it takes the whole section.
+    double z[NFAIXAS];
+    int cortadas = 0;
+    for (int i = 1; i <= NFAIXAS; ++i) {
+        z[i - 1] = i == NFAIXAS ? c : i * c / NFAIXAS;
+        if (z[i - 1] < H) cortadas = i;
+    }
+    Parte partes[NFAIXAS];
+    Contorno(e).Cortes<true>(z, cortadas, comMomentos, partes);
     double C = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
-        const double z = i == NFAIXAS ? c : i * c / NFAIXAS;
-        const double sigma = LeiConcretoCompressao(e, d.K * (z - d.XH));
+        const double sigma = LeiConcretoCompressao(e, d.K * (z[i - 1] - d.XH));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = Acima(e, cortes, z, sentido, comMomentos);
+        const Parte atual = i <= cortadas ? partes[i - 1] : Inteira(e, comMomentos);
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             C += dA * media;
@@ -105,24 +188,49 @@ Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
     if (d.XH >= H) return {};
     if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return {};
     const double t = d.XH > 0 ? H - d.XH : H;
-    const double sentido = Sentido(e);
-    const CortesPoligono cortes(e.modelo.SECAOT, e.modelo.NSEC);
+    double h[NFAIXAS + 1], sigma[NFAIXAS + 1];
+    h[0] = 0;
+    sigma[0] = LeiConcretoTracao(e, d.K * (H - d.XH));
+    for (int i = 1; i <= NFAIXAS; ++i) {
+        h[i] = i == NFAIXAS ? t : i * t / NFAIXAS;
+        sigma[i] = LeiConcretoTracao(e, d.K * (H - d.XH - h[i]));
+    }
+    // The stretched law vanishes beyond εut, often in every strip but the
+    // neutral axis's: a strip without stress adds exactly nothing, and the
+    // outline is cut only at the lines of the strips that carry some (the
+    // line at the bottom bounds nothing; one at or above the top takes the
+    // whole section).
+    auto media = [&](int i) { return 0.5 * (sigma[i - 1] + sigma[i]); };
+    auto usada = [&](int i) { return media(i) != 0 || (i < NFAIXAS && media(i + 1) != 0); };
+    double z[NFAIXAS];
+    int linha[NFAIXAS + 1], nz = 0;
+    for (int i = 1; i <= NFAIXAS; ++i) {
+        linha[i] = -1;
+        if (h[i] < H && usada(i)) {
+            linha[i] = nz;
+            z[nz++] = H - h[i];
+        }
+    }
+    Parte partes[NFAIXAS];
+    if (nz > 0) Contorno(e).Cortes<false>(z, nz, comMomentos, partes);
     double T = 0, MU = 0, MV = 0;
-    double sigmaAnterior = LeiConcretoTracao(e, d.K * (H - d.XH));
     Parte anterior;
     for (int i = 1; i <= NFAIXAS; ++i) {
-        const double h = i == NFAIXAS ? t : i * t / NFAIXAS;
-        const double sigma = LeiConcretoTracao(e, d.K * (H - d.XH - h));
-        const double media = 0.5 * (sigmaAnterior + sigma);
-        sigmaAnterior = sigma;
-        const Parte atual = Abaixo(e, cortes, h, sentido, comMomentos);
-        const double dA = atual.area - anterior.area;
-        if (dA != 0) {
-            T += dA * media;
-            if (comMomentos) {
-                // F·((YMAX − XH) − ȳ) and −F·x̄ of the strip.
-                MU += media * (-d.XH * dA - (atual.sy - anterior.sy));
-                MV -= media * (atual.sx - anterior.sx);
+        const double m = media(i);
+        Parte atual;
+        if (linha[i] >= 0)
+            atual = partes[linha[i]];
+        else if (!(h[i] < H) && usada(i))
+            atual = Inteira(e, comMomentos);
+        if (m != 0) {
+            const double dA = atual.area - anterior.area;
+            if (dA != 0) {
+                T += dA * m;
+                if (comMomentos) {
+                    // F·((YMAX − XH) − ȳ) and −F·x̄ of the strip.
+                    MU += m * (-d.XH * dA - (atual.sy - anterior.sy));
+                    MV -= m * (atual.sx - anterior.sx);
+                }
             }
         }
         anterior = atual;

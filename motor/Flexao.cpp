@@ -2,6 +2,7 @@
 
 #include "Leis.h"
 #include "Plano.h"
+#include "Raiz.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,54 +108,43 @@ void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, 
 ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
     ResultadoPlano r;
-    bool& TESTE = r.TESTE;
     if (!ConfereEstado(e)) return r;
-    Dominio dom = EscolheDominio(e, N);
+    const Dominio dom = EscolheDominio(e, N);
     if (dom.numero == 0) return r;
-    TESTE = false;
+    auto falha = [&] {
+        AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
+        return r;
+    };
 
-    const double tol = e.parametros.TOLERANCIA;
-    double Nint = 0;
-    int CONT = 0;
-    // The bracket always holds a force below N at X1 and one at or above it at
-    // X2. The force of a family need not be monotone (domain 1 with stretched
-    // concrete, or flat where every bar yields), so plain regula falsi can keep
-    // one end for ever: the end kept twice running has its residual halved
-    // (Illinois), and a step outside the bracket halves it instead.
-    int mantido = 0;
-    for (;;) {
-        double p = (dom.N1 * dom.X2 - dom.N2 * dom.X1 + (dom.X1 - dom.X2) * N) / (dom.N1 - dom.N2);
-        if (!(p >= std::min(dom.X1, dom.X2) && p <= std::max(dom.X1, dom.X2))) p = (dom.X1 + dom.X2) / 2;
+    // The residual is relative to N, as the tolerance is. The bracket holds a
+    // force below N at X1 and one at or above it at X2; the force of a family
+    // need not be monotone (domain 1 with stretched concrete, or flat where
+    // every bar yields), which the Illinois halving of the kernel copes with.
+    const double escala = std::fabs(N);
+    double pUltimo = 0, NUltimo = 0;
+    int avaliacoes = 0;
+    auto forca = [&](double p, double& fx) {
         ConstroiPlano(e, dom.numero, p);
         DeformaArmaduras(e);
-        Nint = ForcaInterna(e);
-        const double VERIFTOL = std::fabs(Nint - N) / std::fabs(N);
-        // A NaN residual compares false with the tolerance: it must not pass
-        // for convergence.
-        if (!std::isfinite(p) || !std::isfinite(Nint) || std::isnan(VERIFTOL)) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return r;
-        }
-        if (VERIFTOL <= tol) break;
-        if (N > Nint) {
-            dom.X1 = p;
-            dom.N1 = Nint;
-            if (mantido == 2) dom.N2 = N + (dom.N2 - N) / 2;
-            mantido = 2;
-        } else {
-            dom.X2 = p;
-            dom.N2 = Nint;
-            if (mantido == 1) dom.N1 = N + (dom.N1 - N) / 2;
-            mantido = 1;
-        }
-        if (CONT > e.parametros.NITMAX) {
-            AvisoEquilibrio(relatorio, VarianteAviso::Flexao, TESTE);
-            return r;
-        }
-        ++CONT;
+        const double Nint = ForcaInterna(e);
+        fx = (Nint - N) / escala;
+        // A NaN residual compares false with the tolerance: it must not pass for convergence.
+        if (!std::isfinite(p) || !std::isfinite(Nint) || !std::isfinite(fx)) return false;
+        pUltimo = p;
+        NUltimo = Nint;
+        ++avaliacoes;
+        return true;
+    };
+    const RaizColchete k = RaizIllinois(forca, dom.X1, (dom.N1 - N) / escala, dom.X2, (dom.N2 - N) / escala,
+                                        e.parametros.TOLERANCIA, static_cast<int>(e.parametros.NITMAX) + 2);
+    if (!k.achou) return falha();
+    // A root on an end of the bracket was not a trial.
+    if (avaliacoes == 0 || pUltimo != k.x) {
+        double fx = 0;
+        if (!forca(k.x, fx)) return falha();
     }
 
-    r = MomentosPlano(e, Nint);
+    r = MomentosPlano(e, NUltimo);
     if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
     return r;
 }
