@@ -1,5 +1,6 @@
 #include "Execucao.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 
@@ -11,9 +12,25 @@ BloqueioExecucao::BloqueioExecucao(Ocupacao& ocupacao) : ocupacao_(ocupacao)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QWidget* janela : ocupacao_.bloqueaveis) {
         if (!janela) continue;
-        janelas_.push_back({janela, janela->isEnabled()});
-        janela->setEnabled(false);
+        janelas_.push_back({janela, true});
         janela->installEventFilter(this);
+    }
+    // Every event pump, the report's or a message box's loop, wakes the
+    // dispatcher before it delivers anything: the user's input meets greyed windows.
+    if (auto* despachante = QAbstractEventDispatcher::instance()) {
+        connect(despachante, &QAbstractEventDispatcher::awake, this, &BloqueioExecucao::Desabilita);
+        connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, &BloqueioExecucao::Desabilita);
+    }
+}
+
+void BloqueioExecucao::Desabilita()
+{
+    if (desabilitadas_) return;
+    desabilitadas_ = true;
+    for (Bloqueada& b : janelas_) {
+        if (!b.janela) continue;
+        b.habilitada = b.janela->isEnabled();
+        b.janela->setEnabled(false);
     }
 }
 
@@ -23,7 +40,7 @@ BloqueioExecucao::~BloqueioExecucao()
     for (const Bloqueada& b : janelas_) {
         if (!b.janela) continue;
         b.janela->removeEventFilter(this);
-        b.janela->setEnabled(b.habilitada);
+        if (desabilitadas_) b.janela->setEnabled(b.habilitada);
     }
     ocupacao_.emExecucao = false;
     QApplication::restoreOverrideCursor();

@@ -2,7 +2,9 @@
 // another one, nor see the state it works on changed or freed under it: while
 // it runs, every window but the processing report takes no input and cannot
 // be closed; the report keeps repainting and scrolling. The busy cursor shows
-// for as long as it runs.
+// for as long as it runs. A run that never lets events run (most presses)
+// leaves the windows enabled: greying and restoring them would repaint every
+// window twice for nothing the user could have done meanwhile.
 #pragma once
 
 #include <QObject>
@@ -31,8 +33,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Greys the windows, once, before the first event of the run is delivered.
+    void Desabilita();
+
     Ocupacao& ocupacao_;
     bool ativo_ = false;
+    bool desabilitadas_ = false;
     struct Bloqueada {
         QPointer<QWidget> janela;
         bool habilitada = true;

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <QValueAxis>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -385,6 +387,49 @@ TEST_F(Tela, ClosingTheMainWindowEndsTheProgram)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(esgotado) << "the program kept running";
     EXPECT_EQ(fim.count(), 1);
+}
+
+// A run that lets no event run leaves the windows as they are (greying and
+// restoring them would repaint them all); once events run, the user's input
+// meets greyed windows, whichever loop runs them, and a window greyed before
+// the run stays so after it.
+TEST_F(Tela, ARunGreysTheWindowsOnlyOnceEventsRun)
+{
+    programa.Form1->show();
+    programa.Form2->Mostra();
+    programa.Form3->show();
+    programa.Form3->setEnabled(false);
+    const struct {
+        const char* caso;
+        std::function<void()> eventos;
+        bool cinzas;
+    } casos[] = {
+        {"no event pump", [] {}, false},
+        {"the report's pump", [] { QCoreApplication::processEvents(); }, true},
+        {"a loop that waits, as a message box's", [] {
+             QEventLoop laco;
+             QTimer::singleShot(0, &laco, &QEventLoop::quit);
+             laco.exec();
+         }, true},
+    };
+    for (const auto& c : casos) {
+        bool habilitadaNoEvento = true;
+        {
+            const BloqueioExecucao bloqueio(programa);
+            EXPECT_TRUE(programa.emExecucao) << c.caso;
+            QTimer::singleShot(0, programa.Form9, [&] { habilitadaNoEvento = programa.Form1->isEnabled(); });
+            c.eventos();
+            EXPECT_EQ(programa.Form1->isEnabled(), !c.cinzas) << c.caso;
+            EXPECT_EQ(programa.Form2->isEnabled(), !c.cinzas) << c.caso;
+            EXPECT_FALSE(programa.Form1->close()) << c.caso;
+        }
+        if (c.cinzas) EXPECT_FALSE(habilitadaNoEvento) << c.caso;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(programa.emExecucao) << c.caso;
+        EXPECT_TRUE(programa.Form1->isEnabled()) << c.caso;
+        EXPECT_TRUE(programa.Form2->isEnabled()) << c.caso;
+        EXPECT_FALSE(programa.Form3->isEnabled()) << c.caso;
+    }
 }
 
 TEST(FormatoRotulos, AsManyDecimalsAsTheStepHas)
