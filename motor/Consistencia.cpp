@@ -346,12 +346,38 @@ std::string VerificaContorno(const TMatriz& secao, int nsec)
     return {};
 }
 
+// The last outline of this thread found sound: opening a project and
+// preparing its analysis check the same outline two or three times, and for a
+// polygon of a thousand vertices the check costs more than a diagram. The
+// answer depends on the vertices alone, so a repeat is answered by comparing them.
+struct ContornoAceito {
+    std::vector<double> x, y;
+
+    bool Mesmo(const TMatriz& secao, int n) const
+    {
+        return static_cast<int>(x.size()) == n && std::equal(x.begin(), x.end(), secao[0].begin()) &&
+               std::equal(y.begin(), y.end(), secao[1].begin());
+    }
+    void Guarda(const TMatriz& secao, int n)
+    {
+        x.assign(secao[0].begin(), secao[0].begin() + n);
+        y.assign(secao[1].begin(), secao[1].begin() + n);
+    }
+};
+
+ContornoAceito& UltimoAceito()
+{
+    thread_local ContornoAceito aceito;
+    return aceito;
+}
+
 } // namespace
 
 std::string VerificaPoligono(const TMatriz& secao, int nsec)
 {
-    if (std::string erro = VerificaContorno(secao, nsec); !erro.empty()) return erro;
     const int n = ColunasValidas(secao, nsec);
+    if (n > 0 && UltimoAceito().Mesmo(secao, n)) return {};
+    if (std::string erro = VerificaContorno(secao, nsec); !erro.empty()) return erro;
     for (int i = 0; i < n; ++i)
         for (const auto& [eixo, valor] : {std::pair{"X", secao[0][i]}, std::pair{"Y", secao[1][i]}})
             if (std::fabs(valor) > DISTANCIA_MAXIMA_ORIGEM)
@@ -376,6 +402,7 @@ std::string VerificaPoligono(const TMatriz& secao, int nsec)
                      (eixo == 0 ? "X" : "Y") + ": nenhum pilar passa de " + FormatoGeral(TAMANHO_MAXIMO_SECAO) +
                      " cm (1 km). Confira o ponto!");
     }
+    if (n > 0) UltimoAceito().Guarda(secao, n);
     return {};
 }
 

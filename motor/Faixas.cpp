@@ -66,6 +66,7 @@ public:
         for (int k = 0; k < nz; ++k) yl[k] = -z[k];
         Soma cortadas[NFAIXAS], inteiras[NFAIXAS];
         double dobro = 0; // twice the signed area: its sign is the orientation's
+        int primeira = 0;
         for (int i = 0; i < n_; ++i) {
             const int j = i + 1 == n_ ? 0 : i + 1;
             const double xa = X_[i] - x0_, ya = Y_[i] - topo_, xb = X_[j] - x0_, yb = Y_[j] - topo_;
@@ -73,8 +74,11 @@ public:
             const double perto = acima ? (ya < yb ? yb : ya) : (ya < yb ? ya : yb);
             const double longe = acima ? (ya < yb ? ya : yb) : (ya < yb ? yb : ya);
             auto alcanca = [&](double y, int k) { return acima ? yl[k] <= y : y <= yl[k]; };
-            int k = 0;
-            while (k < nz && !alcanca(perto, k)) ++k;
+            // The first line the edge reaches, walked to from the last edge's
+            // (the two share a vertex): alcanca holds from some k on.
+            while (primeira > 0 && alcanca(perto, primeira - 1)) --primeira;
+            while (primeira < nz && !alcanca(perto, primeira)) ++primeira;
+            int k = primeira;
             for (; k < nz && !alcanca(longe, k); ++k)
                 cortadas[k].Cortada(xa, ya, xb, yb, yl[k], acima ? ya >= yl[k] : ya <= yl[k], comCentroide);
             if (k < nz) inteiras[k].Aresta(xa, ya, xb, yb, comCentroide);

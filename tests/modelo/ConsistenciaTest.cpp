@@ -26,6 +26,29 @@ TMatriz Poligono(const std::vector<std::pair<double, double>>& pontos)
     return s;
 }
 
+// A sound outline checked again is answered from the vertices it had: a
+// vertex moved since (the same count, the same list otherwise) is checked
+// afresh, whether the move spoils the outline or not.
+TEST(Consistencia, AnOutlineCheckedAgainIsJudgedByItsVerticesNow)
+{
+    TMatriz s = Poligono({{0, 0}, {20, 0}, {20, 50}, {0, 50}});
+    const int n = static_cast<int>(s[0].size());
+    EXPECT_EQ(VerificaPoligono(s, n), "");
+    EXPECT_EQ(VerificaPoligono(s, n), "");
+    s[0][2] = -20; // (−20, 50): the edges 2 and 4 cross
+    EXPECT_NE(VerificaPoligono(s, n).find("se cruzam"), std::string::npos);
+    s[0][2] = 20;
+    EXPECT_EQ(VerificaPoligono(s, n), "");
+    s[1][3] = 1e9; // far from the origin
+    EXPECT_NE(VerificaPoligono(s, n).find("longe demais da origem"), std::string::npos);
+    s[1][3] = 50;
+    s[0][1] = 30; // still sound
+    EXPECT_EQ(VerificaPoligono(s, n), "");
+    s[0][1] = 20;
+    s[0][3] = 25; // the edge from (25, 50) back to (0, 0) crosses the right side
+    EXPECT_NE(VerificaPoligono(s, n), "");
+}
+
 // Simple polygons pass however they are typed; the refusals of crossing
 // polygons are in EntradasRuins.h.
 TEST(Consistencia, SimplePolygonsPass)

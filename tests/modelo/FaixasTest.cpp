@@ -1,6 +1,8 @@
 #include "SecaoTeste.h"
 #include "motor/Faixas.h"
+#include "motor/GeometriaBruta.h"
 #include "motor/Leis.h"
+#include "motor/Recorte.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,93 @@ TEST(FaixasConcreto, TriangleWithApexOnTop)
     // MU about the axis 1e10 below the top: F·(XH − 20)
     EXPECT_NEAR(MU / (afcd * 450), 1e10 - 20, 1e-3);
     EXPECT_NEAR(MV / (afcd * 450), 15, 1e-9);
+}
+
+// The strips cut edge by edge against the same 20-strip trapezoid rule
+// written here on the clipped polygons of Recorte (area and centroid of the
+// part above, or below, each line, by the vertex formulas): unsymmetric,
+// clockwise, hollow (a zero-width cut), turned and far-off outlines, both
+// zones, with the stretched law switched on and softening.
+TEST(FaixasConcreto, StripsAgreeWithTheClippedPolygonsOfEachLine)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<double, double>> pontos;
+    } casos[] = {
+        {"L", {{0, 0}, {45, 0}, {45, 15}, {15, 15}, {15, 45}, {0, 45}}},
+        {"clockwise T", {{0, 50}, {60, 50}, {60, 38}, {37, 38}, {37, 0}, {23, 0}, {23, 38}, {0, 38}}},
+        {"hollow box", {{0, 0}, {40, 0}, {40, 60}, {10, 60}, {10, 50}, {30, 50}, {30, 10}, {10, 10}, {10, 60},
+                        {0, 60}}},
+        {"turned rectangle", {{0, 0}, {18.79, 6.84}, {1.69, 53.82}, {-17.10, 46.98}}},
+        {"far off", {{1e4, 2e4}, {1e4 + 25, 2e4}, {1e4 + 40, 2e4 + 30}, {1e4 - 5, 2e4 + 55}}},
+    };
+    for (const auto& c : casos) {
+        EstadoAnalise e;
+        teste::MateriaisC30CA50(e, true);
+        teste::ParametrosPadrao(e);
+        e.materiais.EUT = 40 * e.materiais.EYT; // a long softening branch
+        e.modelo.SECAOT.assign(2, {});
+        for (const auto& [x, y] : c.pontos) {
+            e.modelo.SECAOT[0].push_back(x);
+            e.modelo.SECAOT[1].push_back(y);
+        }
+        e.modelo.SECAOT[0].push_back(c.pontos.front().first);
+        e.modelo.SECAOT[1].push_back(c.pontos.front().second);
+        e.modelo.NSEC = static_cast<int>(e.modelo.SECAOT[0].size());
+        ASSERT_EQ(GeometriaBruta(e), ResultadoGeometria::Valida) << c.caso;
+        const auto& A = e.modelo.SECAOT;
+        const int n = e.modelo.NSEC;
+        const double H = e.brutas.H, topo = e.brutas.YMAX;
+        for (const double fracao : {0.17, 0.5, 0.83}) {
+            SCOPED_TRACE(testing::Message() << c.caso << " XH = " << fracao << " H");
+            const double XH = fracao * H;
+            Plano(e, -0.0035, XH);
+            auto& d = e.deformacao;
+            // Compressed zone: the part above depth z, its force on its centroid.
+            double C = 0, MUc = 0, MVc = 0, T = 0, MUt = 0, MVt = 0;
+            AreaCentroide antes{0, 0, 0};
+            double sigmaAntes = LeiConcretoCompressao(e, d.DEFC);
+            for (int i = 1; i <= 20; ++i) {
+                const double z = i * XH / 20;
+                const AreaCentroide p = PropriedadesParte(Lado::ACIMA, A, n, z);
+                const double sigma = LeiConcretoCompressao(e, d.K * (z - XH));
+                const double media = (sigma + sigmaAntes) / 2, dA = std::fabs(p.area) - std::fabs(antes.area);
+                const double sx = std::fabs(p.area) * p.cgx - std::fabs(antes.area) * antes.cgx;
+                const double sy = std::fabs(p.area) * p.cgy - std::fabs(antes.area) * antes.cgy;
+                C += media * dA;
+                MUc += media * (dA * (XH - topo) + sy);
+                MVc += media * sx;
+                antes = p;
+                sigmaAntes = sigma;
+            }
+            // Stretched zone: the part below height h over the bottom.
+            antes = {0, 0, 0};
+            sigmaAntes = LeiConcretoTracao(e, d.K * (H - XH));
+            for (int i = 1; i <= 20; ++i) {
+                const double h = i * (H - XH) / 20;
+                const AreaCentroide p = PropriedadesParte(Lado::ABAIXO, A, n, H - h);
+                const double sigma = LeiConcretoTracao(e, d.K * (H - XH - h));
+                const double media = (sigma + sigmaAntes) / 2, dA = std::fabs(p.area) - std::fabs(antes.area);
+                const double sx = std::fabs(p.area) * p.cgx - std::fabs(antes.area) * antes.cgx;
+                const double sy = std::fabs(p.area) * p.cgy - std::fabs(antes.area) * antes.cgy;
+                T += media * dA;
+                MUt += media * (dA * (topo - XH) - sy);
+                MVt -= media * sx;
+                antes = p;
+                sigmaAntes = sigma;
+            }
+            ASSERT_GT(T, 0);
+            const double escalaM = C * (std::fabs(topo) + H + std::fabs(A[0][0]) + 100);
+            EXPECT_NEAR(ForcaConcretoComprimido(e), C, 1e-9 * C);
+            const auto [MU, MV] = MomentoConcretoComprimido(e);
+            EXPECT_NEAR(MU, MUc, 1e-9 * escalaM);
+            EXPECT_NEAR(MV, MVc, 1e-9 * escalaM);
+            EXPECT_NEAR(ForcaConcretoTracionado(e), T, 1e-9 * T);
+            const auto [MUT, MVT] = MomentoConcretoTracionado(e);
+            EXPECT_NEAR(MUT, MUt, 1e-9 * escalaM);
+            EXPECT_NEAR(MVT, MVt, 1e-9 * escalaM);
+        }
+    }
 }
 
 } // namespace
