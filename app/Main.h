@@ -4,6 +4,10 @@
 
 #include <QMainWindow>
 
+namespace kodravin {
+struct DadosProjeto;
+}
+
 class GraficoSecao;
 class Programa;
 class QAction;
@@ -53,6 +57,9 @@ public:
     void LimparDados();
     void LimparGraficos();
     void AbrirClick();
+    // What "Abrir" does with a project read from the file whose path titles
+    // the window: checked and derived once, then shown; nothing changes on a refusal.
+    void AbreDados(const kodravin::DadosProjeto& lido, const QString& titulo);
     void SalvarClick();
     void SalvarComoClick();
     void btCalcularSecaoHClick();

@@ -32,19 +32,21 @@ bool Avisa(const std::string& aviso)
 // texts taken, or put back when refused). An empty edit, or a text that is no
 // number, stops before the window's derivation: the window is left as it was.
 // Once the bars were reached the program keeps those texts for the analyses.
-void MostraPreparo(Programa& programa, const kodravin::Preparo& p, bool completa)
+void MostraPreparo(Programa& programa, const kodravin::EstadoAnalise& e, const kodravin::Preparo& p, bool completa)
 {
     using E = kodravin::EtapaPreparo;
     if (p.etapa == E::Secao) return;
     const bool valida = p.etapa > E::Geometria;
-    programa.Form2->SecaoPreparada(p.grades.secao, valida);
+    programa.Form2->SecaoPreparada(p.grades.secao, valida ? &e.brutas : nullptr);
     if (valida) {
         MostraGrade(programa.Form3->Mapa(), p.grades.barras);
         MostraGrade(programa.Form4->Mapa(), p.grades.cabos);
+        programa.Form3->DefineTopo(e.brutas.YMAX);
+        programa.Form4->DefineTopo(e.brutas.YMAX);
     }
     const auto mostra = [&](E etapa, auto* janela) {
-        if (p.etapa > etapa) janela->Preparado(true);
-        else if (p.etapa == etapa && completa && !p.falta) janela->Preparado(false);
+        if (p.etapa > etapa) janela->Preparado(true, e.materiais);
+        else if (p.etapa == etapa && completa && !p.falta) janela->Preparado(false, e.materiais);
     };
     mostra(E::Concreto, programa.Form5);
     mostra(E::AcoPassivo, programa.Form3);
@@ -98,24 +100,27 @@ bool PreparaComum(Programa& programa, bool homogeneizada)
         explicit Preparando(bool& m) : marca(m) { marca = true; }
         ~Preparando() { marca = false; }
     } preparando(programa.preparando);
+    // Built on a copy: a refused preparation leaves the state as the last
+    // one that passed left it.
+    kodravin::EstadoAnalise ensaio = programa.estado;
     try {
-        aviso = kodravin::Prepara(programa.estado, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos,
-                                  preparo);
+        aviso = kodravin::Prepara(ensaio, DadosDasJanelas(programa), EscolhasDasJanelas(programa), textos, preparo);
     } catch (const kodravin::ErroConversao& e) {
         // A material text that is no number is named as its window names it.
         const std::runtime_error nomeado = ErroNaJanela(programa, preparo.etapa, e);
-        MostraPreparo(programa, preparo, false);
-        programa.Form6->ConfereDados();
+        MostraPreparo(programa, ensaio, preparo, false);
+        programa.Form6->ConfereDados(ensaio);
         Recusada(programa, nomeado.what());
         throw nomeado;
     } catch (const std::exception& e) {
-        MostraPreparo(programa, preparo, false);
-        programa.Form6->ConfereDados();
+        MostraPreparo(programa, ensaio, preparo, false);
+        programa.Form6->ConfereDados(ensaio);
         Recusada(programa, e.what());
         throw;
     }
-    MostraPreparo(programa, preparo, true);
-    programa.Form6->ConfereDados();
+    if (aviso.empty()) programa.estado = ensaio;
+    MostraPreparo(programa, ensaio, preparo, true);
+    programa.Form6->ConfereDados(ensaio);
     if (!aviso.empty()) Recusada(programa, aviso);
     else if (!homogeneizada) {
         programa.DefineEstadoPreparado(true);

@@ -31,10 +31,10 @@ Programa::~Programa()
 void Programa::CriaJanelas()
 {
     Form1 = new TForm1(*this);
-    Form3 = new TForm3(estado, *Form1->Chart1);
-    Form4 = new TForm4(estado, *Form1->Chart1);
-    Form5 = new TForm5(estado);
-    Form2 = new TForm2(estado, *Form1->Chart1);
+    Form3 = new TForm3(*Form1->Chart1);
+    Form4 = new TForm4(*Form1->Chart1);
+    Form5 = new TForm5();
+    Form2 = new TForm2(*Form1->Chart1);
     Form6 = new TForm6(estado);
     Form7 = new TForm7();
     Form8 = new TForm8(*this);
@@ -55,27 +55,36 @@ void Programa::Liga()
     QObject::connect(Form2, &TForm2::SecaoEditada, Form1, &TForm1::HabilitaAnalise);
     QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, &TForm1::HabilitaArmaduras);
     const auto profundidades = [this] {
-        Form3->AtualizaProfundidades(estado.brutas.YMAX);
-        Form4->AtualizaProfundidades(estado.brutas.YMAX);
+        Form3->AtualizaProfundidades(Form2->Brutas().YMAX);
+        Form4->AtualizaProfundidades(Form2->Brutas().YMAX);
     };
     QObject::connect(Form2, &TForm2::SecaoAlterada, Form3, profundidades);
     // The homogenized section on view belongs to the materials and bars it was computed with.
     // An insertion or removal closes it at once; a derivation only when it changed what it shows.
     QObject::connect(Form3, &TForm3::ArmadurasAlteradas, Form6, &TForm6::Fecha);
     QObject::connect(Form4, &TForm4::ArmadurasAlteradas, Form6, &TForm6::Fecha);
-    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form6, &TForm6::ConfereDados);
-    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form6, &TForm6::ConfereDados);
-    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form6, &TForm6::ConfereDados);
-    QObject::connect(Form3, &TForm3::AcoDerivado, Form6, &TForm6::EscreveRelacaoPassiva);
-    QObject::connect(Form4, &TForm4::AcoDerivado, Form6, &TForm6::EscreveRelacaoAtiva);
-    QObject::connect(Form5, &TForm5::ConcretoDerivado, Form6, [this] {
-        Form6->EscreveRelacaoPassiva();
-        Form6->EscreveRelacaoAtiva();
+    // The data on screen are what a preparation makes of them, on a copy: the
+    // entry windows write no state.
+    const auto confere = [this] {
+        // A preparation compares what it made itself, once.
+        if (preparando || !Form6->isVisible()) return;
+        if (const auto atual = EnsaioPreparo()) Form6->ConfereDados(*atual);
+    };
+    QObject::connect(Form3, &TForm3::MateriaisAlterados, Form6, confere);
+    QObject::connect(Form4, &TForm4::MateriaisAlterados, Form6, confere);
+    QObject::connect(Form5, &TForm5::MateriaisAlterados, Form6, confere);
+    const auto passiva = [this] { Form6->EscreveRelacaoPassiva(Form3->Derivados().ES, Form5->Derivados().ECS); };
+    const auto ativa = [this] { Form6->EscreveRelacaoAtiva(Form4->Derivados().EP, Form5->Derivados().ECS); };
+    QObject::connect(Form3, &TForm3::AcoDerivado, Form6, passiva);
+    QObject::connect(Form4, &TForm4::AcoDerivado, Form6, ativa);
+    QObject::connect(Form5, &TForm5::ConcretoDerivado, Form6, [passiva, ativa] {
+        passiva();
+        ativa();
     });
-    // An entry window that writes the state (the polygon and its gross
-    // properties, the bars, a material's design values) leaves it mixing the
-    // new data with the domain limits and prestrains of the last preparation.
-    // The open analysis windows show nothing of the data before.
+    // An entry window that computed something of its own (the polygon and its
+    // gross properties, a material's design values) shows data the state of
+    // the last preparation is not of. The open analysis windows show nothing
+    // of the data before.
     const auto alterado = [this](const char* motivo) { return [this, motivo] { DadosAlterados(motivo); }; };
     QObject::connect(Form2, &TForm2::SecaoCalculada, Form1, alterado("a seção foi calculada de novo"));
     QObject::connect(Form2, &TForm2::SecaoAlterada, Form1, alterado("a seção foi calculada de novo"));
@@ -99,6 +108,23 @@ std::array<JanelaAnalise*, 4> Programa::JanelasAnalise() const { return {Form8, 
 Programa::EntradaPreparo Programa::Entrada() const
 {
     return {DadosDasJanelas(*this), EscolhasDasJanelas(*this), TextosConfiguracoes(*this), Refinamento()};
+}
+
+std::optional<kodravin::EstadoAnalise> Programa::EnsaioPreparo() const
+{
+    kodravin::EstadoAnalise ensaio = estado;
+    kodravin::Preparo preparo;
+    preparo.soTolerancia = true;
+    preparo.etapasFinais = false;
+    try {
+        if (!kodravin::Prepara(ensaio, DadosDasJanelas(*this), EscolhasDasJanelas(*this), TextosConfiguracoes(*this),
+                               preparo)
+                 .empty())
+            return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return ensaio;
 }
 
 void Programa::Preparada()

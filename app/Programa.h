@@ -59,7 +59,9 @@ public:
     // them: the bar and tendon texts the analysis windows tabulate, whatever
     // is edited after.
     kodravin::GradesPreparadas preparado;
-    // An entry window wrote the state since the last preparation.
+    // The data on screen changed since the last preparation (an entry window
+    // computed something of its own, or the homogenized section's
+    // preparation stopped before the analysis stages).
     bool estadoAlterado = false;
 
     // What a preparation reads: the entry windows' data, the choices the file
@@ -72,6 +74,9 @@ public:
         bool operator==(const EntradaPreparo&) const = default;
     };
     EntradaPreparo Entrada() const;
+    // What the homogenized section's preparation makes of the data on screen,
+    // on a copy of the state; nothing when it is refused. The state is not touched.
+    std::optional<kodravin::EstadoAnalise> EnsaioPreparo() const;
     // What the last analysis preparation that passed read; its token is Geracao().
     std::optional<EntradaPreparo> entradaPreparada;
     // A preparation passed on the data just read: a new token when they differ

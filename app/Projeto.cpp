@@ -73,7 +73,6 @@ kodravin::EscolhasProjeto EscolhasDasJanelas(const Programa& p)
 {
     kodravin::EscolhasProjeto e;
     p.Form5->EscreveEscolhas(e);
-    e.tracao = p.estado.leis.tracao;
     p.Form4->EscreveEscolhas(e);
     e.relacao = p.Form6->Relacao();
     return e;
@@ -146,15 +145,20 @@ void TForm1::AbrirClick()
         throw std::runtime_error("O arquivo \"" + caminho.toStdString() +
                                  "\" não pôde ser aberto; o projeto na tela não foi alterado.\n" + e.what());
     }
-    // The checks of the entry windows, made on a trial copy before anything on screen changes.
-    {
-        kodravin::EstadoAnalise ensaio = programa.estado;
-        kodravin::DadosProjeto dados = d;
-        if (const std::string aviso = kodravin::AbreProjeto(ensaio, dados, EscolhasDasJanelas(programa)); !aviso.empty()) {
-            Atencao(QString::fromStdString(aviso + "\n   O arquivo \"" + caminho.toStdString() +
-                                           "\" não foi aberto; o projeto na tela não foi alterado.   "));
-            return;
-        }
+    AbreDados(d, caminho);
+}
+
+void TForm1::AbreDados(const kodravin::DadosProjeto& lido, const QString& titulo)
+{
+    // The checks of the entry windows and the derivations, made once on a
+    // trial state before anything on screen changes; the windows then show
+    // what they derived. The program's state stays the last preparation's.
+    kodravin::EstadoAnalise ensaio;
+    kodravin::DadosProjeto d = lido;
+    if (const std::string aviso = kodravin::AbreProjeto(ensaio, d, EscolhasDasJanelas(programa)); !aviso.empty()) {
+        Atencao(QString::fromStdString(aviso + "\n   O arquivo \"" + titulo.toStdString() +
+                                       "\" não foi aberto; o projeto na tela não foi alterado.   "));
+        return;
     }
 
     NovoClick();
@@ -162,18 +166,21 @@ void TForm1::AbrirClick()
     TForm3& passiva = *programa.Form3;
     TForm4& ativa = *programa.Form4;
     TForm5& concreto = *programa.Form5;
+    // The grids as opening left them: the polygon closed, the depths of the
+    // bars and tendons measured from its top.
     secao.MostraProjeto(d);
     passiva.MostraProjeto(d);
     ativa.MostraProjeto(d);
-    setWindowTitle(caminho);
+    setWindowTitle(titulo);
     concreto.MostraProjeto(d);
-    // The design values in the analysis buttons' order, then the polygon closed
-    // and computed, which brings the depths of the bars and tendons to its top.
-    concreto.txtFckEnter();
-    passiva.txtFykEnter();
-    ativa.txtFpykEnter();
+    // The design values in the analysis buttons' order, then the polygon and its gross properties.
+    concreto.Preparado(true, ensaio.materiais);
+    passiva.Preparado(true, ensaio.materiais);
+    ativa.Preparado(true, ensaio.materiais);
     secao.VerificaSecao();
-    secao.btCalcularSecaoClick();
+    secao.SecaoPreparada(d.GridSecao, &ensaio.brutas);
+    passiva.DefineTopo(ensaio.brutas.YMAX);
+    ativa.DefineTopo(ensaio.brutas.YMAX);
 }
 
 void TForm1::SalvarClick()
@@ -242,24 +249,17 @@ void TForm1::btRotacaoClick()
     const kodravin::DadosProjeto atual = DadosDasJanelas(programa);
     const kodravin::DadosProjeto girado = kodravin::RotacionaProjeto(atual, angulo, itensAs, itensAp);
 
-    kodravin::EstadoAnalise& e = programa.estado;
-    e.parametros.TOLERANCIA = parametros.TOLERANCIA;
-    e.parametros.NPONTOS = parametros.NPONTOS;
     NovoClick();
 
     const bool secaoValida = programa.Form2->MostraGirada(girado, Itens(atual.GridSecao));
     passiva.MostraGiradas(girado, itensAs);
     ativa.MostraGirados(girado, itensAp);
 
-    // Without a valid polygon there is no model to bring up to date; the
-    // grids hold the turned project all the same. The bars and tendons are
-    // read from the turned project the grids were filled with, their depths
-    // already measured from its top.
+    // Without a valid polygon there is nothing to derive; the grids hold the
+    // turned project all the same. The next analysis button prepares the
+    // turned project from the grids.
     if (!secaoValida) return;
-    programa.Form5->txtFckEnter();
-    passiva.txtFykEnter();
-    ativa.txtFpykEnter();
-    kodravin::LeituraArmaduras(e, girado.GridAs, girado.GridAp);
-    programa.Form6->EstadioI();
-    programa.Form6->EstadioII();
+    programa.Form5->DerivaConcreto();
+    passiva.DerivaAcoPassivo();
+    ativa.DerivaAcoAtivo();
 }

@@ -77,17 +77,7 @@ public:
     explicit Sessao(const Secao& secao) : secao_(secao)
     {
         programa.CriaJanelas();
-        const DadosProjeto d = secao.projeto();
-        for (const MapaProjeto& mapa :
-             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
-            PreencheGrade(mapa, d);
-            EscreveCampos(mapa, d);
-        }
-        programa.Form5->txtFckEnter();
-        programa.Form3->txtFykEnter();
-        programa.Form4->txtFpykEnter();
-        programa.Form2->VerificaSecao();
-        programa.Form2->btCalcularSecaoClick();
+        programa.Form1->AbreDados(secao.projeto(), QString(secao.nome) + ".KODR");
         QCoreApplication::processEvents();
     }
 

@@ -26,8 +26,8 @@ const QStringList TAMANHOS = {"  4.0", "  5.0", "  6.0", "  6.5", "  7.0", "  7.
 
 } // namespace
 
-TForm4::TForm4(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : JanelaAco("Form4", "Armaduras Ativas", e, grafico)
+TForm4::TForm4(GraficoSecao& grafico)
+    : JanelaAco("Form4", "Armaduras Ativas", grafico)
 {
     DefineTamanho(740, 500);
 
@@ -153,7 +153,7 @@ void TForm4::EstimaPinfinitoClick()
 void TForm4::btInserirArmaduraAClick()
 {
     emit ArmadurasAlteradas();
-    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
+    InsereGrupo(grupo_, ymax_, contagemAceita_);
     DesenhoAAtiva();
 }
 
@@ -164,7 +164,9 @@ void TForm4::btRemoverArmaduraAClick()
     DesenhoAAtiva();
 }
 
-bool TForm4::txtFpykEnter() { return Deriva(false, {}) == Derivacao::Feita; }
+void TForm4::txtFpykEnter() { DerivaAcoAtivo(); }
+
+bool TForm4::DerivaAcoAtivo() { return Deriva(false, {}) == Derivacao::Feita; }
 
 bool TForm4::ConfereComPares(const std::string& consequencia)
 {
@@ -191,7 +193,7 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
     if (const std::string erro = kodravin::VerificaParesAcoAtivo(*e); !erro.empty()) {
         // Each value lies in its range: the texts stay, so that the other value
         // of the pair can follow; the law waits for it.
-        kodravin::PropriedadesMateriais mostrado = estado.materiais;
+        kodravin::PropriedadesMateriais mostrado = derivados_;
         kodravin::AtribuiAcoAtivo(*e, mostrado);
         MostraDerivados(mostrado);
         tentativa.Aceita();
@@ -199,7 +201,8 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
         Atencao(QString::fromStdString(erro + consequencia));
         return Derivacao::Recusada;
     }
-    kodravin::DerivaAcoAtivo(*e, estado.materiais);
+    kodravin::DerivaAcoAtivo(*e, derivados_);
+    ++derivacoes_;
     Derivado(tentativa);
     emit MateriaisAlterados();
     return Derivacao::Feita;
@@ -208,7 +211,7 @@ Derivacao TForm4::Deriva(bool pares, const std::string& consequencia)
 // The derived values shown, the signal sent, the texts taken.
 void TForm4::Derivado(TextosAceitos::Tentativa& tentativa)
 {
-    MostraDerivados(estado.materiais);
+    MostraDerivados(derivados_);
     emit AcoDerivado();
     tentativa.Aceita();
 }

@@ -22,7 +22,7 @@ class TForm4 : public JanelaAco {
     Q_OBJECT
 public:
     // The tendons are drawn in the main chart.
-    TForm4(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
+    explicit TForm4(GraficoSecao& grafico);
 
     QTableWidget* GridAp;
     QLineEdit* txtNbAtiva;
@@ -57,7 +57,9 @@ public:
     // they were (an empty required edit, a value refused with a message, or
     // fptk/fpyk or εpud/εpyd not yet in order). Leaving an edit checks each
     // value's own range; the pairs wait until both are used.
-    bool txtFpykEnter();
+    // The edits' handler and the shell call it.
+    bool DerivaAcoAtivo();
+    void txtFpykEnter();
     // The same with the pairs checked too, as saving needs them; a refusal's
     // message ends with the consequence given. False only when refused.
     bool ConfereComPares(const std::string& consequencia);
@@ -71,7 +73,7 @@ public:
     // the factors γp of the favourable and unfavourable prestress.
     void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
     // An opened project's tendons, drawn, and its steel texts as typed;
-    // txtFpykEnter derives them.
+    // DerivaAcoAtivo derives them.
     void MostraProjeto(const kodravin::DadosProjeto& dados);
     void DesenhoAAtiva();
     // The turned tendons of a project, the entry edits showing the last one as

@@ -27,8 +27,8 @@ const QString AREA_INFORMADA = QString::fromStdString(kodravin::TEXTO_AREA_INFOR
 
 } // namespace
 
-TForm3::TForm3(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : JanelaAco("Form3", "Armaduras Passivas", e, grafico)
+TForm3::TForm3(GraficoSecao& grafico)
+    : JanelaAco("Form3", "Armaduras Passivas", grafico)
 {
     DefineTamanho(690, 470);
 
@@ -116,7 +116,7 @@ void TForm3::cmbDiametroAsChange()
 void TForm3::btInserirArmaduraClick()
 {
     emit ArmadurasAlteradas();
-    InsereGrupo(grupo_, estado.brutas.YMAX, contagemAceita_);
+    InsereGrupo(grupo_, ymax_, contagemAceita_);
     DesenhoAPassiva();
 }
 
@@ -127,7 +127,9 @@ void TForm3::btRemoverArmaduraClick()
     DesenhoAPassiva();
 }
 
-bool TForm3::txtFykEnter() { return Deriva({}) == Derivacao::Feita; }
+void TForm3::txtFykEnter() { DerivaAcoPassivo(); }
+
+bool TForm3::DerivaAcoPassivo() { return Deriva({}) == Derivacao::Feita; }
 
 bool TForm3::ConfereComPares(const std::string& consequencia) { return Deriva(consequencia) != Derivacao::Recusada; }
 
@@ -144,11 +146,13 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
         throw ErroDoCampo(CamposNomeados(campos_), erro);
     }
     if (!e) return RecusaFalta(kodravin::Faltam(Textos(), kodravin::EXIGIDOS_ACO_PASSIVO), consequencia);
-    kodravin::PropriedadesMateriais& m = estado.materiais;
+    kodravin::PropriedadesMateriais m = derivados_;
     if (const std::string erro = kodravin::DerivaAcoPassivo(*e, m); !erro.empty()) {
         Atencao(QString::fromStdString(erro + consequencia));
         return Derivacao::Recusada;
     }
+    derivados_ = m;
+    ++derivacoes_;
     Derivado(tentativa);
     emit MateriaisAlterados();
     return Derivacao::Feita;
@@ -157,7 +161,7 @@ Derivacao TForm3::Deriva(const std::string& consequencia)
 // The derived values shown, the signal sent, the texts taken.
 void TForm3::Derivado(TextosAceitos::Tentativa& tentativa)
 {
-    const kodravin::PropriedadesMateriais& m = estado.materiais;
+    const kodravin::PropriedadesMateriais& m = derivados_;
     txtFyd->setText(TextoArredondado(m.FYD * 10, 2));
     txtEyd->setText(TextoArredondado(m.EYD * 1000, 2));
     emit AcoDerivado();

@@ -19,7 +19,7 @@ class TForm3 : public JanelaAco {
     Q_OBJECT
 public:
     // The bars are drawn in the main chart.
-    TForm3(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
+    explicit TForm3(GraficoSecao& grafico);
 
     QTableWidget* GridAs;
     QLineEdit* txtNbPassiva;
@@ -44,7 +44,9 @@ public:
     void btRemoverArmaduraClick();
     // The steel's design values; false when they were left as they were
     // (an empty required edit, or a value refused with a message).
-    bool txtFykEnter();
+    // The edits' handler and the shell call it.
+    bool DerivaAcoPassivo();
+    void txtFykEnter();
     // The same as saving asks for it: the message of a refusal ends with the
     // consequence given. False only when refused.
     bool ConfereComPares(const std::string& consequencia);
@@ -55,7 +57,7 @@ public:
     // Which grid and edits of this window hold which texts of the project.
     MapaProjeto Mapa() const;
     // An opened project's bars, drawn, and its steel texts as typed;
-    // txtFykEnter derives them.
+    // DerivaAcoPassivo derives them.
     void MostraProjeto(const kodravin::DadosProjeto& dados);
     void DesenhoAPassiva();
     // The turned bars of a project, the entry edits showing the last one as a

@@ -33,7 +33,7 @@ void Habilita(QLineEdit* edit, bool habilita)
 
 } // namespace
 
-TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Concreto"), estado(e)
+TForm5::TForm5() : Janela("Form5", "Propriedades do Concreto")
 {
     DefineTamanho(780, 490);
 
@@ -132,6 +132,8 @@ TForm5::TForm5(kodravin::EstadoAnalise& e) : Janela("Form5", "Propriedades do Co
     for (QLineEdit* e : EditsSemNorma(campos_)) Habilita(e, false);
     lblEpson1->setEnabled(false);
     lblEpson2->setEnabled(false);
+    compressao_ = Compressao();
+    tracao_ = Tracao();
     rbtCompClick();
     rbtTrClick();
 
@@ -167,21 +169,36 @@ MapaProjeto TForm5::Mapa() const { return MapaDe(campos_); }
 
 kodravin::TextosConcreto TForm5::Textos() const { return TextosDe(campos_); }
 
+kodravin::LeiCompressao TForm5::Compressao() const
+{
+    using kodravin::LeiCompressao;
+    return rbtPD->isChecked()    ? LeiCompressao::ParabolaDupla
+           : rbtPR->isChecked()  ? LeiCompressao::ParabolaRetangulo
+           : rbtEC2->isChecked() ? LeiCompressao::Eurocodigo2
+                                 : LeiCompressao::ParabolaUnica;
+}
+
+kodravin::LeiTracao TForm5::Tracao() const
+{
+    using kodravin::LeiTracao;
+    return rbtExp->isChecked()         ? LeiTracao::Potencial
+           : rbtEPlastico->isChecked() ? LeiTracao::ElastoPlastico
+                                       : LeiTracao::Linear;
+}
+
 kodravin::OpcoesConcreto TForm5::Opcoes() const
 {
     kodravin::OpcoesConcreto o;
-    using kodravin::LeiCompressao;
-    o.compressao = rbtPD->isChecked()    ? LeiCompressao::ParabolaDupla
-                   : rbtPR->isChecked()  ? LeiCompressao::ParabolaRetangulo
-                   : rbtEC2->isChecked() ? LeiCompressao::Eurocodigo2
-                                         : LeiCompressao::ParabolaUnica;
+    o.compressao = Compressao();
     o.tracao = chkConcT->isChecked();
     o.nbr = chkNBR6118->isChecked();
     o.agregado = AgregadoEscolhido();
     return o;
 }
 
-bool TForm5::txtFckEnter() { return Deriva(false, {}) == Derivacao::Feita; }
+bool TForm5::DerivaConcreto() { return Deriva(false, {}) == Derivacao::Feita; }
+
+void TForm5::txtFckEnter() { DerivaConcreto(); }
 
 bool TForm5::ConfereComPares(const std::string& consequencia)
 {
@@ -209,7 +226,7 @@ Derivacao TForm5::Deriva(bool pares, const std::string& consequencia)
     if (const std::string erro = kodravin::VerificaParConcreto(e); !erro.empty()) {
         // Each strain lies in its range: the texts stay, so that the other one
         // can follow; the laws wait for both.
-        kodravin::PropriedadesMateriais mostrado = estado.materiais;
+        kodravin::PropriedadesMateriais mostrado = derivados_;
         kodravin::AtribuiConcreto(e, mostrado);
         MostraDerivados(mostrado);
         tentativa.Aceita();
@@ -217,23 +234,27 @@ Derivacao TForm5::Deriva(bool pares, const std::string& consequencia)
         Atencao(QString::fromStdString(erro + consequencia));
         return Derivacao::Recusada;
     }
-    kodravin::DerivaConcreto(e, estado.materiais);
+    kodravin::DerivaConcreto(e, derivados_);
+    ++derivacoes_;
     Derivado(tentativa);
     emit MateriaisAlterados();
     return Derivacao::Feita;
 }
 
-void TForm5::Preparado(bool derivado)
+void TForm5::Preparado(bool derivado, const kodravin::PropriedadesMateriais& preparados)
 {
     TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
+    if (derivado) {
+        derivados_ = preparados;
+        Derivado(tentativa);
+    }
     emit MateriaisAlterados();
 }
 
 // The derived values shown, the signal sent, the texts taken.
 void TForm5::Derivado(TextosAceitos::Tentativa& tentativa)
 {
-    MostraDerivados(estado.materiais);
+    MostraDerivados(derivados_);
     emit ConcretoDerivado();
     tentativa.Aceita();
 }
@@ -261,7 +282,7 @@ void TForm5::rbtAgregado()
         return;
     }
     const kodravin::ModulosConcreto modulos = kodravin::ModulosNBR(fck, FatorAgregadoEscolhido());
-    kodravin::PropriedadesMateriais& m = estado.materiais;
+    kodravin::PropriedadesMateriais& m = derivados_;
     m.ECI = modulos.ECI;
     m.ECS = modulos.ECS;
     txtEci->setText(TextoArredondado(m.ECI * 10, 2));
@@ -276,15 +297,15 @@ void TForm5::chkNBR6118Click()
     for (QLineEdit* e : EditsSemNorma(campos_)) Habilita(e, !nbr);
     lblEpson1->setEnabled(!nbr);
     lblEpson2->setEnabled(!nbr);
-    if (nbr) txtFckEnter();
+    if (nbr) DerivaConcreto();
 }
 
 void TForm5::rbtCompClick()
 {
     using kodravin::LeiCompressao;
-    const LeiCompressao lei = Opcoes().compressao;
-    const bool outra = estado.leis.compressao != lei;
-    estado.leis.compressao = lei;
+    const LeiCompressao lei = Compressao();
+    const bool outra = compressao_ != lei;
+    compressao_ = lei;
     ImgParabola->setVisible(lei == LeiCompressao::ParabolaUnica);
     ImgParabolaD->setVisible(lei == LeiCompressao::ParabolaDupla);
     ImgParabolaRetangulo->setVisible(lei == LeiCompressao::ParabolaRetangulo);
@@ -300,11 +321,9 @@ void TForm5::rbtCompClick()
 void TForm5::rbtTrClick()
 {
     using kodravin::LeiTracao;
-    const LeiTracao lei = rbtExp->isChecked()         ? LeiTracao::Potencial
-                          : rbtEPlastico->isChecked() ? LeiTracao::ElastoPlastico
-                                                      : LeiTracao::Linear;
-    const bool outra = estado.leis.tracao != lei;
-    estado.leis.tracao = lei;
+    const LeiTracao lei = Tracao();
+    const bool outra = tracao_ != lei;
+    tracao_ = lei;
     ImgTrLinear->setVisible(lei == LeiTracao::Linear);
     ImgTrExp->setVisible(lei == LeiTracao::Potencial);
     ImgTrEPlastico->setVisible(lei == LeiTracao::ElastoPlastico);
@@ -314,6 +333,7 @@ void TForm5::rbtTrClick()
 void TForm5::EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const
 {
     escolhas.concreto = Opcoes();
+    escolhas.tracao = Tracao();
     EscreveEscolhasDe(campos_, escolhas);
 }
 

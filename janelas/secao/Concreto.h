@@ -8,10 +8,6 @@
 #include "motor/EntradaTextos.h"
 #include "motor/PreparaProjeto.h"
 
-namespace kodravin {
-struct EstadoAnalise;
-}
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +17,7 @@ class DesenhoLei;
 class TForm5 : public Janela {
     Q_OBJECT
 public:
-    explicit TForm5(kodravin::EstadoAnalise& estado);
+    TForm5();
 
     QCheckBox* chkNBR6118;
     QLineEdit* txtFck;
@@ -59,9 +55,11 @@ public:
     QLineEdit* txtAlfa;
     QLineEdit* txtBeta;
 
-    // The concrete's design values; false when they were left as they were
-    // (fck or γc empty, or a value refused with a message).
-    bool txtFckEnter();
+    // The concrete's design values derived from the edits and shown; false
+    // when they were left as they were (fck or γc empty, or a value refused
+    // with a message). The edits' handler and the shell call it.
+    bool DerivaConcreto();
+    void txtFckEnter();
     // The same with the pair εc2/εcu entered by hand checked too, as saving
     // needs it: leaving an edit checks each value's own range only. The
     // message of a refusal ends with the consequence given. False only when refused.
@@ -69,7 +67,16 @@ public:
     // The preparation of an analysis button reached this window's derivation:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
-    void Preparado(bool derivado);
+    void Preparado(bool derivado, const kodravin::PropriedadesMateriais& preparados);
+    // The design values this window shows: of its own last derivation, or of
+    // the preparation it last showed. The analysis state is the preparation's.
+    const kodravin::PropriedadesMateriais& Derivados() const { return derivados_; }
+    // How many times this window derived the design values itself (its edits,
+    // DerivaConcreto); those shown from a preparation or an opening are not counted.
+    int Derivacoes() const { return derivacoes_; }
+    // The laws the radios choose.
+    kodravin::LeiCompressao Compressao() const;
+    kodravin::LeiTracao Tracao() const;
     // Eci and Ecs from fck and the aggregate.
     void rbtAgregado();
     void chkNBR6118Click();
@@ -86,7 +93,7 @@ public:
     // This window's part of what opening and the preparation take as it is:
     // the choices and the texts that are no project text (β, Eci, Ecs, fctm).
     void EscreveEscolhas(kodravin::EscolhasProjeto& escolhas) const;
-    // An opened project's texts, as typed; txtFckEnter derives them.
+    // An opened project's texts, as typed; DerivaConcreto derives them.
     void MostraProjeto(const kodravin::DadosProjeto& dados);
 
 signals:
@@ -103,8 +110,11 @@ private:
     void MostraDerivados(const kodravin::PropriedadesMateriais& m);
     kodravin::Agregado AgregadoEscolhido() const;
     double FatorAgregadoEscolhido() const;
-    kodravin::EstadoAnalise& estado;
+    kodravin::PropriedadesMateriais derivados_;
+    kodravin::LeiCompressao compressao_;
+    kodravin::LeiTracao tracao_;
     bool derivando_ = false;
+    int derivacoes_ = 0;
     TabelaCampos<kodravin::TextosConcreto> campos_;
     TextosAceitos aceitos_;
 };

@@ -1,17 +1,19 @@
 #include "JanelaAco.h"
 
-
 #include <QComboBox>
 
-JanelaAco::JanelaAco(const QString& nome, const QString& titulo, kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela(nome, titulo), estado(e), grafico_(grafico)
+JanelaAco::JanelaAco(const QString& nome, const QString& titulo, GraficoSecao& grafico)
+    : Janela(nome, titulo), grafico_(grafico)
 {
 }
 
-void JanelaAco::Preparado(bool derivado)
+void JanelaAco::Preparado(bool derivado, const kodravin::PropriedadesMateriais& preparados)
 {
     TextosAceitos::Tentativa tentativa(aceitos_);
-    if (derivado) Derivado(tentativa);
+    if (derivado) {
+        derivados_ = preparados;
+        Derivado(tentativa);
+    }
     emit MateriaisAlterados();
 }
 
@@ -19,4 +21,8 @@ void JanelaAco::Limpa() { EsvaziaGrade(grupo_.grade); }
 
 std::vector<std::string> JanelaAco::ItensDiametro() const { return ItensDiametros(grupo_.diametro); }
 
-void JanelaAco::AtualizaProfundidades(double ymax) { ProfundidadesDoTopo(grupo_.grade, ymax); }
+void JanelaAco::AtualizaProfundidades(double ymax)
+{
+    ymax_ = ymax;
+    ProfundidadesDoTopo(grupo_.grade, ymax);
+}

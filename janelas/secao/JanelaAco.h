@@ -6,13 +6,10 @@
 #include "comum/GradeEntrada.h"
 #include "comum/Janela.h"
 #include "GrupoArmaduras.h"
+#include "motor/Parametros.h"
 
 #include <string>
 #include <vector>
-
-namespace kodravin {
-struct EstadoAnalise;
-}
 
 class GraficoSecao;
 
@@ -22,13 +19,22 @@ public:
     // The preparation of an analysis button reached this window's derivation:
     // the values it derived shown and the texts taken, or, refused, the texts
     // as they were; the signals as the edits' own handler sends them.
-    void Preparado(bool derivado);
+    void Preparado(bool derivado, const kodravin::PropriedadesMateriais& preparados);
+    // The design values this window shows: of its own last derivation, or of
+    // the preparation it last showed. The analysis state is the preparation's.
+    const kodravin::PropriedadesMateriais& Derivados() const { return derivados_; }
+    // How many times this window derived the design values itself (its edits,
+    // its Deriva… operation); those shown from a preparation or an opening are not counted.
+    int Derivacoes() const { return derivacoes_; }
     // A new project: the grid emptied.
     void Limpa();
     // The texts of the diameter list's items, in its order.
     std::vector<std::string> ItensDiametro() const;
-    // Brings the depth d of every item to the top fibre ymax of the polygon.
+    // Brings the depth d of every item to the top fibre ymax of the polygon,
+    // the top the next insertion measures from.
     void AtualizaProfundidades(double ymax);
+    // The top fibre of the polygon whose depths a preparation wrote in the grid.
+    void DefineTopo(double ymax) { ymax_ = ymax; }
 
 signals:
     // The steel or the items changed: the homogenized section on view is no longer this one.
@@ -40,16 +46,19 @@ signals:
 
 protected:
     // The items are drawn in the main chart.
-    JanelaAco(const QString& nome, const QString& titulo, kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
+    JanelaAco(const QString& nome, const QString& titulo, GraficoSecao& grafico);
     // The derived values shown, the signal sent, the texts taken.
     virtual void Derivado(TextosAceitos::Tentativa& tentativa) = 0;
 
-    kodravin::EstadoAnalise& estado;
+    kodravin::PropriedadesMateriais derivados_;
+    // The top fibre of the polygon last calculated, which inserted items' depths are measured from.
+    double ymax_ = 0;
     GraficoSecao& grafico_;
     // The controls of the group entry, set by the window that builds them.
     EditsGrupo grupo_{};
     bool ajustandoLista_ = false;
     bool derivando_ = false;
+    int derivacoes_ = 0;
     TextosAceitos aceitos_;
     // The count the area on view was computed for.
     QString contagemAceita_;

@@ -57,7 +57,7 @@ void Escreve(QLineEdit* edit, double valor)
 
 } // namespace
 
-TForm6::TForm6(kodravin::EstadoAnalise& e) : Janela("Form6", "Propriedades da Seção Homogeneizada"), estado(e)
+TForm6::TForm6(const kodravin::EstadoAnalise& e) : Janela("Form6", "Propriedades da Seção Homogeneizada"), estado(e)
 {
     const int largura = LARGURA_ROTULO + LARGURA_EDIT + 24;
     DefineTamanho(2 * largura + 36, 440);
@@ -138,7 +138,7 @@ kodravin::RelacaoModulos TForm6::Relacao() const
 
 void TForm6::Inicio()
 {
-    calculados_ = DadosAtuais();
+    calculados_ = DadosDe(estado);
     ExecutaProtegido([this] {
         EstadioI();
         EstadioII();
@@ -147,7 +147,7 @@ void TForm6::Inicio()
 
 void TForm6::rbtAlfaChange()
 {
-    calculados_ = DadosAtuais();
+    calculados_ = DadosDe(estado);
     EstadioI();
     EstadioII();
 }
@@ -161,21 +161,22 @@ bool TForm6::Dados::operator==(const Dados& o) const
            TOLERANCIA == o.TOLERANCIA;
 }
 
-TForm6::Dados TForm6::DadosAtuais() const
+TForm6::Dados TForm6::DadosDe(const kodravin::EstadoAnalise& e)
 {
-    const kodravin::PropriedadesMateriais& m = estado.materiais;
-    return {estado.modelo, m.ES, m.EP, m.ECS, estado.parametros.TOLERANCIA};
+    const kodravin::PropriedadesMateriais& m = e.materiais;
+    return {e.modelo, m.ES, m.EP, m.ECS, e.parametros.TOLERANCIA};
 }
 
-void TForm6::ConfereDados()
+void TForm6::ConfereDados(const kodravin::EstadoAnalise& atual)
 {
-    if (isVisible() && !(DadosAtuais() == calculados_)) Fecha();
+    if (isVisible() && !(DadosDe(atual) == calculados_)) Fecha();
 }
 
 void TForm6::EstadioI()
 {
-    kodravin::EstadioI(estado, Relacao());
-    const kodravin::PropriedadesEstadioI& e = estado.estadioI;
+    kodravin::EstadoAnalise calculo = estado;
+    kodravin::EstadioI(calculo, Relacao());
+    const kodravin::PropriedadesEstadioI& e = estadioI_ = calculo.estadioI;
     Escreve(txtAhI, e.AHI);
     Escreve(txtXcgI, e.XCGI);
     Escreve(txtYcgI, e.YCGI);
@@ -188,8 +189,9 @@ void TForm6::EstadioI()
 
 void TForm6::EstadioII()
 {
-    const kodravin::ResultadoEstadioII r = kodravin::EstadioII(estado, Relacao());
-    const kodravin::PropriedadesEstadioII& e = estado.estadioII;
+    kodravin::EstadoAnalise calculo = estado;
+    const kodravin::ResultadoEstadioII r = kodravin::EstadioII(calculo, Relacao());
+    const kodravin::PropriedadesEstadioII& e = estadioII_ = calculo.estadioII;
     Escreve(txtAhII, e.AHII);
     Escreve(txtXcgII, e.XCGII);
     Escreve(txtYcgII, e.YCGII);
@@ -202,13 +204,12 @@ void TForm6::EstadioII()
     if (!r.equilibrio) Mensagens::MostraAviso(QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem));
 }
 
-void TForm6::EscreveRelacaoPassiva() { EscreveRelacaoModular(lblAlfas, "alfas = ", estado.materiais.ES); }
+void TForm6::EscreveRelacaoPassiva(double es, double ecs) { EscreveRelacaoModular(lblAlfas, "alfas = ", es, ecs); }
 
-void TForm6::EscreveRelacaoAtiva() { EscreveRelacaoModular(lblAlfap, "alfap = ", estado.materiais.EP); }
+void TForm6::EscreveRelacaoAtiva(double ep, double ecs) { EscreveRelacaoModular(lblAlfap, "alfap = ", ep, ecs); }
 
-void TForm6::EscreveRelacaoModular(QLabel* rotulo, const QString& prefixo, double modulo)
+void TForm6::EscreveRelacaoModular(QLabel* rotulo, const QString& prefixo, double modulo, double ecs)
 {
-    const double ecs = estado.materiais.ECS;
     // Before the concrete has been derived there is no ratio to show.
     rotulo->setText(prefixo + (ecs > 0 ? TextoArredondado(modulo / ecs, 2) : QString("-")));
 }

@@ -43,8 +43,7 @@ void Quadra(Faixa a, Faixa b, double& a0, double& a1, double& b0, double& b1)
 
 } // namespace
 
-TForm2::TForm2(kodravin::EstadoAnalise& e, GraficoSecao& grafico)
-    : Janela("Form2", "Seção Transversal"), estado(e), grafico_(grafico)
+TForm2::TForm2(GraficoSecao& grafico) : Janela("Form2", "Seção Transversal"), grafico_(grafico)
 {
     DefineTamanho(620, 400);
 
@@ -169,8 +168,8 @@ bool TForm2::LeituraSecao()
         return false;
     }
     if (leitura.aberta) FechaPoligono();
-    estado.modelo.SECAOT = std::move(leitura.SECAOT);
-    estado.modelo.NSEC = leitura.NSEC;
+    secao_.modelo.SECAOT = std::move(leitura.SECAOT);
+    secao_.modelo.NSEC = leitura.NSEC;
     return true;
 }
 
@@ -183,17 +182,19 @@ void TForm2::FechaPoligono()
     DesenhoSecao();
 }
 
-void TForm2::SecaoPreparada(const kodravin::GradeTextos& preparada, bool valida)
+void TForm2::SecaoPreparada(const kodravin::GradeTextos& preparada, const kodravin::PropriedadesBrutas* brutas)
 {
     if (MostraGrade(Mapa(), preparada)) DesenhoSecao();
     emit SecaoCalculada();
-    if (valida) MostraBrutas();
+    if (brutas) {
+        secao_.brutas = *brutas;
+        MostraBrutas();
+    }
 }
 
 bool TForm2::GeometriaBrutaClick()
 {
-    kodravin::EstadoAnalise& e = estado;
-    if (kodravin::GeometriaBruta(e) != kodravin::ResultadoGeometria::Valida) {
+    if (kodravin::GeometriaBruta(secao_) != kodravin::ResultadoGeometria::Valida) {
         Atencao("   Os pontos da seção não delimitam uma área (pontos alinhados ou coincidentes)!   ");
         return false;
     }
@@ -204,7 +205,7 @@ bool TForm2::GeometriaBrutaClick()
 
 void TForm2::MostraBrutas()
 {
-    const kodravin::PropriedadesBrutas& b = estado.brutas;
+    const kodravin::PropriedadesBrutas& b = secao_.brutas;
     txtAb->setText(TextoArredondado(b.AB, 2));
     txtIxb->setText(TextoArredondado(b.IXB, 2));
     txtIyb->setText(TextoArredondado(b.IYB, 2));

@@ -4,10 +4,7 @@
 
 #include "comum/Janela.h"
 #include "comum/MapaProjeto.h"
-
-namespace kodravin {
-struct EstadoAnalise;
-}
+#include "motor/EstadoAnalise.h"
 
 class GraficoSecao;
 
@@ -21,7 +18,7 @@ class TForm2 : public Janela {
     Q_OBJECT
 public:
     // The polygon is drawn in the main chart.
-    TForm2(kodravin::EstadoAnalise& estado, GraficoSecao& grafico);
+    explicit TForm2(GraficoSecao& grafico);
 
     QTableWidget* GridSecao;
     QLineEdit* txtPontoX;
@@ -45,20 +42,23 @@ public:
     void VerificaSecao();
     void btCalcularSecaoClick();
     // What "Calcular Seção" does; false, after its warning, when the grid
-    // makes no section.
+    // makes no section. The shell calls it too.
     bool CalculaSecao();
-    // Closes the polygon in the grid and builds SECAOT/NSEC; refuses, with a
-    // message and nothing changed, a list of fewer than three vertices or one
-    // that encloses no area.
+    // Closes the polygon in the grid and reads it into this window's own
+    // section; refuses, with a message and nothing changed, a list of fewer
+    // than three vertices or one that encloses no area.
     bool LeituraSecao();
-    // The gross properties of the current SECAOT, shown, and the depths of the
+    // The gross properties of the polygon read, shown, and the depths of the
     // bars and tendons in their grids brought to the new top fibre.
     bool GeometriaBrutaClick();
-    // What the analysis buttons' preparation derived, shown: the grid's texts
-    // (its closing row when it was open), then the gross properties when they
-    // were computed. The bar and tendon depths come with the preparation's
-    // texts: SecaoAlterada is not sent.
-    void SecaoPreparada(const kodravin::GradeTextos& preparada, bool valida);
+    // What a preparation derived, shown: the grid's texts (its closing row
+    // when it was open), then the gross properties when they were computed.
+    // The bar and tendon depths come with the preparation's texts:
+    // SecaoAlterada is not sent.
+    void SecaoPreparada(const kodravin::GradeTextos& preparada, const kodravin::PropriedadesBrutas* brutas);
+    // The gross properties on view: of this window's last "Calcular Seção" or
+    // of the preparation it last showed. The analysis state is the preparation's.
+    const kodravin::PropriedadesBrutas& Brutas() const { return secao_.brutas; }
     void DesenhoSecao();
     // Every edit of this window, one row each: all its own (a vertex to
     // insert, the gross properties shown); its grid alone holds project texts.
@@ -88,7 +88,9 @@ protected:
 private:
     void FechaPoligono();
     void MostraBrutas();
-    kodravin::EstadoAnalise& estado;
+    // The polygon and its gross properties as this window computed them: a
+    // state of its own, never the program's.
+    kodravin::EstadoAnalise secao_;
     GraficoSecao& grafico_;
     TabelaCampos<SemTextos> campos_;
 };

@@ -200,25 +200,25 @@ TEST_F(Armaduras, DepthsFollowTheTopFibreOfTheComputedSection)
         Clica(s->btInserir);
     }
     Clica(s->btCalcularSecao);
-    ASSERT_EQ(programa.estado.brutas.YMAX, 60);
+    ASSERT_EQ(programa.Form2->Brutas().YMAX, 60);
     EXPECT_EQ(Celula(p->GridAs, 1, 2), "55");
 }
 
 TEST_F(Armaduras, PassiveSteelDesignValuesAndRefusals)
 {
-    ASSERT_TRUE(p->txtFykEnter());
+    ASSERT_TRUE(p->DerivaAcoPassivo());
     // 500/1.15 = 434.78; 434.78/210000 = 2.07 ‰
     EXPECT_EQ(p->txtFyd->text(), D("434.78"));
     EXPECT_EQ(p->txtEyd->text(), D("2.07"));
     DigitaESai(p->txtFyk, "600");
     EXPECT_EQ(p->txtFyd->text(), D("521.74")); // 600/1.15
-    const auto antes = programa.estado.materiais;
+    const auto antes = p->Derivados();
     DigitaESai(p->txtGamas, "0");
     EXPECT_EQ(avisos.size(), 1);
     DigitaESai(p->txtEs, "abc");
     EXPECT_EQ(erros.size(), 1);
-    EXPECT_EQ(programa.estado.materiais.FYD, antes.FYD);
-    EXPECT_EQ(programa.estado.materiais.GAMAS, antes.GAMAS);
+    EXPECT_EQ(p->Derivados().FYD, antes.FYD);
+    EXPECT_EQ(p->Derivados().GAMAS, antes.GAMAS);
     EXPECT_EQ(p->txtFyd->text(), D("521.74"));
 }
 
@@ -267,12 +267,12 @@ TEST_F(Armaduras, PrestressingSteelInTheDecimalCommaLocale)
     // The default fpyd text "1486.96" is read whatever the separator.
     Digita(a->txtNbAtiva, "2");
     EXPECT_EQ(a->txtPinf->text(), "27,43"); // 111.522·0.246 = 27.434
-    ASSERT_TRUE(a->txtFpykEnter());
+    ASSERT_TRUE(a->DerivaAcoAtivo());
     // 1710/1.15 = 1486.96; 1900/1.15 = 1652.17; 1486.96/200000 = 7.43 ‰
     EXPECT_EQ(a->txtFpyd->text(), "1486,96");
     EXPECT_EQ(a->txtFptd->text(), "1652,17");
     EXPECT_EQ(a->txtEpyd->text(), "7,43");
-    const auto& m = programa.estado.materiais;
+    const auto& m = a->Derivados();
     EXPECT_DOUBLE_EQ(m.EPUD, 0.035);
     EXPECT_EQ(m.GAMAPF, 0.9);
     EXPECT_EQ(m.GAMAPD, 1.2);
@@ -291,7 +291,7 @@ TEST_F(Armaduras, PrestressingSteelInTheDecimalCommaLocale)
     Digita(a->txtGamapD, "");
     Digita(a->txtEp, "190000");
     const auto antes = m;
-    ExecutaProtegido([&] { a->txtFpykEnter(); });
+    ExecutaProtegido([&] { a->DerivaAcoAtivo(); });
     ASSERT_FALSE(erros.isEmpty());
     EXPECT_EQ(m.EP, antes.EP);
     EXPECT_EQ(m.GAMAPD, antes.GAMAPD);

@@ -58,7 +58,7 @@ TEST_F(Concreto, LeavingFckShowsTheStandardsValuesForEveryClassAndAggregate)
         EXPECT_NEAR(Valor(f->txtFcd), c.fcd, 1e-9);
         EXPECT_NEAR(Valor(f->txtFctd), c.fctd, 1e-9);
         EXPECT_NEAR(Valor(f->txtEyt), c.eyt, 1e-9);
-        EXPECT_NEAR(programa.estado.materiais.FCD * 14, Valor(f->txtFck), 1e-9);
+        EXPECT_NEAR(programa.Form5->Derivados().FCD * 14, Valor(f->txtFck), 1e-9);
     }
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_TRUE(avisos.isEmpty());
@@ -67,7 +67,7 @@ TEST_F(Concreto, LeavingFckShowsTheStandardsValuesForEveryClassAndAggregate)
 TEST_F(Concreto, DefaultsInTheDecimalCommaLocale)
 {
     const LocalidadeBrasil brasil;
-    ASSERT_TRUE(f->txtFckEnter());
+    ASSERT_TRUE(f->DerivaConcreto());
     // fck 35, basalt: 1.2·5600·√35 = 39756.06; αi = 0.8875 → 35283.5; fctm = 0.3·35^(2/3) = 3.21
     EXPECT_EQ(f->txtFcd->text(), "25");
     EXPECT_EQ(f->txtFctm->text(), "3,21");
@@ -78,7 +78,7 @@ TEST_F(Concreto, DefaultsInTheDecimalCommaLocale)
     EXPECT_EQ(f->txtEmax->text(), "2");
     EXPECT_EQ(f->txtEu->text(), "3,5");
     DigitaESai(f->txtFck, "40,5");
-    EXPECT_DOUBLE_EQ(programa.estado.materiais.FCD, 40.5 / 1.4 / 10);
+    EXPECT_DOUBLE_EQ(programa.Form5->Derivados().FCD, 40.5 / 1.4 / 10);
     EXPECT_TRUE(erros.isEmpty());
 }
 
@@ -87,36 +87,36 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
     // Granite: Eci = 5600·√35 = 33130.05; the aggregate alone refreshes the moduli.
     Clica(f->rbtGranito);
     EXPECT_EQ(f->txtEci->text(), D("33130.05"));
-    EXPECT_NEAR(programa.estado.materiais.ECI, 3313.005, 1e-3);
+    EXPECT_NEAR(programa.Form5->Derivados().ECI, 3313.005, 1e-3);
 
     Clica(f->chkConcT);
     EXPECT_EQ(f->txtFctd->text(), "0");
     EXPECT_EQ(f->txtEyt->text(), "0");
-    EXPECT_EQ(programa.estado.materiais.FCTD, 0);
+    EXPECT_EQ(programa.Form5->Derivados().FCTD, 0);
     Clica(f->chkConcT);
 
     Clica(f->chkNBR6118);
     EXPECT_TRUE(f->txtFctm->isEnabled());
     EXPECT_FALSE(f->rbtBasalto->isEnabled());
     DigitaESai(f->txtFctm, "3.456");
-    EXPECT_DOUBLE_EQ(programa.estado.materiais.FCTM, 0.3456);
+    EXPECT_DOUBLE_EQ(programa.Form5->Derivados().FCTM, 0.3456);
     EXPECT_EQ(f->txtFctm->text(), "3.456") << "the user's value is not replaced by its rounded copy";
     DigitaESai(f->txtEmax, "2.5");
-    EXPECT_DOUBLE_EQ(programa.estado.materiais.EMAX, -0.0025);
+    EXPECT_DOUBLE_EQ(programa.Form5->Derivados().EMAX, -0.0025);
 
     // εc2 beyond εcu: leaving the edit checks εc2's own range only, so the
     // text stays for εcu to follow; the laws wait and nothing changes.
-    const kodravin::PropriedadesMateriais antes = programa.estado.materiais;
+    const kodravin::PropriedadesMateriais antes = programa.Form5->Derivados();
     DigitaESai(f->txtEmax, "4");
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
     EXPECT_EQ(f->txtEmax->text(), "4");
-    EXPECT_EQ(programa.estado.materiais.EMAX, antes.EMAX);
-    EXPECT_EQ(programa.estado.materiais.FCTM, antes.FCTM);
+    EXPECT_EQ(programa.Form5->Derivados().EMAX, antes.EMAX);
+    EXPECT_EQ(programa.Form5->Derivados().FCTM, antes.FCTM);
     // Where both are used the pair is refused, once, naming both.
     EXPECT_FALSE(f->ConfereComPares(""));
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].contains("εc2") && avisos[0].contains("εcu")) << avisos[0].toStdString();
-    EXPECT_EQ(programa.estado.materiais.EMAX, antes.EMAX);
+    EXPECT_EQ(programa.Form5->Derivados().EMAX, antes.EMAX);
     // A value out of its own range is refused on leaving and goes back.
     avisos.clear();
     DigitaESai(f->txtEmax, "-1");
@@ -124,23 +124,34 @@ TEST_F(Concreto, ManualValuesTensionSwitchAndAggregateChange)
     EXPECT_EQ(f->txtEmax->text(), "4");
 }
 
-TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
+TEST_F(Concreto, LawChoicesReachThePreparationAndBetaIsReadWhateverTheLaw)
 {
     using kodravin::LeiCompressao;
     using kodravin::LeiTracao;
-    const auto& leis = programa.estado.leis;
+    // What the preparation takes of the window's choices.
+    struct {
+        const TForm5& f;
+        kodravin::EscolhasProjeto Le() const
+        {
+            kodravin::EscolhasProjeto e;
+            f.EscreveEscolhas(e);
+            return e;
+        }
+        LeiCompressao Compressao() const { return Le().concreto.compressao; }
+        LeiTracao Tracao() const { return Le().tracao; }
+    } leis{*f};
     EXPECT_TRUE(f->ImgParabola->isVisible());
     EXPECT_FALSE(f->txtBeta->isVisible());
     Clica(f->rbtPD);
-    EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaDupla);
+    EXPECT_EQ(leis.Compressao(), LeiCompressao::ParabolaDupla);
     EXPECT_TRUE(f->ImgParabolaD->isVisible());
     EXPECT_FALSE(f->ImgParabola->isVisible());
     EXPECT_TRUE(f->txtBeta->isVisible() && f->txtBeta->isEnabled());
-    ASSERT_TRUE(f->txtFckEnter());
-    EXPECT_DOUBLE_EQ(programa.estado.materiais.BETA, 0.37);
+    ASSERT_TRUE(f->DerivaConcreto());
+    EXPECT_DOUBLE_EQ(programa.Form5->Derivados().BETA, 0.37);
 
     Clica(f->rbtEC2);
-    EXPECT_EQ(leis.compressao, LeiCompressao::Eurocodigo2);
+    EXPECT_EQ(leis.Compressao(), LeiCompressao::Eurocodigo2);
     EXPECT_EQ(f->txtBeta->text(), D("0.4"));
     EXPECT_FALSE(f->txtBeta->isEnabled());
     Clica(f->rbtPD);
@@ -150,34 +161,34 @@ TEST_F(Concreto, LawChoicesReachTheStateAndBetaIsReadWhateverTheLaw)
     // effect at once: a β left invalid and then hidden stops the derivation.
     Digita(f->txtBeta, "abc");
     Clica(f->rbtPR);
-    EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaRetangulo);
+    EXPECT_EQ(leis.Compressao(), LeiCompressao::ParabolaRetangulo);
     EXPECT_FALSE(f->txtBeta->isVisible());
     try {
-        f->txtFckEnter();
+        f->DerivaConcreto();
         ADD_FAILURE() << "a β that is no number was taken";
     } catch (const std::runtime_error& e) {
         // The message names the field at fault.
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("β: ")) << e.what();
     }
     f->txtBeta->setText("0.3");
-    EXPECT_TRUE(f->txtFckEnter());
-    EXPECT_DOUBLE_EQ(programa.estado.materiais.BETA, 0.3);
+    EXPECT_TRUE(f->DerivaConcreto());
+    EXPECT_DOUBLE_EQ(programa.Form5->Derivados().BETA, 0.3);
     Clica(f->rbtP);
-    EXPECT_EQ(leis.compressao, LeiCompressao::ParabolaUnica);
+    EXPECT_EQ(leis.Compressao(), LeiCompressao::ParabolaUnica);
 
     Clica(f->rbtExp);
-    EXPECT_EQ(leis.tracao, LeiTracao::Potencial);
+    EXPECT_EQ(leis.Tracao(), LeiTracao::Potencial);
     EXPECT_TRUE(f->ImgTrExp->isVisible());
     Clica(f->rbtEPlastico);
-    EXPECT_EQ(leis.tracao, LeiTracao::ElastoPlastico);
+    EXPECT_EQ(leis.Tracao(), LeiTracao::ElastoPlastico);
     EXPECT_TRUE(f->ImgTrEPlastico->isVisible());
     EXPECT_FALSE(f->ImgTrLinear->isVisible());
 }
 
 TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
 {
-    ASSERT_TRUE(f->txtFckEnter());
-    const kodravin::PropriedadesMateriais antes = programa.estado.materiais;
+    ASSERT_TRUE(f->DerivaConcreto());
+    const kodravin::PropriedadesMateriais antes = programa.Form5->Derivados();
     const QString fcd = f->txtFcd->text();
     struct Caso {
         QLineEdit* edit;
@@ -196,18 +207,18 @@ TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
         DigitaESai(c.edit, c.texto);
         EXPECT_EQ(erros.size(), c.conversao ? 1 : 0);
         EXPECT_EQ(avisos.size(), c.conversao ? 0 : 1);
-        EXPECT_EQ(programa.estado.materiais.FCD, antes.FCD);
-        EXPECT_EQ(programa.estado.materiais.EUT, antes.EUT);
-        EXPECT_EQ(programa.estado.materiais.ECI, antes.ECI);
+        EXPECT_EQ(programa.Form5->Derivados().FCD, antes.FCD);
+        EXPECT_EQ(programa.Form5->Derivados().EUT, antes.EUT);
+        EXPECT_EQ(programa.Form5->Derivados().ECI, antes.ECI);
         EXPECT_EQ(f->txtFcd->text(), fcd);
         Digita(c.edit, anterior);
     }
     // γc has no exit handler: a zero is refused at the next derivation.
     avisos.clear();
     Digita(f->txtGamac, "0");
-    EXPECT_FALSE(f->txtFckEnter());
+    EXPECT_FALSE(f->DerivaConcreto());
     EXPECT_EQ(avisos.size(), 1);
-    EXPECT_EQ(programa.estado.materiais.GAMAC, antes.GAMAC);
+    EXPECT_EQ(programa.Form5->Derivados().GAMAC, antes.GAMAC);
     // An empty fck is named, and the window goes back to the fck its fcd
     // was derived from.
     avisos.clear();
@@ -217,13 +228,13 @@ TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
     EXPECT_EQ(avisos, QStringList{"   Falta o valor de fck (MPa): o valor anterior foi mantido.   "});
     EXPECT_EQ(f->txtFck->text(), fck);
     EXPECT_EQ(f->txtFcd->text(), fcd);
-    EXPECT_EQ(programa.estado.materiais.FCD, antes.FCD);
+    EXPECT_EQ(programa.Form5->Derivados().FCD, antes.FCD);
     avisos.clear();
     // A refused fck met by an aggregate change gives one message, not one per button.
     Digita(f->txtFck, "-5");
     Clica(f->rbtCalcario);
     EXPECT_EQ(avisos.size(), 1);
-    EXPECT_EQ(programa.estado.materiais.ECI, antes.ECI);
+    EXPECT_EQ(programa.Form5->Derivados().ECI, antes.ECI);
 }
 
 // α up to 1.1 (the 1.10·fcd of the second-order relation), the refusal naming
@@ -232,13 +243,13 @@ TEST_F(Concreto, BadEntriesLeaveTheValuesAsTheyWere)
 TEST_F(Concreto, AlphaUpToOnePointOneAndTheC90StrainsByHand)
 {
     Digita(f->txtAlfa, "1.1");
-    ASSERT_TRUE(f->txtFckEnter());
-    const auto& m = programa.estado.materiais;
+    ASSERT_TRUE(f->DerivaConcreto());
+    const auto& m = programa.Form5->Derivados();
     EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
     // fck 35, basalt: εyt = 1.1·fctd/Eci = 1.1·1.60357/39756.06 = 0.0444 ‰.
     EXPECT_EQ(f->txtEyt->text(), D("0.044"));
     Digita(f->txtAlfa, "1.2");
-    EXPECT_FALSE(f->txtFckEnter());
+    EXPECT_FALSE(f->DerivaConcreto());
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0], "   O coeficiente α deve estar entre " + D("0.5") + " e " + D("1.1") + "!   ");
     EXPECT_DOUBLE_EQ(m.ALFA, 1.1);
@@ -249,7 +260,7 @@ TEST_F(Concreto, AlphaUpToOnePointOneAndTheC90StrainsByHand)
     EXPECT_EQ(f->txtEu->text(), D("2.6"));
     EXPECT_EQ(m.EMAX, m.EU);
     Clica(f->chkNBR6118);
-    ASSERT_TRUE(f->txtFckEnter());
+    ASSERT_TRUE(f->DerivaConcreto());
     EXPECT_DOUBLE_EQ(m.EMAX, -0.0026);
     EXPECT_DOUBLE_EQ(m.EU, -0.0026);
     EXPECT_EQ(avisos.size(), 1);

@@ -66,7 +66,8 @@ TEST_F(PreparoRecusado, PairsTypedInEitherOrderAreTaken)
 {
     AbreBom();
     TForm4* a = programa.Form4;
-    const kodravin::PropriedadesMateriais& m = programa.estado.materiais;
+    // What the window derived; the analysis state is the preparation's.
+    const kodravin::PropriedadesMateriais& m = a->Derivados();
 
     DigitaESai(a->txtFptk, "1050"); // below fpyk 1710 for now
     EXPECT_TRUE(Caixas().isEmpty()) << Caixas().join('\n').toStdString();
@@ -100,9 +101,11 @@ TEST_F(PreparoRecusado, PairsTypedInEitherOrderAreTaken)
     Clica(programa.Form1->btMomentoNormal);
     EXPECT_TRUE(Caixas().isEmpty()) << Caixas().join('\n').toStdString();
     EXPECT_TRUE(programa.Form8->isVisible());
-    EXPECT_DOUBLE_EQ(m.EMAX, -0.004);
-    EXPECT_DOUBLE_EQ(m.EU, -0.005);
-    EXPECT_DOUBLE_EQ(m.FPYD, 950 / 1.15 / 10);
+    const kodravin::PropriedadesMateriais& preparados = programa.estado.materiais;
+    EXPECT_DOUBLE_EQ(preparados.EMAX, -0.004);
+    EXPECT_DOUBLE_EQ(preparados.EU, -0.005);
+    EXPECT_DOUBLE_EQ(preparados.FPYD, 950 / 1.15 / 10);
+    EXPECT_DOUBLE_EQ(preparados.EPUD, 0.003);
 }
 
 // A pair still out of order never reaches an analysis nor a file: where both

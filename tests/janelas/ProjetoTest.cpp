@@ -67,6 +67,7 @@ TEST_F(Projeto, RoundTripThroughTheWindows)
         EXPECT_NE(bytes.find("\r\n5\r\n*  Ø (mm)"), std::string::npos);
 
         programa.Form1->Novo->trigger();
+        const kodravin::ModeloSecao preparado = programa.estado.modelo;
         Abre(arquivo);
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         EXPECT_EQ(filtrosAbrir.last(), FILTRO_ABRIR);
@@ -83,7 +84,9 @@ TEST_F(Projeto, RoundTripThroughTheWindows)
         EXPECT_EQ(Materiais(), (QStringList{D("30.5"), "2", D("3.5"), D("2.07"), D("1.4"), D("0.85"), "500", "210000",
                                             D("1.2"), "1710", "200000", "1900", "35", D("1.15")}));
         EXPECT_EQ(programa.Form2->txtAb->text(), "800");
-        EXPECT_EQ(programa.estado.modelo.NSEC, 5);
+        // Opening shows what it derived and leaves the state the last preparation's.
+        EXPECT_EQ(programa.estado.modelo.SECAOT, preparado.SECAOT);
+        EXPECT_EQ(programa.Form2->Brutas().YMAX, 40);
         const GraficoSecao* g = programa.Form1->Chart1;
         EXPECT_EQ(g->Secao()->count(), 5);
         EXPECT_EQ(g->Bolhas(g->AsPassiva()).size(), 3u);

@@ -321,7 +321,7 @@ TEST_F(ResultadosAtuais, TheGeneralMethodKeepsTheWindowsPaintedAndTheInputsBlock
 TEST_F(ResultadosAtuais, ARefusedEntryLeavesTheEditsAgreeingWithTheDesignValues)
 {
     TForm5& c = *programa.Form5;
-    ASSERT_TRUE(c.txtFckEnter());
+    ASSERT_TRUE(c.DerivaConcreto());
     const QString fcd = c.txtFcd->text();
     DigitaESai(c.txtFck, "120");
     ASSERT_EQ(avisos.size(), 1);

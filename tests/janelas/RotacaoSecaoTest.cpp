@@ -60,6 +60,7 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
         Digita(programa.Form7->txtTolerancia, D("0.001"));
         Digita(programa.Form7->txtNPontos, "30");
         const int auxiliares = programa.estado.parametros.NPONTOSAUX;
+        const kodravin::EstadoAnalise antesDoGiro = programa.estado;
 
         Gira("90");
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
@@ -83,10 +84,15 @@ TEST_F(Rotacao, NinetyDegreesAfterAnOpen)
         EXPECT_EQ(s.txtIxb->text(), D("26666.67")); // 40·20³/12
         EXPECT_EQ(s.txtIyb->text(), D("106666.67")); // 20·40³/12
 
+        // The rotation writes no state; the next preparation reads the turned grids.
         const kodravin::EstadoAnalise& e = programa.estado;
+        EXPECT_EQ(e.modelo.SECAOT, antesDoGiro.modelo.SECAOT);
+        EXPECT_EQ(e.parametros.TOLERANCIA, antesDoGiro.parametros.TOLERANCIA);
+        EXPECT_EQ(e.parametros.NPONTOS, antesDoGiro.parametros.NPONTOS);
+        EXPECT_EQ(e.parametros.NPONTOSAUX, auxiliares);
+        ASSERT_TRUE(programa.PreparaDeNovo());
         EXPECT_DOUBLE_EQ(e.parametros.TOLERANCIA, 0.001);
         EXPECT_EQ(e.parametros.NPONTOS, 30);
-        EXPECT_EQ(e.parametros.NPONTOSAUX, auxiliares) << "not copied by the rotation";
         ASSERT_EQ(e.modelo.NPASSIVA, 3);
         EXPECT_EQ(e.modelo.PASSIVA[0], (kodravin::TVetorE{10, 10, 0}));
         EXPECT_NEAR(e.modelo.PASSIVA[1][2], 1.5, 1e-12);
@@ -149,7 +155,8 @@ TEST_F(Rotacao, AProjectFromTheOtherLocaleTurns)
         ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         EXPECT_EQ(Celula(programa.Form3->GridAs, 3, 1), D("1.5"));
         EXPECT_EQ(Celula(programa.Form3->GridAs, 1, 1), D("0.7854")); // π·1.0²/4
-        EXPECT_EQ(programa.estado.modelo.NPASSIVA, 3);
+        ASSERT_TRUE(programa.PreparaDeNovo());
+        ASSERT_EQ(programa.estado.modelo.NPASSIVA, 3);
         EXPECT_NEAR(programa.estado.modelo.PASSIVA[1][2], 1.5, 1e-12);
     }
 }
@@ -172,9 +179,9 @@ TEST_F(Rotacao, AFullTurnGivesBackTheSameProject)
     EXPECT_EQ(programa.Form2->txtIxb->text(), D("106666.67")); // 20·40³/12
 }
 
-// The turned model's bars and tendons are those the grids show: read again
-// from the grids' texts they give the same tables, bit for bit; the grids hold
-// the turned project cell for cell.
+// The turned model's bars and tendons, as the next preparation reads them,
+// are those the grids show: read again from the grids' texts they give the
+// same tables, bit for bit; the grids hold the turned project cell for cell.
 TEST_F(Rotacao, TheTurnedModelHoldsTheBarsTheGridsShow)
 {
     EntraProjeto();
@@ -189,6 +196,7 @@ TEST_F(Rotacao, TheTurnedModelHoldsTheBarsTheGridsShow)
     EXPECT_EQ(TextosGrade(p.GridAs), girado.GridAs);
     EXPECT_EQ(TextosGrade(a.GridAp), girado.GridAp);
 
+    ASSERT_TRUE(programa.PreparaDeNovo());
     kodravin::EstadoAnalise lido = programa.estado;
     kodravin::LeituraArmaduras(lido, TextosGrade(p.GridAs), TextosGrade(a.GridAp));
     const kodravin::ModeloSecao& m = programa.estado.modelo;

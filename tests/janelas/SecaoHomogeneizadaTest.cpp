@@ -186,8 +186,8 @@ TEST_F(JanelaHomogeneizada, EachRatioChoiceComputesAgain)
         ASSERT_TRUE(c.radio->isChecked());
         EXPECT_EQ(Texto("txtAhI"), c.area);
         Confere(FormasFechadas(c.as, c.ap));
-        EXPECT_DOUBLE_EQ(programa.estado.estadioI.ALFAS, c.as);
-        EXPECT_DOUBLE_EQ(programa.estado.estadioI.ALFAP, c.ap);
+        EXPECT_DOUBLE_EQ(f.MostradoI().ALFAS, c.as);
+        EXPECT_DOUBLE_EQ(f.MostradoI().ALFAP, c.ap);
     }
     EXPECT_TRUE(avisos.isEmpty());
 }

@@ -101,7 +101,7 @@ TEST_F(Secao, GrossPropertiesOfTypedPolygonsMatchTheirClosedForms)
             Clica(janela->btInserir);
         }
         Clica(janela->btCalcularSecao);
-        const auto& b = p.estado.brutas;
+        const auto& b = janela->Brutas();
         EXPECT_NEAR(Valor(janela->txtAb), c.area, 0.006);
         EXPECT_NEAR(Valor(janela->txtXcgb), c.xcg, 0.006);
         EXPECT_NEAR(Valor(janela->txtYcgb), c.ycg, 0.006);
@@ -116,10 +116,15 @@ TEST_F(Secao, GrossPropertiesOfTypedPolygonsMatchTheirClosedForms)
         const int itens = static_cast<int>(c.pontos.size());
         EXPECT_EQ(NumeroItens(janela->GridSecao), itens + 1);
         EXPECT_EQ(Linha(janela->GridSecao, itens + 1), Linha(janela->GridSecao, 1));
-        EXPECT_EQ(p.estado.modelo.NSEC, itens + 1);
+        // "Calcular Seção" writes no state; a preparation reads the closed grid.
+        EXPECT_EQ(p.estado.modelo.NSEC, 0);
+        const auto preparado = p.EnsaioPreparo();
+        ASSERT_TRUE(preparado);
+        EXPECT_EQ(preparado->modelo.NSEC, itens + 1);
+        EXPECT_DOUBLE_EQ(preparado->brutas.YMAX, c.ymax);
         // The grid stays as typed; the model runs counter-clockwise.
         EXPECT_EQ(Celula(janela->GridSecao, 2, 0), D(c.pontos[1].x));
-        EXPECT_GT(kodravin::AREA(p.estado.modelo.SECAOT, p.estado.modelo.NSEC), 0);
+        EXPECT_GT(kodravin::AREA(preparado->modelo.SECAOT, preparado->modelo.NSEC), 0);
         EXPECT_TRUE(erros.isEmpty());
         EXPECT_TRUE(avisos.isEmpty());
     }
@@ -140,7 +145,9 @@ TEST_F(Secao, RectangleIsDrawnInASquareExtentAndClosedOnce)
     EXPECT_EQ(g->Secao()->count(), 5);
     Clica(f->btCalcularSecao);
     EXPECT_EQ(NumeroItens(f->GridSecao), 5);
-    EXPECT_EQ(programa.estado.modelo.NSEC, 5);
+    const auto preparado = programa.EnsaioPreparo();
+    ASSERT_TRUE(preparado);
+    EXPECT_EQ(preparado->modelo.NSEC, 5);
 }
 
 TEST_F(Secao, ControlsFollowTheVertexCountAndTheGridRules)

@@ -96,7 +96,7 @@ TEST_P(Separadores, EitherSeparatorInTheOtherEntries)
         // The design values are derived on leaving fck.
         Digita(c.txtGamac, gama);
         DigitaESai(c.txtFck, "30");
-        EXPECT_DOUBLE_EQ(programa.estado.materiais.FCD, 30.0 / 1.5 / 10) << gama;
+        EXPECT_DOUBLE_EQ(programa.Form5->Derivados().FCD, 30.0 / 1.5 / 10) << gama;
     }
     for (const char* tolerancia : {"0,0001", "0.0001"}) {
         Digita(programa.Form7->txtTolerancia, tolerancia);

@@ -38,19 +38,13 @@ protected:
         Mensagens::MostraAviso = avisoAnterior_;
     }
 
-    // A project's texts into the grids and edits, then the handlers that "Abrir" runs.
-    void Carrega(const kodravin::DadosProjeto& d)
+    // A project opened as "Abrir" opens the file it read, the window titled
+    // with the name given; it is accepted without a message.
+    void Carrega(const kodravin::DadosProjeto& d, const QString& titulo = "Projeto.KODR")
     {
-        for (const MapaProjeto& mapa :
-             {programa.Form2->Mapa(), programa.Form3->Mapa(), programa.Form4->Mapa(), programa.Form5->Mapa()}) {
-            PreencheGrade(mapa, d);
-            EscreveCampos(mapa, d);
-        }
-        ASSERT_TRUE(programa.Form5->txtFckEnter());
-        ASSERT_TRUE(programa.Form3->txtFykEnter());
-        ASSERT_TRUE(programa.Form4->txtFpykEnter());
-        programa.Form2->VerificaSecao();
-        programa.Form2->btCalcularSecaoClick();
+        const int antes = static_cast<int>(avisos.size() + erros.size());
+        programa.Form1->AbreDados(d, titulo);
+        ASSERT_EQ(avisos.size() + erros.size(), antes) << (avisos + erros).join('\n').toStdString();
     }
 
     // Types a text into an emptied edit.
