@@ -86,10 +86,11 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     auto& d = e.deformacao;
 
     const ModoLinhaNeutra modo = Modo(opcoes);
-    ResultadoAngulo a = AvaliaAnguloFlexao(e, relatorio, r.N, modo);
+    EspacoAngulo espaco;
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, espaco, relatorio, r.N, modo);
     double ang = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     bool TESTE = a.TESTE;
-    r.ultimo = UltimoDoPlano(d, ang);
+    r.ultimo = UltimoDoPlano(a.deformacao, ang);
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
     // Each curvature's search may turn the model and comes back to this

@@ -50,7 +50,10 @@ Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     }
     const double a = ANGULO * GRAU, c = std::cos(a), s = std::sin(a);
     const double angulo = std::remainder(p.ANGATUAL - ANGULO, 360.0);
-    o.escolhido = {angulo, p.MX * c - p.MY * s, p.MX * s + p.MY * c, false};
+    o.escolhido.ANGATUAL = angulo;
+    o.escolhido.MXX = p.MX * c - p.MY * s;
+    o.escolhido.MYY = p.MX * s + p.MY * c;
+    o.escolhido.TESTE = false;
     o.ponto = {p.MX, p.MY};
     o.ultimo = UltimoDoPlano(p.deformacao, angulo);
     if (guardaEstado) {

@@ -20,11 +20,11 @@ ModoLinhaNeutra Modo(const OpcoesDiagrama& opcoes)
     return opcoes.linhaNeutra ? ModoLinhaNeutra::FixaEmX : ModoLinhaNeutra::Inclinada;
 }
 
-// The ultimate state at N; its plane is the state's, its angle the answer's.
-ResultadoAngulo AvaliaUltimo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                             const OpcoesDiagrama& opcoes)
+// The ultimate state at N, with its plane.
+ResultadoAngulo AvaliaUltimo(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
+                             double N, const OpcoesDiagrama& opcoes)
 {
-    return AvaliaAnguloFlexao(e, relatorio, N, Modo(opcoes));
+    return AvaliaAnguloFlexao(e, espaco, relatorio, N, Modo(opcoes));
 }
 
 void Escreve(RelatorioProcessamento& relatorio, const std::string& linha)
@@ -63,7 +63,12 @@ std::string TituloVariavel(int indice)
 
 double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY, double ANGATUAL)
 {
-    const auto& d = e.deformacao;
+    return ValorVariavel(e.modelo, e.deformacao, indice, MXX, MYY, ANGATUAL);
+}
+
+double ValorVariavel(const ModeloSecao& modelo, const EstadoDeformacao& d, int indice, double MXX, double MYY,
+                     double ANGATUAL)
+{
     const double theta = ANGATUAL * GRAU;
     const double kappa = -d.DEFC / d.XH;
     switch (indice) {
@@ -79,11 +84,11 @@ double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY,
     default: break;
     }
     const int barra = indice - VAR_BARRAS;
-    const int np = e.modelo.NPASSIVA;
+    const int np = modelo.NPASSIVA;
     // Only strains the state holds are read.
     if (barra >= 0 && barra < np && static_cast<std::size_t>(barra) < d.DEFS.size()) return d.DEFS[barra] * 1000;
     const int cabo = barra - np;
-    if (barra >= np && cabo < e.modelo.NATIVA && static_cast<std::size_t>(cabo) < d.DEFP.size())
+    if (barra >= np && cabo < modelo.NATIVA && static_cast<std::size_t>(cabo) < d.DEFP.size())
         return d.DEFP[cabo] * 1000;
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -102,18 +107,19 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
 
     const double FMIN = e.limites.FMIN, FMAX = e.limites.FMAX;
     const int NPONTOS = e.parametros.NPONTOS;
+    EspacoAngulo espaco;
     r.pontos.reserve(static_cast<std::size_t>(NPONTOS) + 1);
     double VARMAX = 0, VARMIN = 0;
     for (int i = 0; i <= NPONTOS; ++i) {
         const Cronometro T;
         const double N = i * (0.99 * FMAX - 0.99 * FMIN) / NPONTOS + 0.99 * FMIN;
         Escreve(relatorio, "     " + std::to_string(i) + ") Normal: " + Texto2(N) + " kN   ");
-        const ResultadoAngulo u = AvaliaUltimo(e, relatorio, N, opcoes);
+        const ResultadoAngulo u = AvaliaUltimo(e, espaco, relatorio, N, opcoes);
         const double MXX = u.MXX, MYY = u.MYY;
         const bool TESTE = u.TESTE;
-        double VARIAVEL = ValorVariavel(e, opcoes.variavel, MXX, MYY, u.ANGATUAL);
+        double VARIAVEL = ValorVariavel(e.modelo, u.deformacao, opcoes.variavel, MXX, MYY, u.ANGATUAL);
         // The refinement's curvature search starts from this ultimate state.
-        const EstadoUltimo ultimo = UltimoDoPlano(e.deformacao, u.ANGATUAL);
+        const EstadoUltimo ultimo = UltimoDoPlano(u.deformacao, u.ANGATUAL);
         // The limits were found above, so putting them back cannot fail.
         (void)limites.Restaura();
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
@@ -179,8 +185,9 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     if (N == 0) N = e.parametros.TOLERANCIA;
     r.N = N;
     Escreve(relatorio, "     Início do Processamento da Normal: " + Texto2(N) + " kN   ");
-    ResultadoAngulo a = AvaliaUltimo(e, relatorio, N, opcoes);
-    r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
+    EspacoAngulo espaco;
+    ResultadoAngulo a = AvaliaUltimo(e, espaco, relatorio, N, opcoes);
+    r.ultimo = UltimoDoPlano(a.deformacao, a.ANGATUAL);
     if (opcoes.Refina() && a.MXX >= 0 && !a.TESTE) {
         const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, r.ultimo, Modo(opcoes));
         if (c.escolhido) {
@@ -188,8 +195,8 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
             a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, r.ultimo, Modo(opcoes));
         } else {
             // No curvature beat the ultimate state: it is the one shown.
-            a = AvaliaUltimo(e, relatorio, N, opcoes);
-            r.ultimo = UltimoDoPlano(e.deformacao, a.ANGATUAL);
+            a = AvaliaUltimo(e, espaco, relatorio, N, opcoes);
+            r.ultimo = UltimoDoPlano(a.deformacao, a.ANGATUAL);
         }
     }
     r.MXX = a.MXX;
@@ -197,9 +204,9 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     r.sucesso = !a.TESTE && r.MXX >= 0;
     if (r.sucesso) {
         r.ANGATUAL = a.ANGATUAL;
-        r.painel = Painel(e.deformacao, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
-        r.estado = e.deformacao;
-        r.armaduras = AvaliaArmaduras(e, e.deformacao);
+        r.painel = Painel(a.deformacao, r.MXX, r.MYY, std::sqrt(r.MXX * r.MXX + r.MYY * r.MYY), r.ANGATUAL);
+        r.estado = a.deformacao;
+        r.armaduras = AvaliaArmaduras(e, a.deformacao);
         r.secao = SecaoDoModelo(e.modelo);
     }
     if (r.sucesso && aoObter) aoObter(r);

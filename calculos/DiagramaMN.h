@@ -45,6 +45,9 @@ inline const std::string TITULO_NORMAL = "Força Normal (kN)";
 // moments MXX, MYY (kNm) and neutral-axis angle (degrees); NaN for an index
 // that names no item of this state.
 double ValorVariavel(const EstadoAnalise& e, int indice, double MXX, double MYY, double ANGATUAL);
+// The same of the plane d of a state of the model.
+double ValorVariavel(const ModeloSecao& modelo, const EstadoDeformacao& d, int indice, double MXX, double MYY,
+                     double ANGATUAL);
 
 struct OpcoesDiagrama {
     int variavel = VAR_MX;

@@ -340,12 +340,14 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
                 falha = !busca.Servico(ANGATUAL, MXX, MYY) || !busca.Confere(r);
             }
         }
-        if (!falha) PontosGlobais(e, ANGATUAL);
+        if (!falha) PontosGlobais(e.deformacao, e.brutas.YMAX, ANGATUAL);
     }
     if (!falha) ANGATUAL = AnguloReduzido(ANGATUAL);
     // The ultimate trials of the marches leave their own curvature.
     e.deformacao.K = AUXK;
     if (falha) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
+    r.deformacao = e.deformacao;
+    r.limites = e.limites;
     return r;
 }
 

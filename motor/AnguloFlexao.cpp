@@ -16,14 +16,14 @@ namespace kodravin {
 namespace {
 
 // Entry i of the turned-state table: the global-y moment of the ultimate
-// state of N with the model turned by −180 + i·180/n degrees, NaN without one.
-double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+// state of N with the model of e turned by −180 + i·180/n degrees into t, NaN
+// without one.
+double EntradaMatriz(const EstadoAnalise& e, EstadoAnalise& t, RelatorioProcessamento& relatorio, double N, int n,
                      int i)
 {
     const double ang = -180 + i * (360.0 / (2 * n));
-    bool TESTE = guardado.Orienta(ang).TESTE;
-    if (TESTE) return std::numeric_limits<double>::quiet_NaN();
-    const ResultadoPlano f = Flexao(e, relatorio, N);
+    if (Orienta(e, t, ang).TESTE) return std::numeric_limits<double>::quiet_NaN();
+    const ResultadoPlano f = Flexao(t, relatorio, N);
     return f.TESTE ? std::numeric_limits<double>::quiet_NaN() : MomentoGlobalY(f.MU, f.MV, ang);
 }
 
@@ -32,8 +32,8 @@ double EntradaMatriz(EstadoAnalise& e, RelatorioProcessamento& relatorio, Modelo
 // there. The table's search warns (avisa) when it cannot go on; the search
 // from a neighbour is quiet and takes the Illinois step (the kept end's moment
 // halved when the same end is kept twice), which does not stall.
-void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N,
-                  bool avisa, double ANG0, double MYYN0, double ANG1, double MYYN1, ResultadoAngulo& r)
+void RefinaAngulo(const EstadoAnalise& e, EstadoAnalise& t, RelatorioProcessamento& relatorio, double N, bool avisa,
+                  double ANG0, double MYYN0, double ANG1, double MYYN1, ResultadoAngulo& r)
 {
     const double tol = e.parametros.TOLERANCIA;
     const bool illinois = !avisa;
@@ -52,9 +52,9 @@ void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
             return;
         }
         r.ANGATUAL = ang;
-        r.TESTE = guardado.Orienta(ang).TESTE;
+        r.TESTE = Orienta(e, t, ang).TESTE;
         if (r.TESTE) return;
-        const ResultadoPlano f = Flexao(e, relatorio, N);
+        const ResultadoPlano f = Flexao(t, relatorio, N);
         r.TESTE = f.TESTE;
         if (r.TESTE) return;
         const double my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -81,15 +81,14 @@ void RefinaAngulo(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
 // until the global-y moment vanishes or changes sign, the bracket then
 // refined. True for a converged state with a positive moment; the caller
 // searches the table otherwise.
-bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, int n,
+bool BuscaVizinha(const EstadoAnalise& e, EstadoAnalise& t, RelatorioProcessamento& relatorio, double N, int n,
                   double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO, ResultadoAngulo& r)
 {
     const double passo = 360.0 / (2 * n), tol = e.parametros.TOLERANCIA;
     double mx = 0;
     auto momento = [&](double ang, double& my) {
-        bool TESTE = guardado.Orienta(ang).TESTE;
-        if (TESTE) return false;
-        const ResultadoPlano f = Flexao(e, relatorio, N);
+        if (Orienta(e, t, ang).TESTE) return false;
+        const ResultadoPlano f = Flexao(t, relatorio, N);
         if (f.TESTE) return false;
         my = MomentoGlobalY(f.MU, f.MV, ang);
         mx = MomentoGlobalX(f.MU, f.MV, ang);
@@ -98,7 +97,10 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     double a0 = ANGINICIAL, m0 = 0;
     if (!momento(a0, m0)) return false;
     if (std::fabs(m0) <= tol) {
-        r = {a0, mx, m0, false};
+        r.ANGATUAL = a0;
+        r.MXX = mx;
+        r.MYY = m0;
+        r.TESTE = false;
         return mx > 0;
     }
     double a1 = a0 + passo / 4, m1 = 0;
@@ -113,7 +115,10 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
     }
     for (int CONT = 0; m0 * m1 > 0; ++CONT) {
         if (std::fabs(m1) <= tol) {
-            r = {a1, mx, m1, false};
+            r.ANGATUAL = a1;
+            r.MXX = mx;
+            r.MYY = m1;
+            r.TESTE = false;
             return mx > 0;
         }
         double s = -m1 * (a1 - a0) / (m1 - m0);
@@ -125,13 +130,22 @@ bool BuscaVizinha(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGua
         a1 += s;
         if (!momento(a1, m1)) return false;
     }
-    RefinaAngulo(e, relatorio, guardado, N, false, a0, m0, a1, m1, r);
+    RefinaAngulo(e, t, relatorio, N, false, a0, m0, a1, m1, r);
     return !r.TESTE && r.MXX > 0;
+}
+
+// The plane the scratch state t holds, the answer's, with its resultant
+// points made global for a model turned by ang, and the limits of t.
+void TomaPlano(const EstadoAnalise& t, double ang, ResultadoAngulo& r)
+{
+    r.deformacao = t.deformacao;
+    r.limites = t.limites;
+    PontosGlobais(r.deformacao, t.brutas.YMAX, ang);
 }
 
 // The angle bracketed from the turned-state table, each entry computed when
 // first read, and refined.
-ResultadoAngulo BuscaTabela(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
+ResultadoAngulo BuscaTabela(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio, double N)
 {
     ResultadoAngulo r;
 
@@ -140,16 +154,16 @@ ResultadoAngulo BuscaTabela(EstadoAnalise& e, RelatorioProcessamento& relatorio,
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
         return r;
     }
-    ModeloGuardado guardado(e);
-    auto& M = e.MATMXMY;
+    EstadoAnalise& t = espaco.trabalho;
+    t = e;
+    auto& M = espaco.tabela;
     M.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
-    // Which entries are computed; kept between calls so that it grows once.
-    thread_local std::vector<char> calculada;
+    auto& calculada = espaco.calculada;
     calculada.assign(M.size(), 0);
     auto valor = [&](int i) {
         if (!calculada[i]) {
             calculada[i] = 1;
-            M[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
+            M[i] = EntradaMatriz(e, t, relatorio, N, n, i);
         }
         return M[i];
     };
@@ -163,9 +177,9 @@ ResultadoAngulo BuscaTabela(EstadoAnalise& e, RelatorioProcessamento& relatorio,
         return r;
     }
     const double passo = 360.0 / (2 * n);
-    RefinaAngulo(e, relatorio, guardado, N, true, intervalo.i0 * passo - 180, M[intervalo.i0],
-                 intervalo.i1 * passo - 180, M[intervalo.i1], r);
-    if (!r.TESTE) PontosGlobais(e, r.ANGATUAL);
+    RefinaAngulo(e, t, relatorio, N, true, intervalo.i0 * passo - 180, M[intervalo.i0], intervalo.i1 * passo - 180,
+                 M[intervalo.i1], r);
+    if (!r.TESTE) TomaPlano(t, r.ANGATUAL, r);
     return r;
 }
 
@@ -176,10 +190,17 @@ bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo)
     return modo == ModoLinhaNeutra::FixaEmX || std::fabs(e.estadioI.IXYI) < e.parametros.TOLERANCIA;
 }
 
-ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f)
+ResultadoAngulo AnguloZero(EstadoAnalise& t, const ResultadoPlano& f)
 {
-    ResultadoAngulo r{0, f.MU / 100, f.MV / 100, f.TESTE};
-    if (!r.TESTE) PontosGlobais(e, 0);
+    ResultadoAngulo r;
+    r.MXX = f.MU / 100;
+    r.MYY = f.MV / 100;
+    r.TESTE = f.TESTE;
+    if (!r.TESTE) {
+        PontosGlobais(t.deformacao, t.brutas.YMAX, 0);
+        r.deformacao = t.deformacao;
+        r.limites = t.limites;
+    }
     return r;
 }
 
@@ -190,7 +211,7 @@ bool AnguloZeroResolve(const EstadoAnalise& e, ModoLinhaNeutra modo, const Resul
     // its side is not). The plane is kept when its moment lies within
     // TOLERANCIA radians of the x axis, or below TOLERANCIA kNm for moments
     // under 1 kNm; a uniform plane (no curvature) is the same at every angle.
-    return modo == ModoLinhaNeutra::FixaEmX || r.TESTE || e.deformacao.K == 0 ||
+    return modo == ModoLinhaNeutra::FixaEmX || r.TESTE || r.deformacao.K == 0 ||
            std::fabs(r.MYY) <= e.parametros.TOLERANCIA * std::max(std::fabs(r.MXX), 1.0);
 }
 
@@ -204,10 +225,9 @@ double MomentoGlobalY(double MU, double MV, double a)
     return (-MU * std::sin(a * RADIANOS) + MV * std::cos(a * RADIANOS)) / 100;
 }
 
-void PontosGlobais(EstadoAnalise& e, double a)
+void PontosGlobais(EstadoDeformacao& d, double YMAX, double a)
 {
-    auto& d = e.deformacao;
-    const double topo = e.brutas.YMAX - d.XH;
+    const double topo = YMAX - d.XH;
     const PontoPlano c = GiraPonto(-a, d.XGC, topo + d.YGC);
     const PontoPlano t = GiraPonto(-a, d.XGT, topo - d.YGT);
     d.XGC = c.x;
@@ -216,55 +236,61 @@ void PontosGlobais(EstadoAnalise& e, double a)
     d.YGT = t.y;
 }
 
-void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
+TVetorE MatrizMxMyFlex(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio, double N)
 {
     const int n = e.parametros.NPONTOSAUX > 0 ? e.parametros.NPONTOSAUX : 0;
-    e.MATMXMY.assign(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
+    TVetorE M(static_cast<std::size_t>(2 * n + 1), std::numeric_limits<double>::quiet_NaN());
     if (n > 0) {
-        ModeloGuardado guardado(e);
-        for (int i = 0; i <= 2 * n; ++i) e.MATMXMY[i] = EntradaMatriz(e, relatorio, guardado, N, n, i);
+        espaco.trabalho = e;
+        for (int i = 0; i <= 2 * n; ++i) M[i] = EntradaMatriz(e, espaco.trabalho, relatorio, N, n, i);
     }
-    // The guard has put the model back; the limits, and the plane of F4 they
-    // leave in the strain state, go back to that orientation too. The flag is
-    // dropped on purpose: the matrix answers through its entries alone (NaN
-    // where no ultimate state exists), and the limits are recomputed only so
-    // that the state is left as a Limites on the caller's orientation leaves it.
-    (void)Limites(e);
+    return M;
 }
 
 namespace {
 
 // The ultimate plane with the neutral axis parallel to x, true when it is the answer.
-bool PlanoParalelo(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, ModoLinhaNeutra modo,
-                   ResultadoAngulo& r)
+bool PlanoParalelo(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio, double N,
+                   ModoLinhaNeutra modo, ResultadoAngulo& r)
 {
     if (!LinhaNeutraParalela(e, modo)) return false;
-    r = AnguloZero(e, Flexao(e, relatorio, N));
+    EstadoAnalise& t = espaco.trabalho;
+    t = e;
+    r = AnguloZero(t, Flexao(t, relatorio, N));
     return AnguloZeroResolve(e, modo, r);
 }
 
 } // namespace
 
-ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                   ModoLinhaNeutra modo)
+ResultadoAngulo AvaliaAnguloFlexao(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
+                                   double N, ModoLinhaNeutra modo)
 {
     ResultadoAngulo r;
-    if (modo == ModoLinhaNeutra::FixaEmX) return AnguloZero(e, Flexao(e, relatorio, N));
-    const PlanoUltimo p = PlanoUltimoExterno(e, N, 0);
+    if (modo == ModoLinhaNeutra::FixaEmX) {
+        EstadoAnalise& t = espaco.trabalho;
+        t = e;
+        return AnguloZero(t, Flexao(t, relatorio, N));
+    }
+    const PlanoUltimo p = PlanoUltimoExterno(e, N, 0, espaco.ultimo);
     if (p.TESTE) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, r.TESTE);
         return r;
     }
-    e.deformacao = p.deformacao;
-    e.limites = p.limites;
-    return {p.ANGATUAL, p.MX, p.MY, false};
+    r.ANGATUAL = p.ANGATUAL;
+    r.MXX = p.MX;
+    r.MYY = p.MY;
+    r.TESTE = false;
+    r.deformacao = p.deformacao;
+    r.limites = p.limites;
+    return r;
 }
 
-ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                        double ANGINICIAL, double ANGCONHECIDO, double MYYCONHECIDO)
+ResultadoAngulo AvaliaAnguloFlexaoDesde(const EstadoAnalise& e, EspacoAngulo& espaco,
+                                        RelatorioProcessamento& relatorio, double N, double ANGINICIAL,
+                                        double ANGCONHECIDO, double MYYCONHECIDO)
 {
     ResultadoAngulo r;
-    if (PlanoParalelo(e, relatorio, N, ModoLinhaNeutra::Inclinada, r)) return r;
+    if (PlanoParalelo(e, espaco, relatorio, N, ModoLinhaNeutra::Inclinada, r)) return r;
     // A parallel plane put aside is a state of this orientation at 0, the
     // march's other point when nearer the start than the known one.
     if (!r.TESTE && !(std::fabs(ANGINICIAL - ANGCONHECIDO) <= std::fabs(ANGINICIAL))) {
@@ -273,13 +299,14 @@ ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento
     }
     const int n = e.parametros.NPONTOSAUX;
     if (n > 0 && std::isfinite(ANGINICIAL)) {
-        ModeloGuardado guardado(e);
-        if (BuscaVizinha(e, relatorio, guardado, N, n, ANGINICIAL, ANGCONHECIDO, MYYCONHECIDO, r)) {
-            PontosGlobais(e, r.ANGATUAL);
+        EstadoAnalise& t = espaco.trabalho;
+        t = e;
+        if (BuscaVizinha(e, t, relatorio, N, n, ANGINICIAL, ANGCONHECIDO, MYYCONHECIDO, r)) {
+            TomaPlano(t, r.ANGATUAL, r);
             return r;
         }
     }
-    return BuscaTabela(e, relatorio, N);
+    return BuscaTabela(e, espaco, relatorio, N);
 }
 
 } // namespace kodravin

@@ -6,6 +6,7 @@
 #include "EstadoAnalise.h"
 #include "Plano.h"
 #include "RelatorioProcessamento.h"
+#include "UltimoExterno.h"
 
 #include <cmath>
 #include <limits>
@@ -21,23 +22,41 @@ namespace kodravin {
 enum class ModoLinhaNeutra { Inclinada, FixaEmX };
 
 // What the angle searches return: the angle (degrees), the moments about the
-// global axes (kNm) and TESTE, no state found.
+// global axes (kNm) and TESTE, no state found; and, when one is found, its
+// plane (the strain state of the model turned by ANGATUAL, the resultant
+// points XGC, YGC, XGT, YGT in global coordinates as heights) and the domain
+// limits of that turned model.
 struct ResultadoAngulo {
     double ANGATUAL = 0;
     double MXX = 0, MYY = 0;
     bool TESTE = true;
+    EstadoDeformacao deformacao;
+    LimitesDominios limites;
+};
+
+// The scratch of the angle searches, passed to each: the state their trials
+// turn and evaluate (the section they are given is only read), the scan of
+// the outermost ultimate planes, and which entries of the turned-state table
+// are computed. One workspace serves any number of searches, one at a time;
+// no answer depends on what it held before.
+struct EspacoAngulo {
+    EstadoAnalise trabalho;
+    EspacoUltimo ultimo;
+    TVetorE tabela;
+    std::vector<char> calculada;
 };
 
 // True when the search first tries the neutral axis parallel to x.
 bool LinhaNeutraParalela(const EstadoAnalise& e, ModoLinhaNeutra modo);
 
-// The result of a plane of the untouched orientation (angle 0), moments in
-// kNm, with the resultant points made global.
-ResultadoAngulo AnguloZero(EstadoAnalise& e, const ResultadoPlano& f);
+// The result of a plane of the untouched orientation (angle 0) just found in
+// the state t, moments in kNm, with the resultant points made global and the
+// plane and limits of t.
+ResultadoAngulo AnguloZero(EstadoAnalise& t, const ResultadoPlano& f);
 
 // True when r, from AnguloZero, is the search's answer: always with the axis
-// fixed in x, on a failed plane and on a uniform one (the strain state's K is
-// 0); otherwise when its global-y moment is within TOLERANCIA·max(|MXX|, 1 kNm).
+// fixed in x, on a failed plane and on a uniform one (its plane's K is 0);
+// otherwise when its global-y moment is within TOLERANCIA·max(|MXX|, 1 kNm).
 // The inclined search runs when it is not.
 bool AnguloZeroResolve(const EstadoAnalise& e, ModoLinhaNeutra modo, const ResultadoAngulo& r);
 
@@ -46,11 +65,10 @@ bool AnguloZeroResolve(const EstadoAnalise& e, ModoLinhaNeutra modo, const Resul
 double MomentoGlobalX(double MU, double MV, double a);
 double MomentoGlobalY(double MU, double MV, double a);
 
-// Fills MATMXMY (2·NPONTOSAUX + 1 entries): entry i is the global-y moment of
-// the ultimate state of N (kN) with the model turned by −180 + i·360/(2·NPONTOSAUX)
-// degrees, NaN where no ultimate state exists. The model is left as it was,
-// with its domain limits recomputed.
-void MatrizMxMyFlex(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N);
+// The turned-state table (2·NPONTOSAUX + 1 entries): entry i is the global-y
+// moment of the ultimate state of N (kN) with the model turned by
+// −180 + i·360/(2·NPONTOSAUX) degrees, NaN where no ultimate state exists.
+TVetorE MatrizMxMyFlex(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio, double N);
 
 // Two entries of the table that bracket the angle, i0 < i1.
 struct IntervaloTabela {
@@ -91,9 +109,9 @@ IntervaloTabela IntervaloMatrizMxMy(int n, double tol, Valor&& valor)
 // (PlanoUltimoExterno, direction 0); none is reported and is TESTE. On
 // success the strain state is that of the turned model, with XGC, YGC, XGT,
 // YGT in global coordinates, and the domain limits are those of the turned
-// model; the model itself is not touched.
-ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                   ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
+// model. The section e is only read.
+ResultadoAngulo AvaliaAnguloFlexao(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
+                                   double N, ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada);
 
 // AvaliaAnguloFlexao with the neutral axis inclined, for an orientation next
 // to one whose angle ANGINICIAL is known (the next direction of a curve): the
@@ -102,13 +120,14 @@ ResultadoAngulo AvaliaAnguloFlexao(EstadoAnalise& e, RelatorioProcessamento& rel
 // already known, at ANGCONHECIDO with the global-y moment MYYCONHECIDO (NaN
 // for none), is the march's other point. The angle converges within the
 // tolerance as the table's search does, not to the same last digits.
-ResultadoAngulo AvaliaAnguloFlexaoDesde(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
-                                        double ANGINICIAL,
+ResultadoAngulo AvaliaAnguloFlexaoDesde(const EstadoAnalise& e, EspacoAngulo& espaco,
+                                        RelatorioProcessamento& relatorio, double N, double ANGINICIAL,
                                         double ANGCONHECIDO = std::numeric_limits<double>::quiet_NaN(),
                                         double MYYCONHECIDO = std::numeric_limits<double>::quiet_NaN());
 
-// The resultant points of the state of a model turned by a degrees, turned
-// back into global coordinates (YGC, YGT become heights).
-void PontosGlobais(EstadoAnalise& e, double a);
+// The resultant points of the plane d of a model turned by a degrees, whose
+// top fibre lies at YMAX, turned back into global coordinates (YGC, YGT
+// become heights).
+void PontosGlobais(EstadoDeformacao& d, double YMAX, double a);
 
 } // namespace kodravin

@@ -143,7 +143,6 @@ struct EstadoAnalise {
     ParametrosCalculo parametros;
     EstadoDeformacao deformacao;
     LimitesDominios limites;
-    TVetorE MATMXMY;
 };
 
 // What a step that fills the state answers (the domain limits, a turn of the

@@ -76,6 +76,21 @@ ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG)
     return Recalcula(e);
 }
 
+ResultadoEtapa Orienta(const EstadoAnalise& de, EstadoAnalise& para, double ANG)
+{
+    const ModeloSecao& o = de.modelo;
+    if (!Coerente(o)) return {};
+    auto& s = para.modelo;
+    s.SECAOT = o.SECAOT;
+    s.PASSIVA = o.PASSIVA;
+    s.ATIVA = o.ATIVA;
+    s.NSEC = o.NSEC;
+    s.NPASSIVA = o.NPASSIVA;
+    s.NATIVA = o.NATIVA;
+    GiraCoordenadas(o, s, ANG);
+    return Recalcula(para);
+}
+
 ModeloGuardado::ModeloGuardado(EstadoAnalise& e)
     : e_(e), modelo_(e.modelo), brutas_(e.brutas), estadioI_(e.estadioI)
 {

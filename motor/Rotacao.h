@@ -17,6 +17,12 @@ ResultadoEtapa Rotacao(EstadoAnalise& e, double ANG);
 // para has de's shape already. Nothing else of para changes.
 void GiraCoordenadas(const ModeloSecao& de, ModeloSecao& para, double ANG);
 
+// Writes into para the model of de turned by ANG degrees, with gross
+// properties, depths, stage I and domain limits recomputed (TESTE as Limites
+// gives it); the rest of para stays as it was. de is only read: a search
+// turns its own scratch state this way, never the prepared section.
+ResultadoEtapa Orienta(const EstadoAnalise& de, EstadoAnalise& para, double ANG);
+
 // The bar and tendon depths below the top fibre YMAX of the model's orientation.
 void MedeProfundidades(ModeloSecao& s, double YMAX);
 

@@ -69,14 +69,14 @@ TEST(AnguloFlexao, DoublySymmetricRectangleKeepsTheAxisAndTheUniaxialMoment)
     ASSERT_FALSE(f.TESTE);
     const double MU = f.MU;
     ASSERT_LT(std::fabs(e.estadioI.IXYI), e.parametros.TOLERANCIA);
-    ResultadoAngulo a = AvaliaAnguloFlexao(e, rel, N);
+    EspacoAngulo espaco;
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, espaco, rel, N);
     ASSERT_FALSE(a.TESTE);
     EXPECT_EQ(a.ANGATUAL, 0);
     EXPECT_NEAR(a.MXX, MU / 100, 1e-9);
     // Forcing the search finds the same axis and moment.
     e.estadioI.IXYI = 1;
-    MatrizMxMyFlex(e, rel, N);
-    a = AvaliaAnguloFlexao(e, rel, N);
+    a = AvaliaAnguloFlexao(e, espaco, rel, N);
     ASSERT_FALSE(a.TESTE);
     EXPECT_NEAR(std::remainder(a.ANGATUAL, 180.0), 0, 1e-6);
     EXPECT_NEAR(std::fabs(a.MXX), MU / 100, 1e-4 * MU / 100);
@@ -124,9 +124,9 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     const ModeloSecao antes = e.modelo;
     const PropriedadesBrutas brutas = e.brutas;
     RelatorioMemoria rel;
-    MatrizMxMyFlex(e, rel, 300);
-    ASSERT_EQ(e.MATMXMY.size(), 41u);
-    const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 300);
+    EspacoAngulo espaco;
+    ASSERT_EQ(MatrizMxMyFlex(e, espaco, rel, 300).size(), 41u);
+    const ResultadoAngulo u = AvaliaAnguloFlexao(e, espaco, rel, 300);
     ASSERT_FALSE(u.TESTE);
     const double ang = u.ANGATUAL, mx = u.MXX, my = u.MYY;
     EXPECT_TRUE(rel.linhas.empty());
@@ -149,19 +149,24 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     // and Mx and changes the sign of My, so its search must find the opposite
     // angle and the same moment.
     EstadoAnalise m = SecaoL(true);
-    MatrizMxMyFlex(m, rel, 300);
-    const ResultadoAngulo um = AvaliaAnguloFlexao(m, rel, 300);
+    const ResultadoAngulo um = AvaliaAnguloFlexao(m, espaco, rel, 300);
     ASSERT_FALSE(um.TESTE);
     EXPECT_NEAR(std::remainder(um.ANGATUAL + ang, 360.0), 0, 0.01);
     EXPECT_NEAR(um.MXX, mx, 1e-3 * mx);
+    // The workspace that served the mirrored section gives the first one's
+    // answer again to the last digit: nothing of a search outlives it.
+    const ResultadoAngulo de_novo = AvaliaAnguloFlexao(e, espaco, rel, 300);
+    EXPECT_EQ(de_novo.ANGATUAL, ang);
+    EXPECT_EQ(de_novo.MXX, mx);
+    EXPECT_EQ(de_novo.deformacao.DEFC, u.deformacao.DEFC);
+    EXPECT_EQ(de_novo.deformacao.XH, u.deformacao.XH);
 
     // The service state of a third of that curvature: the same search for a
     // given curvature, the imposed curvature kept on return.
     EstadoUltimo ultimo;
-    ultimo.KMAX = -e.deformacao.DEFC / e.deformacao.XH;
+    ultimo.KMAX = -u.deformacao.DEFC / u.deformacao.XH;
     ultimo.ANGMAX = ang;
-    ultimo.DEFCMAX = e.deformacao.DEFC;
-    ASSERT_FALSE(Limites(e).TESTE);
+    ultimo.DEFCMAX = u.deformacao.DEFC;
     const double k = ultimo.KMAX / 3;
     ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k, ultimo);
     ASSERT_FALSE(s.TESTE);
@@ -263,7 +268,8 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     const double tol = e.parametros.TOLERANCIA;
     // Upright it is symmetric about the vertical axis: the axis stays at 0.
     ASSERT_LT(std::fabs(e.estadioI.IXYI), tol);
-    ResultadoAngulo a = AvaliaAnguloFlexao(e, rel, 100);
+    EspacoAngulo espaco;
+    ResultadoAngulo a = AvaliaAnguloFlexao(e, espaco, rel, 100);
     ASSERT_FALSE(a.TESTE);
     EXPECT_EQ(a.ANGATUAL, 0);
     EXPECT_LE(std::fabs(a.MYY), tol * a.MXX);
@@ -279,14 +285,14 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
         ASSERT_FALSE(f.TESTE);
         ASSERT_GT(std::fabs(f.MV), 0.1 * std::fabs(f.MU)); // the horizontal axis's cross moment
     }
-    a = AvaliaAnguloFlexao(e, rel, 100);
+    a = AvaliaAnguloFlexao(e, espaco, rel, 100);
     ASSERT_FALSE(a.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_GT(std::fabs(a.ANGATUAL), 1);
     EXPECT_LE(std::fabs(a.MYY), tol);
     EXPECT_GT(a.MXX, 0);
     teste::MesmoModelo(deitada, e);
-    const EstadoDeformacao ultimo = e.deformacao;
+    const EstadoDeformacao ultimo = a.deformacao;
     const Integrado u = IntegraCamadas(deitada, a.ANGATUAL, ultimo);
     EXPECT_NEAR(u.N, 100, 1);
     EXPECT_NEAR(u.Mx, a.MXX, 2e-3 * a.MXX);
@@ -312,7 +318,7 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
 
     // The same with the warm start of a neighbouring direction.
     EstadoAnalise w = deitada;
-    const ResultadoAngulo b = AvaliaAnguloFlexaoDesde(w, rel, 100, a.ANGATUAL + 5);
+    const ResultadoAngulo b = AvaliaAnguloFlexaoDesde(w, espaco, rel, 100, a.ANGATUAL + 5);
     ASSERT_FALSE(b.TESTE);
     EXPECT_NEAR(b.ANGATUAL, a.ANGATUAL, 1e-3);
     EXPECT_NEAR(b.MXX, a.MXX, 1e-4 * a.MXX);
@@ -425,10 +431,10 @@ TEST(AnguloFlexao, ForceOutsideTheRangeFailsAtOnce)
     EstadoAnalise e = SecaoL();
     const ModeloSecao antes = e.modelo;
     RelatorioMemoria rel;
+    EspacoAngulo espaco;
     // A force outside the range leaves no entry with a state.
-    MatrizMxMyFlex(e, rel, 1e7);
-    for (double v : e.MATMXMY) EXPECT_TRUE(std::isnan(v));
-    EXPECT_TRUE(AvaliaAnguloFlexao(e, rel, 1e7).TESTE);
+    for (double v : MatrizMxMyFlex(e, espaco, rel, 1e7)) EXPECT_TRUE(std::isnan(v));
+    EXPECT_TRUE(AvaliaAnguloFlexao(e, espaco, rel, 1e7).TESTE);
     ASSERT_EQ(rel.linhas.size(), 1u);
     EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
     EXPECT_EQ(e.modelo.SECAOT, antes.SECAOT);

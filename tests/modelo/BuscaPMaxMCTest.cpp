@@ -21,11 +21,11 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
     const EstadoAnalise antes = teste::Preparada(teste::Pilar20x50());
     EstadoAnalise e = antes;
     RelatorioMemoria rel;
-    MatrizMxMyFlex(e, rel, 1000);
-    const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 1000);
+    EspacoAngulo espaco;
+    const ResultadoAngulo u = AvaliaAnguloFlexao(e, espaco, rel, 1000);
     ASSERT_FALSE(u.TESTE);
     const double MXX = u.MXX;
-    const EstadoUltimo ultimo{-e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
+    const EstadoUltimo ultimo{-u.deformacao.DEFC / u.deformacao.XH, u.ANGATUAL, u.deformacao.DEFC};
     const double KMAX = ultimo.KMAX;
 
     std::vector<double> vistos;
@@ -59,10 +59,10 @@ TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
 {
     EstadoAnalise e = teste::Preparada(teste::Pilar20x50());
     RelatorioMemoria rel;
-    MatrizMxMyFlex(e, rel, 300);
-    const ResultadoAngulo u = AvaliaAnguloFlexao(e, rel, 300);
+    EspacoAngulo espaco;
+    const ResultadoAngulo u = AvaliaAnguloFlexao(e, espaco, rel, 300);
     ASSERT_FALSE(u.TESTE);
-    const EstadoUltimo ultimo{e.deformacao.DEFC / e.deformacao.XH, u.ANGATUAL, e.deformacao.DEFC};
+    const EstadoUltimo ultimo{u.deformacao.DEFC / u.deformacao.XH, u.ANGATUAL, u.deformacao.DEFC};
     int chamadas = 0;
     const auto c = BuscaPMaxMC(e, rel, 300, ultimo, ModoLinhaNeutra::Inclinada,
                                [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });

@@ -95,8 +95,8 @@ Resultados Calcula(EstadoAnalise e, double dx, double dy)
     r.Soma(p.MXX, Mp);
     r.Soma(p.MYY, Mp);
     r.Soma(p.ANGATUAL, 90);
-    r.Soma(e.deformacao.XGC - dx, b.H);
-    r.Soma(e.deformacao.YGC - dy, b.H);
+    r.Soma(p.estado.XGC - dx, b.H);
+    r.Soma(p.estado.YGC - dy, b.H);
 
     e.parametros.NPONTOS = 5;
     const auto mk = CurvaMomentoCurvatura(e, rel, 300, {});
