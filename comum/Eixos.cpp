@@ -152,8 +152,11 @@ void DefineEixo(QValueAxis* eixo, double minimo, double maximo, int n)
     }
     // Qt reaches each tick by adding the step to the first: zero would come out
     // a hair below it and read "-0,00". An anchor a hair above zero keeps
-    // every tick where it is to the eye and on its side of zero.
-    eixo->setTickAnchor(1e-9 * passo);
+    // every tick where it is to the eye and on its side of zero, but drops a
+    // tick on the upper end (the 10 of an empty chart). Whole steps add up
+    // exactly, and a range from zero starts at zero itself: those anchor at 0.
+    const bool exato = minimo == 0 || (passo == std::round(passo) && grandeza < 0x1p52);
+    eixo->setTickAnchor(exato ? 0 : 1e-9 * passo);
     eixo->setTickInterval(passo);
     eixo->setLabelFormat(FormatoRotulos(passo));
     eixo->setTickType(QValueAxis::TicksDynamic);

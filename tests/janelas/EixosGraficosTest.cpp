@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -171,10 +172,15 @@ TEST(EixoDiagrama, ExtremeExtentsKeepAFewTicks)
     DefineEixo(&eixo, -3120.4, 87312.9);
     EXPECT_EQ(eixo.tickType(), QValueAxis::TicksDynamic);
     EXPECT_EQ(eixo.tickInterval(), 10000);
-    // Through 0, held a hair above it so that Qt's sums never read "-0".
+    // Through 0: whole steps add up exactly, so at 0 itself.
+    EXPECT_EQ(eixo.tickAnchor(), 0);
+    EXPECT_EQ(eixo.labelFormat(), "%.0f");
+    // Fractions of one do not: held a hair above 0 so that Qt's sums never read "-0,0".
+    DefineEixo(&eixo, -0.312, 0.873);
+    EXPECT_LT(eixo.tickInterval(), 1);
     EXPECT_GT(eixo.tickAnchor(), 0);
     EXPECT_LT(eixo.tickAnchor(), 1e-6 * eixo.tickInterval());
-    EXPECT_EQ(eixo.labelFormat(), "%.0f");
+    EXPECT_NE(eixo.labelFormat(), "%.0f");
 }
 
 // The stability charts fit their axes to the points: from curves of any scale,
@@ -393,6 +399,52 @@ TEST_F(RotulosEixos, EveryTickOfEveryChartReadsInFull)
             ConfereGrafico(g.vista, caso);
         }
     }
+}
+
+// An end of the range that is a tick, as on the empty charts' 0 to 10, has
+// its label, as every tick between.
+TEST_F(RotulosEixos, ARangeEndingOnTicksReadsBothEnds)
+{
+    programa.Form1->show();
+    const std::pair<double, double> PONTAS[] = {{0, 10}, {-10, 10}, {-20, 0}, {0, 180000}, {-4000, 12000}};
+    int pontasEmMarcas = 0;
+    for (const Grafico& g : Graficos()) {
+        if (g.aba) programa.Form12->PageControl1->setCurrentWidget(g.aba);
+        for (const auto& [a, b] : PONTAS) {
+            const std::string caso = std::to_string(a) + " a " + std::to_string(b);
+            if (g.xy) {
+                g.xy->Limpa();
+                g.xy->DefineExtensaoVazia(a, b, a, b);
+            } else {
+                for (const auto& [eixo, n] : g.eixos) DefineEixo(eixo, a, b, n);
+            }
+            ConfereGrafico(g.vista, caso);
+            const QLocale local = g.vista->chart()->locale();
+            for (QAbstractAxis* e : g.vista->chart()->axes()) {
+                auto* eixo = qobject_cast<QValueAxis*>(e);
+                if (!eixo || !eixo->isVisible()) continue;
+                QStringList textos;
+                std::vector<double> valores;
+                for (const auto& r : Rotulos(g.vista, eixo)) {
+                    textos << r.texto;
+                    valores.push_back(local.toDouble(r.texto));
+                }
+                for (double ponta : {a, b}) {
+                    // The step the labels' width leaves may pass over an end.
+                    const double passos = ponta / eixo->tickInterval();
+                    if (eixo->tickType() != QValueAxis::TicksDynamic || std::fabs(passos - std::round(passos)) > 1e-9)
+                        continue;
+                    ++pontasEmMarcas;
+                    EXPECT_TRUE(std::find(valores.begin(), valores.end(), ponta) != valores.end())
+                        << caso << " " << g.vista->objectName().toStdString() << "."
+                        << eixo->objectName().toStdString() << ": no label for " << ponta << ": "
+                        << textos.join(" | ").toStdString();
+                }
+            }
+        }
+    }
+    // Every chart's empty 0 to 10 at least.
+    EXPECT_GE(pontasEmMarcas, 2 * 2 * static_cast<int>(Graficos().size()));
 }
 
 // The pier of the steps on every chart of every window: the diagrams
