@@ -120,7 +120,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, 0);
     if (!o.escolhido.TESTE) r.pontos.push_back({o.escolhido.MXX, 0});
 
-    r.sucesso = true;
+    if (o.escolhido.TESTE) r.semPonto.push_back(0);
     double ANGULO = 0;
     for (int j = 1; j <= n; ++j) {
         const Cronometro cronometro;
@@ -128,16 +128,24 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         relatorio.Escreve("     " + std::to_string(j) + ") Ângulo de Giro da Seção: " +
                           FormatoGeral(Arredonda(ANGULO, 2)) + " º   ");
         relatorio.ProcessaEventos();
+        // Each direction is searched on its own: a failed one (the search's
+        // warning under its angle line) shows no point and the sweep goes on.
         o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, ANGULO);
         if (o.escolhido.TESTE) {
-            r.sucesso = false;
-            r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
-                         TextoForca(r.N) + "!!!   ";
-            break;
+            r.semPonto.push_back(ANGULO);
+            if (!r.pontos.empty() && (r.quebras.empty() || r.quebras.back() != r.pontos.size()))
+                r.quebras.push_back(r.pontos.size());
+        } else {
+            r.pontos.push_back(o.ponto);
         }
-        r.pontos.push_back(o.ponto);
         LinhaSeparadora(relatorio, cronometro);
     }
+    // A gap after the last point closes nothing.
+    if (!r.quebras.empty() && r.quebras.back() == r.pontos.size()) r.quebras.pop_back();
+    r.sucesso = !r.pontos.empty();
+    if (!r.sucesso)
+        r.mensagem = "   Não foi possível calcular o diagrama de interação Mx x My para a força normal de " +
+                     TextoForca(r.N) + "!!!   ";
     r.extensao = ExtensaoDosPontos(r.pontos);
     if (!r.pontos.empty()) r.raio = r.pontos.back();
     return r;

@@ -18,10 +18,15 @@ struct OpcoesMxMy {
 };
 
 struct ResultadoCurvaMxMy {
-    bool sucesso = false;
+    bool sucesso = false;        // some direction has a point
     std::string mensagem;        // for the warning box when sucesso is false
     double N = 0;                // the force evaluated, kN
     std::vector<PontoXY> pontos; // (Mx, My), kNm, section's own axes, in the order of the sweep
+    // The curve's gaps: a direction without a point lies between pontos[i − 1]
+    // and pontos[i] for each i listed (increasing, 0 < i < pontos.size()); the
+    // line of the curve is not drawn across it.
+    std::vector<std::size_t> quebras;
+    std::vector<double> semPonto; // the sweep's angles that have no point, degrees
     Extensao extensao;           // 5 % beyond the points; −1 … 1 when there is none
     PontoXY raio;                // the last point of the curve (the origin when there is none)
 };
@@ -29,11 +34,12 @@ struct ResultadoCurvaMxMy {
 // The sweep of directions 0, 360/NPONTOS, …, 360 (repeated addition) at N; a
 // normal force of exactly 0 is evaluated at TOLERANCIA. Each direction is the
 // ultimate state of the model turned by its angle, refined by BuscaPMaxMC when
-// asked, its moments turned back to the section's axes. A failure of direction
-// 0 leaves its point out; a failure of a later direction ends the sweep: the
-// result is unsuccessful, names the force and holds the points found so far.
-// Report: per direction its angle line and its closing line, the event loop
-// pumped after each; no opening or closing line of the run (InicioDiagrama).
+// asked, its moments turned back to the section's axes. A direction along
+// which no ultimate plane points has no point (the search's warning in the
+// report) and the sweep goes on; the next direction owes it nothing. Without
+// any point the result is unsuccessful and names the force.
+// Report: per direction its angle line (j ≥ 1) and its closing line, the event
+// loop pumped after each; no opening or closing line of the run (InicioDiagrama).
 // The model is left as it was, with its domain limits recomputed.
 ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesMxMy& opcoes);

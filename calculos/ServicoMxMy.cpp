@@ -8,7 +8,9 @@ ServicoCurvaInteracao ServicoMxMy(const OpcoesMxMy& opcoes)
         EstadoAnalise copia = estado;
         const ResultadoCurvaMxMy r = CurvaMxMy(copia, relatorio, N, opcoes);
         CurvaInteracao curva;
-        curva.obtida = r.sucesso && !r.pontos.empty();
+        // The methods read their resistances off the closed curve: a curve
+        // with a direction left out is not obtained.
+        curva.obtida = r.sucesso && r.semPonto.empty();
         curva.pontos = r.pontos;
         curva.mensagem = r.mensagem;
         return curva;

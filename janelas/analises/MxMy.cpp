@@ -115,11 +115,12 @@ bool TForm10::MomentoXMomentoY()
     {
         const BloqueioExecucao bloqueio(contexto.Execucao());
         Serie1->clear();
+        ApagaTrechos();
         curva_.clear();
         Serie2->clear();
         r = kodravin::CurvaMxMy(estado, contexto.Relatorio(), N, Opcoes());
         curva_ = r.pontos;
-        DefinePontos(Serie1, curva_);
+        DesenhaTrechos(r.pontos, r.quebras);
         // The extent exactly as computed, the ticks at round steps through 0:
         // eleven fixed ticks over it would read 382.9, 310.9, …
         // The vertical axis first: the width of its labels leaves the bottom one its room.
@@ -175,6 +176,39 @@ void TForm10::txtAnguloChange()
     Serie2->replace(QList<QPointF>{QPointF(0, 0), QPointF(r.raio.x, r.raio.y)});
 }
 
+// A line across a direction without a point would draw a resistance that
+// was not found: the curve goes to Serie1 up to its first gap, each later
+// piece to a series of its own drawn alike.
+void TForm10::DesenhaTrechos(const std::vector<kodravin::PontoXY>& pontos, const std::vector<std::size_t>& quebras)
+{
+    std::size_t inicio = 0;
+    for (std::size_t k = 0; k <= quebras.size(); ++k) {
+        const std::size_t fim = k < quebras.size() ? quebras[k] : pontos.size();
+        const std::vector<kodravin::PontoXY> trecho(pontos.begin() + static_cast<std::ptrdiff_t>(inicio),
+                                                    pontos.begin() + static_cast<std::ptrdiff_t>(fim));
+        QLineSeries* serie = Serie1;
+        if (k > 0) {
+            serie = NovaSerie(ChartMM->chart(), "Serie1Trecho", Qt::blue);
+            serie->setPointsVisible(true);
+            serie->setMarkerSize(Serie1->markerSize());
+            serie->attachAxis(EixoX);
+            serie->attachAxis(EixoY);
+            trechos_.push_back(serie);
+        }
+        DefinePontos(serie, trecho);
+        inicio = fim;
+    }
+}
+
+void TForm10::ApagaTrechos()
+{
+    for (QLineSeries* s : trechos_) {
+        ChartMM->chart()->removeSeries(s);
+        delete s;
+    }
+    trechos_.clear();
+}
+
 void TForm10::LimpaResultados()
 {
     MostraRotulos(GroupBox1, kodravin::LegendasPainel(kodravin::ANGULO_MXMY));
@@ -194,6 +228,7 @@ void TForm10::PreparoRecusado()
 void TForm10::Apaga()
 {
     Serie1->clear();
+    ApagaTrechos();
     curva_.clear();
     LimpaResultados();
     Chart1->Apaga();

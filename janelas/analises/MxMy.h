@@ -38,8 +38,8 @@ public:
     QLineEdit* txtAngulo;
     QPushButton* btMxMy;
 
-    // The curve for the force of txtNormal; false, with the message shown,
-    // when a direction fails (the points found before it stay drawn).
+    // The curve for the force of txtNormal, in pieces between the directions
+    // without a point; false, with the message shown, when no direction has one.
     bool MomentoXMomentoY();
     void txtAnguloChange();
     void txtNormalChange();
@@ -59,6 +59,10 @@ private:
     diagramas::PainelDiagrama painel_;
     // The curve of the last run, as the export writes it.
     std::vector<kodravin::PontoXY> curva_;
+    // The pieces of the curve after its first gap (Serie1 holds the first).
+    std::vector<QLineSeries*> trechos_;
+    void DesenhaTrechos(const std::vector<kodravin::PontoXY>& pontos, const std::vector<std::size_t>& quebras);
+    void ApagaTrechos();
     void LimpaResultados();
 
     kodravin::EstadoAnalise& estado;

@@ -1,10 +1,13 @@
 // The Mx-My window through the main window's button: the curve of the doubly
-// symmetric column, one direction in the panel, a force without a curve, and
-// the export against the runner.
+// symmetric column, one direction in the panel, a force without a curve, a
+// curve with directions left out, and the export against the runner.
+#include "Canal.h"
 #include "CurvasJanela.h"
 
 #include "janelas/analises/VistaSecao.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -134,6 +137,65 @@ TEST_F(MxMyJanela, AForceWithoutCurveSaysSoAndKeepsTheForce)
 
     Normal("abc");
     EXPECT_EQ(erros.size(), 1);
+}
+
+// The turned channel at 3800 kN under the parabola-rectangle law: some
+// directions have no plane, among them some inside the sweep. No line is drawn across them: the curve is drawn in
+// pieces, each joining only neighbouring directions; the pieces in order are
+// the points the export and the runner write.
+TEST_F(MxMyJanela, ACurveWithDirectionsLeftOutIsDrawnInPieces)
+{
+    kodravin::DadosProjeto d = kodravin::LeProjeto(kodravin::teste::CANAL);
+    kodravin::teste::GiraQuarto(d);
+    caminho = Grava("canal.KODR", kodravin::EscreveProjeto(d));
+    Abre(caminho);
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    Pressiona();
+    TForm10& f = *programa.Form10;
+    auto pedacos = [&] {
+        QList<QList<QPointF>> p;
+        for (QAbstractSeries* s : f.ChartMM->chart()->series())
+            if (s->objectName() == "Serie1" || s->objectName() == "Serie1Trecho")
+                p.append(static_cast<QLineSeries*>(s)->points());
+        return p;
+    };
+    // The turn from the direction of q to that of r, degrees in [0, 360): the
+    // point of direction a lies at −a from Mx.
+    auto passo = [](const QPointF& q, const QPointF& r) {
+        const double d = (std::atan2(q.y(), q.x()) - std::atan2(r.y(), r.x())) * 180 / M_PI;
+        return std::fmod(d + 720, 360.0);
+    };
+
+    Normal("3800");
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('|').toStdString();
+    const QList<QList<QPointF>> p = pedacos();
+    ASSERT_GE(p.size(), 2);
+    std::string pontos = "Momento Fletor em X (kNm)    Momento Fletor em Y (kNm)\n";
+    int n = 0;
+    for (int k = 0; k < p.size(); ++k) {
+        ASSERT_FALSE(p[k].isEmpty());
+        for (int i = 0; i < p[k].size(); ++i) {
+            pontos += "*" + kodravin::Numero24(p[k][i].x()) + " *" + kodravin::Numero24(p[k][i].y()) + "\n";
+            ++n;
+            // Neighbours within a piece are one step of 18° apart (the cross
+            // moment leaves a point within a hair of its direction).
+            if (i > 0) EXPECT_NEAR(passo(p[k][i - 1], p[k][i]), 18, 0.01) << k << " " << i;
+        }
+        // Between pieces at least one direction is left out.
+        if (k > 0) EXPECT_GT(passo(p[k - 1].back(), p[k][0]), 18 + 1) << k;
+    }
+    EXPECT_LT(n, 21);
+    EXPECT_EQ(Lote({"mxmy", "normal=3800"}), pontos);
+    const QString destino = Caminho("canal");
+    f.EscolheArquivo = [&] { return destino; };
+    QTest::mouseClick(f.btExportar, Qt::LeftButton);
+    EXPECT_EQ(Conteudo(destino + ".txt"), pontos);
+
+    // A force with a plane along every direction: one piece again, closed.
+    Normal("1500");
+    const QList<QList<QPointF>> q = pedacos();
+    ASSERT_EQ(q.size(), 1);
+    EXPECT_EQ(q[0].size(), 21);
 }
 
 TEST_F(MxMyJanela, ExportWritesTheCurveAndTheRunnerPrintsTheSame)

@@ -161,13 +161,21 @@ TEST(CurvaMxMy, ForceBeyondCapacityFailsNamingIt)
         EXPECT_TRUE(r.pontos.empty());
         EXPECT_EQ(r.extensao.xmin, -1);
         EXPECT_EQ(r.extensao.ymax, 1);
-        // Each failed direction, 0 and 18°, has the angle search's own
-        // warning and nothing else: no march from the failed states, no
-        // third direction.
-        ASSERT_EQ(rel.linhas.size(), 3u);
+        EXPECT_EQ(r.semPonto.size(), 21u);
+        EXPECT_TRUE(r.quebras.empty());
+        // Every direction is tried, and each has the angle search's own
+        // warning and its closing line, nothing else: no march from the
+        // failed states.
+        ASSERT_EQ(rel.linhas.size(), 61u);
         EXPECT_EQ(rel.linhas[0], "0     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
-        EXPECT_EQ(rel.linhas[1], "1     1) Ângulo de Giro da Seção: 18 º   ");
-        EXPECT_EQ(rel.linhas[2], "2     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
+        for (int j = 1; j <= 20; ++j) {
+            const std::size_t l = 3 * j - 2;
+            EXPECT_EQ(rel.linhas[l], std::to_string(l) + "     " + std::to_string(j) + ") Ângulo de Giro da Seção: " +
+                                         std::to_string(18 * j) + " º   ");
+            EXPECT_EQ(rel.linhas[l + 1],
+                      std::to_string(l + 1) + "     ATENÇÃO!!! Não atingiu o equilíbrio para qualquer ângulo!!!");
+            EXPECT_TRUE(std::regex_match(rel.linhas[l + 2], SEPARADORA)) << rel.linhas[l + 2];
+        }
         for (const auto& l : rel.linhas) EXPECT_EQ(l.find("Normal:"), std::string::npos) << l;
         teste::MesmoModelo(antes, e);
     }

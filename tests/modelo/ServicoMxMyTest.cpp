@@ -1,6 +1,8 @@
 #include "calculos/ServicoMxMy.h"
+#include "Canal.h"
 #include "EstabilidadeTeste.h"
 #include "motor/Flexao.h"
+#include "motor/PreparaProjeto.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,22 @@ TEST(ServicoMxMy, AForceBeyondTheSectionIsNotObtained)
     RelatorioMemoria relatorio;
     const CurvaInteracao curva = ServicoMxMy({})(preparada, 1e6, relatorio);
     EXPECT_FALSE(curva.obtida);
+}
+
+// The methods read their resistances off the closed curve: the channel at
+// 3600 kN, whose curve leaves directions out, gives none; at 1500 kN it does.
+TEST(ServicoMxMy, ACurveWithDirectionsLeftOutIsNotObtained)
+{
+    EstadoAnalise e;
+    DadosProjeto d = LeProjeto(teste::CANAL);
+    const EscolhasProjeto escolhas;
+    ASSERT_EQ(AbreProjeto(e, d, escolhas), "");
+    ASSERT_EQ(PreparaAnalise(e, d, escolhas, {"0.00001", "20", "20", "1000"}), "");
+    RelatorioMemoria relatorio;
+    EXPECT_FALSE(ServicoMxMy({})(e, 3600, relatorio).obtida);
+    const CurvaInteracao inteira = ServicoMxMy({})(e, 1500, relatorio);
+    EXPECT_TRUE(inteira.obtida);
+    EXPECT_EQ(inteira.pontos.size(), 21u);
 }
 
 } // namespace
