@@ -105,23 +105,30 @@ void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, 
     AvisoEquilibrio(relatorio, t[0], t[1], TESTE);
 }
 
-ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
+namespace {
+
+ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, PartidaFlexao* partida)
 {
     ResultadoPlano r;
     if (!ConfereEstado(e)) return r;
     const Dominio dom = EscolheDominio(e, N);
     if (dom.numero == 0) return r;
+    // A search from a start that finds nothing is made again from the whole
+    // bracket: where the force of the family jumps (a law with a step), the
+    // narrowed bracket may hold the jump and the whole one a root elsewhere.
     auto falha = [&] {
+        if (partida) return Busca(e, relatorio, N, nullptr);
         AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
         return r;
     };
 
     // The residual is relative to N, as the tolerance is. The bracket holds a
-    // force below N at X1 and one at or above it at X2; the force of a family
+    // force below N at a and one at or above it at b; the force of a family
     // need not be monotone (domain 1 with stretched concrete, or flat where
     // every bar yields), which the Illinois halving of the kernel copes with.
+    const double tol = e.parametros.TOLERANCIA;
     const double escala = std::fabs(N);
-    double pUltimo = 0, NUltimo = 0;
+    double pUltimo = 0, NUltimo = 0, pPenultimo = 0, NPenultimo = 0;
     int avaliacoes = 0;
     auto forca = [&](double p, double& fx) {
         ConstroiPlano(e, dom.numero, p);
@@ -130,23 +137,78 @@ ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
         fx = (Nint - N) / escala;
         // A NaN residual compares false with the tolerance: it must not pass for convergence.
         if (!std::isfinite(p) || !std::isfinite(Nint) || !std::isfinite(fx)) return false;
+        pPenultimo = pUltimo;
+        NPenultimo = NUltimo;
         pUltimo = p;
         NUltimo = Nint;
         ++avaliacoes;
         return true;
     };
-    const RaizColchete k = RaizIllinois(forca, dom.X1, (dom.N1 - N) / escala, dom.X2, (dom.N2 - N) / escala,
-                                        e.parametros.TOLERANCIA, static_cast<int>(e.parametros.NITMAX) + 2);
-    if (!k.achou) return falha();
-    // A root on an end of the bracket was not a trial.
-    if (avaliacoes == 0 || pUltimo != k.x) {
+    double a = dom.X1, fa = (dom.N1 - N) / escala, b = dom.X2, fb = (dom.N2 - N) / escala;
+    const double largura = dom.X2 - dom.X1;
+    bool achou = false;
+    double raiz = 0;
+
+    // From a neighbour's plane of the same family: its place in the bracket,
+    // then a step a quarter longer than its slope's Newton step, so that the
+    // root is closely bracketed. Every trial narrows the bracket, which the
+    // kernel then finishes.
+    if (partida && partida->dominio == dom.numero && partida->X2 != partida->X1) {
+        const bool mesmo = partida->X1 == dom.X1 && partida->X2 == dom.X2;
+        double p = mesmo ? partida->p : dom.X1 + (partida->p - partida->X1) / (partida->X2 - partida->X1) * largura;
+        const double dNdp = partida->inclinacao / largura;
+        for (int passo = 0; passo < 2 && p > std::min(a, b) && p < std::max(a, b); ++passo) {
+            double fp = 0;
+            if (!forca(p, fp)) return falha();
+            if (std::fabs(fp) <= tol) {
+                achou = true;
+                raiz = p;
+                break;
+            }
+            if (fp < 0) {
+                a = p;
+                fa = fp;
+            } else {
+                b = p;
+                fb = fp;
+            }
+            if (!(std::fabs(dNdp) > 0) || !std::isfinite(dNdp)) break;
+            p -= 1.25 * fp * escala / dNdp;
+        }
+    }
+    if (!achou) {
+        const int nmax = static_cast<int>(e.parametros.NITMAX) + 2 - avaliacoes;
+        const RaizColchete k = RaizIllinois(forca, a, fa, b, fb, tol, nmax);
+        if (!k.achou) return falha();
+        raiz = k.x;
+    }
+    // A root on an end of the bracket was not the last trial.
+    if (avaliacoes == 0 || pUltimo != raiz) {
         double fx = 0;
-        if (!forca(k.x, fx)) return falha();
+        if (!forca(raiz, fx)) return falha();
+    }
+    if (partida) {
+        double inclinacao = partida->dominio == dom.numero ? partida->inclinacao : 0;
+        if (avaliacoes >= 2 && pUltimo != pPenultimo)
+            inclinacao = (NUltimo - NPenultimo) / (pUltimo - pPenultimo) * largura;
+        *partida = {dom.numero, dom.X1, dom.X2, pUltimo, inclinacao};
     }
 
     r = MomentosPlano(e, NUltimo);
     if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
     return r;
+}
+
+} // namespace
+
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
+{
+    return Busca(e, relatorio, N, nullptr);
+}
+
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, PartidaFlexao& partida)
+{
+    return Busca(e, relatorio, N, &partida);
 }
 
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio)

@@ -24,6 +24,20 @@ void AvisoEquilibrio(RelatorioProcessamento& relatorio, VarianteAviso variante, 
 // The strain state is left as the last trial plane.
 ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N);
 
+// Where a search may start: the plane of a neighbouring search (a close
+// orientation, or the same one) as its family, the family's bracket X1, X2
+// there, its parameter p, and the slope of the force along the family (kN
+// per width of the bracket). dominio 0: no start.
+struct PartidaFlexao {
+    int dominio = 0;
+    double X1 = 0, X2 = 0, p = 0, inclinacao = 0;
+};
+
+// The same search started from partida when it lies in N's family (at the
+// same place of the bracket), its plane written back to partida. The plane
+// found is N's to the tolerance either way; the start only saves trials.
+ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, PartidaFlexao& partida);
+
 // Sets FMAX: FRB, or the force near it where MU changes sign. N is kept.
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio);
 

@@ -38,6 +38,12 @@ constexpr double MOMENTO_SEM_DIRECAO = 100;
 constexpr std::size_t AMOSTRAS_MAX = 8192;
 // The width (keys) down to which the intervals beside a root on the grid are halved: 15°/32.
 constexpr int RAIZ_VIZINHA = FINO / 32;
+// The samples' searches start from their neighbours' planes and reach the
+// tolerance by another road than a search from the whole bracket: their cross
+// moments differ by far less than this part of the moment.
+constexpr double RUIDO = 1e-4;
+// Two planes whose moments along the direction differ by less than this part resist alike.
+constexpr double IGUAIS = 1e-6;
 // How many forces keep their scan, and how many orientations their section.
 constexpr std::size_t TABELAS_MAX = 16;
 constexpr std::size_t ORIENTACOES_MAX = 8192;
@@ -66,8 +72,23 @@ struct Amostra {
     int chave = 0; // may pass CHAVES on the interval that closes the turn
     bool ok = false;
     double MX = 0, MY = 0;
+    PartidaFlexao plano; // where the search of this plane ended
     double Direcao() const { return std::atan2(MY, MX) * GRAUS; }
 };
+
+// A start for the search between two samples: the middle of their planes
+// when they lie in one family, else the plane of either.
+PartidaFlexao Entre(const Amostra& a, const Amostra& b)
+{
+    if (!a.ok) return b.ok ? b.plano : PartidaFlexao{};
+    if (!b.ok || a.plano.dominio != b.plano.dominio) return a.plano;
+    const PartidaFlexao &pa = a.plano, &pb = b.plano;
+    const double ta = (pa.p - pa.X1) / (pa.X2 - pa.X1), tb = (pb.p - pb.X1) / (pb.X2 - pb.X1);
+    PartidaFlexao m = pa;
+    m.p = pa.X1 + (ta + tb) / 2 * (pa.X2 - pa.X1);
+    m.inclinacao = (pa.inclinacao + pb.inclinacao) / 2;
+    return m;
+}
 
 struct Tabela {
     double N = 0;
@@ -161,20 +182,22 @@ struct EspacoUltimo::Dados {
 
     // The ultimate plane of N in the scratch model as it stands, its moments
     // about the section's axes for a model turned by ang.
-    bool Plano(double N, double ang, double& MX, double& MY)
+    bool Plano(double N, double ang, double& MX, double& MY, PartidaFlexao& partida)
     {
-        const ResultadoPlano f = Flexao(trabalho, mudo, N);
+        const ResultadoPlano f = Flexao(trabalho, mudo, N, partida);
         if (f.TESTE) return false;
         MX = MomentoGlobalX(f.MU, f.MV, ang);
         MY = MomentoGlobalY(f.MU, f.MV, ang);
         return std::isfinite(MX) && std::isfinite(MY);
     }
 
-    Amostra AvaliaChave(double N, int chave)
+    // The sample of the key, its search started from partida.
+    Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
     {
         Amostra a;
         a.chave = chave;
-        a.ok = OrientaChave(chave) && Plano(N, AnguloDaChave(chave % CHAVES), a.MX, a.MY);
+        a.plano = partida;
+        a.ok = OrientaChave(chave) && Plano(N, AnguloDaChave(chave % CHAVES), a.MX, a.MY, a.plano);
         return a;
     }
 
@@ -198,7 +221,7 @@ public:
     void Intervalo(const Amostra& a, const Amostra& b)
     {
         if (b.chave - a.chave < 2 || saida_.size() >= AMOSTRAS_MAX || !Precisa(a, b)) return;
-        const Amostra m = d_.AvaliaChave(N_, a.chave + (b.chave - a.chave) / 2);
+        const Amostra m = d_.AvaliaChave(N_, a.chave + (b.chave - a.chave) / 2, Entre(a, b));
         Intervalo(a, m);
         saida_.push_back(m);
         Intervalo(m, b);
@@ -255,7 +278,7 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
             novas.push_back(A[i]);
             const int fim = i + 1 < n ? A[i + 1].chave : A[0].chave + CHAVES;
             if (!divide[i] || fim - A[i].chave < 2) continue;
-            novas.push_back(d.AvaliaChave(N, A[i].chave + (fim - A[i].chave) / 2));
+            novas.push_back(d.AvaliaChave(N, A[i].chave + (fim - A[i].chave) / 2, Entre(A[i], A[(i + 1) % n])));
             mudou = true;
         }
         if (!mudou) return;
@@ -276,7 +299,9 @@ const Tabela& EspacoUltimo::Dados::Varre(double N)
 
     std::vector<Amostra> grossa;
     grossa.reserve(GROSSO + 1);
-    for (int k = 0; k < GROSSO; ++k) grossa.push_back(AvaliaChave(N, k * FINO));
+    // Each coarse search starts from the plane of the one before it.
+    for (int k = 0; k < GROSSO; ++k)
+        grossa.push_back(AvaliaChave(N, k * FINO, k > 0 ? grossa.back().plano : PartidaFlexao{}));
     Amostra fecho = grossa.front();
     fecho.chave = CHAVES;
     grossa.push_back(fecho);
@@ -316,10 +341,12 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     auto ao_longo = [&](double MX, double MY) { return MX * c + MY * s; };
 
     // The plane of the scratch model at ang, taken when it resists more along
-    // the direction than the best so far.
+    // the direction than the best so far. Planes that resist alike (the
+    // tilted pair ±θ of a symmetric section) leave the first in the turn:
+    // which one rounding makes larger would otherwise decide.
     auto toma = [&](double ang, double MX, double MY) {
         const double M = ao_longo(MX, MY);
-        if (!(M > 0) || (!melhor.TESTE && !(M > melhor.M))) return;
+        if (!(M > 0) || (!melhor.TESTE && !(M > melhor.M * (1 + IGUAIS)))) return;
         melhor.TESTE = false;
         melhor.ANGATUAL = ang;
         melhor.MX = MX;
@@ -330,16 +357,36 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         melhor.brutas = d.trabalho.brutas;
     };
     double MXu = 0, MYu = 0;
+    // The trials of a root and the planes taken search from the whole
+    // bracket: the cross moment is then one function of the angle, whose
+    // rounding does not depend on the trial before.
     auto f = [&](double ang, double& fx) {
-        if (!d.Orienta(ang) || !d.Plano(N, ang, MXu, MYu)) return false;
+        PartidaFlexao fria;
+        if (!d.Orienta(ang) || !d.Plano(N, ang, MXu, MYu, fria)) return false;
         fx = transversal(MXu, MYu);
         return true;
     };
 
+    // The samples' searches started from their neighbours', their rounding
+    // not that of the root trials: a sample whose cross moment lies within
+    // RUIDO of its moment from zero (and not within the tolerance: a root on
+    // the sample is taken by the trials' search anyway) has its sign taken
+    // from the search the trials make, so that no bracket of a root near a
+    // sample is misread.
+    auto Fiel = [&](const Amostra& x) {
+        const double fx = std::fabs(transversal(x.MX, x.MY));
+        if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
+        Amostra c = x;
+        PartidaFlexao fria;
+        c.ok = d.OrientaChave(x.chave) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
+        return c;
+    };
     // A sample on the ray of the direction is a root itself: its plane again, for the state.
     auto raizNaAmostra = [&](const Amostra& a) {
         const double ang = AnguloDaChave(a.chave % CHAVES);
-        if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu)) toma(ang, MXu, MYu);
+        PartidaFlexao fria;
+        if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu, fria))
+            toma(ang, MXu, MYu);
     };
     // The interval between two samples: a sign change of the cross moment is
     // refined. Without one, the curve of the moments may still cross the ray
@@ -368,7 +415,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         // section): those intervals are halved down to RAIZ_VIZINHA keys.
         const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
         if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
-        const Amostra m = d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2);
+        const Amostra m = Fiel(d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2, Entre(a, b)));
         if (!m.ok) return;
         if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
         const double desvio =
@@ -376,12 +423,15 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         self(self, a, m, desvio);
         self(self, m, b, desvio);
     };
+    // Each sample read once, as the trials' search would see it.
+    const Amostra primeira = Fiel(A[0]);
+    Amostra a = primeira;
     for (std::size_t i = 0; i < n; ++i) {
-        const Amostra& a = A[i];
         if (a.ok && std::fabs(transversal(a.MX, a.MY)) <= tol) raizNaAmostra(a);
-        Amostra b = A[(i + 1) % n];
+        Amostra b = i + 1 < n ? Fiel(A[i + 1]) : primeira;
         if (i + 1 == n) b.chave += CHAVES;
         examina(examina, a, b, -1.0);
+        a = b;
     }
     if (melhor.TESTE) return melhor;
     // The resultant points into the section's axes; YGC, YGT become heights.
