@@ -23,6 +23,10 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
 // or a strain the state does not hold.
 [[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX,
                                                                   double MYY, double ANGATUAL);
+// The same of the plane d of a state of the model.
+[[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const ModeloSecao& modelo, const EstadoDeformacao& d,
+                                                                  int indice, double MXX, double MYY,
+                                                                  double ANGATUAL);
 
 // The items of the window's list: the 7 fixed ones, then "Def. na barra P" + i
 // per bar and "Def. na barra A" + j per tendon.
