@@ -80,7 +80,7 @@ std::string TituloVariavelMomentoCurvatura(int indice)
     }
 }
 
-ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoMomentoCurvatura CurvaMomentoCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                                 const OpcoesMomentoCurvatura& opcoes)
 {
     ResultadoMomentoCurvatura r;
@@ -182,7 +182,7 @@ ConferenciaCurvatura ConfereCurvatura(double Kkm, const EstadoUltimo& ultimo, in
     return c;
 }
 
-ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoCurvatura AvaliaCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    const EstadoUltimo& ultimo, double Kkm, const OpcoesMomentoCurvatura& opcoes)
 {
     ResultadoCurvatura r;

@@ -173,7 +173,7 @@ std::string AvisoFalhaNormal(double N)
            " kN.   ";
 }
 
-ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoPontoMN PontoMomentoNormal(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                     const OpcoesDiagrama& opcoes, const std::function<void(const ResultadoPontoMN&)>& aoObter)
 {
     ResultadoPontoMN r;
