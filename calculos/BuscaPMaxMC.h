@@ -21,12 +21,11 @@ struct CandidatoPMaxMC {
 // each evaluated by AvaliaAnguloEquilibrio at N (kN) in the mode from the
 // ultimate state given. Only a candidate whose evaluation succeeded counts;
 // the chosen one is the first with the largest Mx, strictly above 0.
-// aoEscolher, when given, sees the state (its plane) and the moments and
-// angle of each candidate that becomes the chosen one, before Limites
-// overwrites it. On return K holds the last candidate and the strain state
-// that of Limites.
-CandidatoPMaxMC BuscaPMaxMC(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+// aoEscolher, when given, sees the search's result (its plane) and the
+// moments and angle of each candidate that becomes the chosen one. The
+// section e is only read.
+CandidatoPMaxMC BuscaPMaxMC(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio, double N,
                             const EstadoUltimo& ultimo, ModoLinhaNeutra modo,
-                            const std::function<void(const EstadoAnalise&, const CandidatoPMaxMC&)>& aoEscolher = {});
+                            const std::function<void(const ResultadoAngulo&, const CandidatoPMaxMC&)>& aoEscolher = {});
 
 } // namespace kodravin

@@ -3,7 +3,6 @@
 #include "motor/AnguloEquilibrio.h"
 #include "motor/AnguloFlexao.h"
 #include "motor/Biblioteca.h"
-#include "motor/Limites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +33,12 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e)
 std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX, double MYY,
                                                     double ANGATUAL)
 {
-    const auto& d = e.deformacao;
+    return ValorVariavelMomentoCurvatura(e.modelo, e.deformacao, indice, MXX, MYY, ANGATUAL);
+}
+
+std::optional<double> ValorVariavelMomentoCurvatura(const ModeloSecao& modelo, const EstadoDeformacao& d, int indice,
+                                                    double MXX, double MYY, double ANGATUAL)
+{
     switch (indice) {
     case 0: return MXX;
     case 1: return MYY;
@@ -45,9 +49,9 @@ std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int 
     case 6: return d.DEFC * 1000;
     default: break;
     }
-    if (indice < 0 || indice >= NumeroVariaveisMomentoCurvatura(e)) return std::nullopt;
+    if (indice < 0 || indice >= 7 + std::max(modelo.NPASSIVA, 0) + std::max(modelo.NATIVA, 0)) return std::nullopt;
     const int i = indice - 7;
-    const int np = e.modelo.NPASSIVA;
+    const int np = modelo.NPASSIVA;
     const TVetorE& v = i < np ? d.DEFS : d.DEFP;
     const int k = i < np ? i : i - np;
     if (static_cast<std::size_t>(k) >= v.size()) return std::nullopt;
@@ -76,14 +80,13 @@ std::string TituloVariavelMomentoCurvatura(int indice)
     }
 }
 
-ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoMomentoCurvatura CurvaMomentoCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                                 const OpcoesMomentoCurvatura& opcoes)
 {
     ResultadoMomentoCurvatura r;
     r.extensao = {0, 1, -1, 1};
     r.N = N == 0 ? e.parametros.TOLERANCIA : N;
     if (opcoes.variavel < 0 || opcoes.variavel >= NumeroVariaveisMomentoCurvatura(e)) return r;
-    auto& d = e.deformacao;
 
     const ModoLinhaNeutra modo = Modo(opcoes);
     EspacoAngulo espaco;
@@ -93,10 +96,6 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
     r.ultimo = UltimoDoPlano(a.deformacao, ang);
     r.MXXUltimo = MXX;
     r.MYYUltimo = MYY;
-    // Each curvature's search may turn the model and comes back to this
-    // orientation; the limits' own flags are not read, each curvature's
-    // search says whether it found a plane.
-    LimitesOrientacao limitesSecao(e);
     if (TESTE || MXX < 0 || !CurvaturaValida(r.ultimo.KMAX)) {
         r.mensagem = "   Não foi possível obter o estado último da seção para a força normal de " +
                      TextoForca(r.N) + "!!!   ";
@@ -118,17 +117,17 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProce
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
-        a = AvaliaAnguloEquilibrio(e, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior);
+        a = AvaliaAnguloEquilibrio(e, espaco, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior);
         if (!a.TESTE) angAnterior = a.ANGATUAL;
-        DEFCAnterior = paralela && !a.TESTE && a.ANGATUAL == 0 ? d.DEFC : std::numeric_limits<double>::quiet_NaN();
+        DEFCAnterior =
+            paralela && !a.TESTE && a.ANGATUAL == 0 ? a.deformacao.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;
         ang = a.ANGATUAL;
         MXX = a.MXX;
         MYY = a.MYY;
         TESTE = a.TESTE;
-        const std::optional<double> lido = ValorVariavelMomentoCurvatura(e, opcoes.variavel, MXX, MYY, ang);
-        (void)limitesSecao.Restaura();
-        d.K = K;
+        const std::optional<double> lido =
+            ValorVariavelMomentoCurvatura(e.modelo, a.deformacao, opcoes.variavel, MXX, MYY, ang);
         if (!TESTE && lido) {
             const double valor = *lido;
             const double teta = ang * GRAU;
@@ -183,7 +182,7 @@ ConferenciaCurvatura ConfereCurvatura(double Kkm, const EstadoUltimo& ultimo, in
     return c;
 }
 
-ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoCurvatura AvaliaCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    const EstadoUltimo& ultimo, double Kkm, const OpcoesMomentoCurvatura& opcoes)
 {
     ResultadoCurvatura r;
@@ -199,8 +198,9 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
     relatorio.Escreve("     Início do Processamento da Curvatura: " + TextoCurvatura(K));
     relatorio.ProcessaEventos();
 
-    auto& d = e.deformacao;
-    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, relatorio, N, K, ultimo, Modo(opcoes));
+    EspacoAngulo espaco;
+    const ResultadoAngulo a = AvaliaAnguloEquilibrio(e, espaco, relatorio, N, K, ultimo, Modo(opcoes));
+    const EstadoDeformacao& d = a.deformacao;
     const double ang = a.ANGATUAL, MXX = a.MXX, MYY = a.MYY;
     const bool TESTE = a.TESTE;
     if (!TESTE) {
@@ -215,15 +215,11 @@ ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& rel
         const double teta = ang * GRAU;
         r.marcadorKx = -std::sin(teta) * K * POR_KM;
         r.marcadorKy = std::cos(teta) * K * POR_KM;
-        r.perfis = TensaoDeformacao(e, ang);
+        r.perfis = TensaoDeformacao(e, d, ang);
     }
     relatorio.Escreve("     Fim do Processamento da Curvatura: " + TextoCurvatura(K) + "(" +
                       std::to_string(cronometro.Milissegundos()) + " ms)");
     relatorio.ProcessaEventos();
-    // Back to the orientation of the call: the limits, and the plane of F4
-    // they leave in the strain state, as a Limites there leaves them. The
-    // flag is dropped; the result above already says what was found.
-    (void)Limites(e);
     return r;
 }
 

@@ -23,6 +23,10 @@ int NumeroVariaveisMomentoCurvatura(const EstadoAnalise& e);
 // or a strain the state does not hold.
 [[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const EstadoAnalise& e, int indice, double MXX,
                                                                   double MYY, double ANGATUAL);
+// The same of the plane d of a state of the model.
+[[nodiscard]] std::optional<double> ValorVariavelMomentoCurvatura(const ModeloSecao& modelo, const EstadoDeformacao& d,
+                                                                  int indice, double MXX, double MYY,
+                                                                  double ANGATUAL);
 
 // The items of the window's list: the 7 fixed ones, then "Def. na barra P" + i
 // per bar and "Def. na barra A" + j per tendon.
@@ -57,8 +61,8 @@ struct ResultadoMomentoCurvatura {
 // and a pump. An ultimate state that fails, has Mx < 0 or no positive finite
 // curvature ends the run unsuccessful with a message naming the force, before
 // any curvature; an unknown variable computes nothing. A curvature that fails
-// is left out. The strain state ends as Limites leaves it.
-ResultadoMomentoCurvatura CurvaMomentoCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+// is left out. The section e is only read.
+ResultadoMomentoCurvatura CurvaMomentoCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                                 const OpcoesMomentoCurvatura& opcoes);
 
 inline const std::string TEXTO_CURVATURA_NAO_POSITIVA = "   A curvatura deve ser maior que zero!!!   ";
@@ -93,9 +97,9 @@ struct ResultadoCurvatura {
 
 // One curvature at the window's own force and ultimate reference (those of its
 // last diagram): the check above, then the opening line, the state of
-// equilibrium with its neutral-axis angle, the displays' values, the closing
-// line, and Limites.
-ResultadoCurvatura AvaliaCurvatura(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+// equilibrium with its neutral-axis angle, the displays' values and the
+// closing line. The section e is only read.
+ResultadoCurvatura AvaliaCurvatura(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                    const EstadoUltimo& ultimo, double Kkm, const OpcoesMomentoCurvatura& opcoes);
 
 } // namespace kodravin

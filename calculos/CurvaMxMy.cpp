@@ -6,7 +6,6 @@
 #include "motor/Flexao.h"
 #include "motor/UltimoExterno.h"
 #include "motor/Biblioteca.h"
-#include "motor/Limites.h"
 #include "motor/Rotacao.h"
 
 #include <algorithm>
@@ -35,15 +34,22 @@ struct Orientacao {
 // Moments of the model turned by ANGULO, in the section's own axes.
 PontoXY MomentoSecao(double MXX, double MYY, double ANGULO);
 
+// The scratch of a curve or a direction: the searches' workspace and the
+// section turned by the direction's angle for the march in curvature.
+struct EspacoMxMy {
+    EspacoAngulo angulo;
+    EstadoAnalise girado;
+};
+
 // The direction ANGULO at N: the outermost ultimate plane whose moment
 // points at −ANGULO from the section's x axis (the model turned by ANGULO
 // bends about its own x axis), refined by the march in curvature when asked.
 // A direction without such a plane is a failure and nothing else.
-Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, bool refinamento,
-                            bool guardaEstado, double ANGULO)
+Orientacao AvaliaOrientacao(const EstadoAnalise& e, EspacoMxMy& espaco, RelatorioProcessamento& relatorio, double N,
+                            bool refinamento, bool guardaEstado, double ANGULO)
 {
     Orientacao o;
-    const PlanoUltimo p = PlanoUltimoExterno(e, N, -ANGULO);
+    const PlanoUltimo p = PlanoUltimoExterno(e, N, -ANGULO, espaco.angulo.ultimo);
     if (p.TESTE) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, o.escolhido.TESTE);
         return o;
@@ -67,20 +73,18 @@ Orientacao AvaliaOrientacao(EstadoAnalise& e, RelatorioProcessamento& relatorio,
     }
     if (!refinamento) return o;
 
-    // The march works on the model turned by ANGULO.
-    LimitesOrientacao limites(e);
-    {
-        ModeloGuardado guardado(e);
-        if (!guardado.Orienta(ANGULO).TESTE) {
-            const CandidatoPMaxMC candidato = BuscaPMaxMC(e, relatorio, N, o.ultimo, ModoLinhaNeutra::Inclinada);
-            if (candidato.escolhido) {
-                o.escolhido = AvaliaAnguloEquilibrio(e, relatorio, N, candidato.K, o.ultimo);
-                o.ponto = MomentoSecao(o.escolhido.MXX, o.escolhido.MYY, ANGULO);
-                if (guardaEstado) o.plano = e.deformacao;
-            }
+    // The march works on a copy of the section turned by ANGULO.
+    EstadoAnalise& girado = espaco.girado;
+    girado = e;
+    if (!Orienta(e, girado, ANGULO).TESTE) {
+        const CandidatoPMaxMC candidato =
+            BuscaPMaxMC(girado, espaco.angulo, relatorio, N, o.ultimo, ModoLinhaNeutra::Inclinada);
+        if (candidato.escolhido) {
+            o.escolhido = AvaliaAnguloEquilibrio(girado, espaco.angulo, relatorio, N, candidato.K, o.ultimo);
+            o.ponto = MomentoSecao(o.escolhido.MXX, o.escolhido.MYY, ANGULO);
+            if (guardaEstado) o.plano = o.escolhido.deformacao;
         }
     }
-    (void)limites.Restaura();
     return o;
 }
 
@@ -109,7 +113,7 @@ double ForcaAvaliada(const EstadoAnalise& e, double N) { return N == 0 ? e.param
 
 } // namespace
 
-ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoCurvaMxMy CurvaMxMy(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesMxMy& opcoes)
 {
     ResultadoCurvaMxMy r;
@@ -117,7 +121,8 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     const int n = e.parametros.NPONTOS;
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
-    Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, 0);
+    EspacoMxMy espaco;
+    Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, 0);
     if (!o.escolhido.TESTE) r.pontos.push_back({o.escolhido.MXX, 0});
 
     if (o.escolhido.TESTE) r.semPonto.push_back(0);
@@ -130,7 +135,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
         relatorio.ProcessaEventos();
         // Each direction is searched on its own: a failed one (the search's
         // warning under its angle line) shows no point and the sweep goes on.
-        o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, false, ANGULO);
+        o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, ANGULO);
         if (o.escolhido.TESTE) {
             r.semPonto.push_back(ANGULO);
             if (!r.pontos.empty() && (r.quebras.empty() || r.quebras.back() != r.pontos.size()))
@@ -151,7 +156,7 @@ ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio
     return r;
 }
 
-ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoDirecaoMxMy AvaliaDirecaoMxMy(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                        const std::string& textoAngulo, const OpcoesMxMy& opcoes)
 {
     const Cronometro cronometro;
@@ -162,7 +167,8 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
     r.ANGULO = VERIFICAFORMATO(textoAngulo);
     r.N = ForcaAvaliada(e, N);
     {
-        Orientacao o = AvaliaOrientacao(e, relatorio, r.N, opcoes.refinamento, true, r.ANGULO);
+        EspacoMxMy espaco;
+        Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, true, r.ANGULO);
         const ResultadoAngulo& a = o.escolhido;
         // The angle in the turned axes plus the turn: about the section's own axes.
         r.ANGATUAL = a.ANGATUAL + (r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360);
@@ -178,10 +184,6 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento&
         }
     }
     if (r.sucesso) r.secao = SecaoDoModelo(e.modelo);
-    // Back to the orientation of the call: the limits, and the plane of F4
-    // they leave in the strain state, as a Limites there leaves them. The
-    // flag is dropped; the result above already says what was found.
-    (void)Limites(e);
     relatorio.Escreve("     Fim do Processamento  do Ângulo de Inclinação do Momento: " + textoAngulo + " º   (" +
                       std::to_string(cronometro.Milissegundos()) + " ms)");
     relatorio.ProcessaEventos();

@@ -40,8 +40,8 @@ struct ResultadoCurvaMxMy {
 // any point the result is unsuccessful and names the force.
 // Report: per direction its angle line (j ≥ 1) and its closing line, the event
 // loop pumped after each; no opening or closing line of the run (InicioDiagrama).
-// The model is left as it was, with its domain limits recomputed.
-ResultadoCurvaMxMy CurvaMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+// The section e is only read.
+ResultadoCurvaMxMy CurvaMxMy(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                              const OpcoesMxMy& opcoes);
 
 struct ResultadoDirecaoMxMy {
@@ -61,9 +61,9 @@ struct ResultadoDirecaoMxMy {
 // One direction, the angle given as the user typed it: opening line with that
 // text, conversion by VERIFICAFORMATO (ErroConversao before the model is
 // turned), evaluation as in the sweep at N (0 meaning TOLERANCIA), closing
-// line. A failed direction is unsuccessful and nothing else; the model is
-// left as it was.
-ResultadoDirecaoMxMy AvaliaDirecaoMxMy(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+// line. A failed direction is unsuccessful and nothing else; the section e
+// is only read.
+ResultadoDirecaoMxMy AvaliaDirecaoMxMy(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                        const std::string& textoAngulo, const OpcoesMxMy& opcoes);
 
 } // namespace kodravin

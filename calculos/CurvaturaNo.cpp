@@ -28,9 +28,9 @@ using curvatura::PontoMK;
 constexpr double GRAU = std::numbers::pi / 180;
 
 // Strain at the gross centroid of the current plane of curvature k.
-double DeformacaoCentro(const EstadoAnalise& e, double k)
+double DeformacaoCentro(const EstadoDeformacao& d, const PropriedadesBrutas& b, double k)
 {
-    return e.deformacao.DEFC + k * (e.brutas.YMAX - e.brutas.YCGB);
+    return d.DEFC + k * (b.YMAX - b.YCGB);
 }
 
 // Angle in (−180, 180].
@@ -112,16 +112,22 @@ bool Raiz(F&& f, double x0, double dx, double inclinacao, double passoMax, doubl
 
 // The searches of one call on the model turned by TETA, by the engine's
 // operations or, with a node memory, from where the node's last call ended.
+// The section e is only read; the turns go into the workspace's states.
 class Busca {
 public:
-    // The model must be in the section's axes, as the guard saved it.
-    Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, ModeloGuardado& guardado, double N, double TETA,
+    Busca(const EstadoAnalise& e, EspacoCurvatura& espaco, RelatorioProcessamento& relatorio, double N, double TETA,
           double inclinacaoServico)
-        : e_(e), relatorio_(relatorio), guardado_(guardado), original_(e.modelo), N_(N), TETA_(TETA),
-          tol_(e.parametros.TOLERANCIA), nmax_(std::max(1, static_cast<int>(e.parametros.NITMAX))),
-          inclinacaoServico_(inclinacaoServico)
+        : e_(e), espaco_(espaco), relatorio_(relatorio), N_(N), TETA_(TETA), tol_(e.parametros.TOLERANCIA),
+          nmax_(std::max(1, static_cast<int>(e.parametros.NITMAX))), inclinacaoServico_(inclinacaoServico)
     {
+        espaco_.girado = e;
+        espaco_.plano = e;
     }
+
+    // The section turned by TETA, with its stage I and domain limits; true
+    // when the limits could be found.
+    bool Orientada() { return !Orienta(e_, espaco_.girado, TETA_).TESTE; }
+    const EstadoAnalise& Girado() const { return espaco_.girado; }
 
     double InclinacaoServico() const { return inclinacaoServico_; }
 
@@ -129,13 +135,13 @@ public:
     // AvaliaAnguloEquilibrio from the ultimate state u.
     bool ServicoMotor(double k, const PontoMK& u, double DEFCU, PontoMK& pt)
     {
-        bool falha = guardado_.Orienta(TETA_).TESTE;
-        if (falha) return false;
-        const ResultadoAngulo a = AvaliaAnguloEquilibrio(e_, relatorio_, N_, k, {u.k, u.ang, DEFCU});
+        if (!Orientada()) return false;
+        const ResultadoAngulo a =
+            AvaliaAnguloEquilibrio(espaco_.girado, espaco_.angulo, relatorio_, N_, k, {u.k, u.ang, DEFCU});
         pt.ang = a.ANGATUAL;
         pt.k = k;
         pt.m = a.MXX;
-        pt.e0 = DeformacaoCentro(e_, k);
+        pt.e0 = DeformacaoCentro(a.deformacao, espaco_.girado.brutas, k);
         return !a.TESTE && std::isfinite(pt.m) && std::isfinite(pt.ang);
     }
 
@@ -150,7 +156,7 @@ public:
             if (m.TESTE) return false;
             my = MomentoGlobalY(m.MU, m.MV, ang);
             mx = MomentoGlobalX(m.MU, m.MV, ang);
-            e0 = DeformacaoCentro(e_, k);
+            e0 = DeformacaoCentro(espaco_.plano.deformacao, espaco_.plano.brutas, k);
             ultimos.Anota(ang, my);
             return std::isfinite(my) && std::isfinite(mx);
         };
@@ -168,11 +174,10 @@ private:
     // limits, which a service state does not use, are left as they were.
     bool OrientaPlano(double ang)
     {
-        auto& s = e_.modelo;
-        const auto& o = original_;
-        GiraCoordenadas(o, s, ang);
-        if (GeometriaBruta(e_) != ResultadoGeometria::Valida) return false;
-        MedeProfundidades(s, e_.brutas.YMAX);
+        EstadoAnalise& t = espaco_.plano;
+        GiraCoordenadas(e_.modelo, t.modelo, ang);
+        if (GeometriaBruta(t) != ResultadoGeometria::Valida) return false;
+        MedeProfundidades(t.modelo, t.brutas.YMAX);
         return true;
     }
 
@@ -183,9 +188,10 @@ private:
     // from a stretched top finds; a root beyond the ultimate strains is refused.
     ResultadoPlano Equilibrio(double k, double e0)
     {
-        auto& d = e_.deformacao;
-        const auto& s = e_.modelo;
-        if (!ConfereEstado(e_)) return {};
+        EstadoAnalise& t = espaco_.plano;
+        auto& d = t.deformacao;
+        const auto& s = t.modelo;
+        if (!ConfereEstado(t)) return {};
         double Nint = 0;
         Ultimos ultimos;
         auto r = [&](double defc, double& res) {
@@ -194,26 +200,25 @@ private:
             d.XH = -defc / k;
             for (int i = 0; i < s.NPASSIVA; ++i) d.DEFS[i] = defc + k * s.PASSIVA[ARM_D][i];
             for (int j = 0; j < s.NATIVA; ++j) d.DEFP[j] = defc + k * s.ATIVA[ARM_D][j];
-            Nint = ForcaInterna(e_);
+            Nint = ForcaInterna(t);
             res = Nint - N_;
             ultimos.Anota(defc, res);
             return std::isfinite(res);
         };
-        const double defc0 = e0 - k * (e_.brutas.YMAX - e_.brutas.YCGB);
+        const double defc0 = e0 - k * (t.brutas.YMAX - t.brutas.YCGB);
         double defc, res;
         if (!Raiz(r, defc0, 1e-6, inclinacaoForca_, 5e-4, tol_, nmax_, defc, res)) return {};
         const double inclinacao = ultimos.Inclinacao();
         if (defc != ultimos.x1 || inclinacao >= 0) return {};
         // A plane beyond the ultimate strains is past the failure of this orientation.
-        if (!DeformacaoAdmissivel(FaixaAdmissivel(e_, k), defc)) return {};
+        if (!DeformacaoAdmissivel(FaixaAdmissivel(t, k), defc)) return {};
         if (std::isfinite(inclinacao)) inclinacaoForca_ = inclinacao;
-        return MomentosPlano(e_, Nint);
+        return MomentosPlano(t, Nint);
     }
 
-    EstadoAnalise& e_;
+    const EstadoAnalise& e_;
+    EspacoCurvatura& espaco_;
     RelatorioProcessamento& relatorio_;
-    ModeloGuardado& guardado_;
-    const ModeloSecao original_;
     double N_, TETA_, tol_;
     int nmax_;
     double inclinacaoServico_;
@@ -222,8 +227,8 @@ private:
 
 } // namespace
 
-CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX, double MY,
-                      PartidaNo* partida)
+CurvaturaNo MOMTOCURV(const EstadoAnalise& e, EspacoCurvatura& espaco, RelatorioProcessamento& relatorio, double N,
+                      double MX, double MY, PartidaNo* partida)
 {
     CurvaturaNo r;
     if (!std::isfinite(MX) || !std::isfinite(MY)) return r;
@@ -248,10 +253,9 @@ CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
     bool achou = false;
     PontoMK resultado;
     // Of every ultimate plane of N whose moment points along the vector, the outermost.
-    const PlanoUltimo externo = PlanoUltimoExterno(e, N, -TETA);
+    const PlanoUltimo externo = PlanoUltimoExterno(e, N, -TETA, espaco.angulo.ultimo);
     {
-        ModeloGuardado guardado(e);
-        Busca busca(e, relatorio, guardado, N, TETA, partida ? partida->inclinacaoServico : NAN);
+        Busca busca(e, espaco, relatorio, N, TETA, partida ? partida->inclinacaoServico : NAN);
         PontoMK ult;
         double DEFCU = 0;
         bool okUltimo = false, partidaUltimo = false;
@@ -266,8 +270,7 @@ CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
         }
         if (okUltimo && partida && partida->temUltimo) {
             // A model symmetric about the turned axes keeps the engine's direct branch.
-            bool falha = guardado.Orienta(TETA).TESTE;
-            partidaUltimo = !falha && !LinhaNeutraParalela(e, ModoLinhaNeutra::Inclinada);
+            partidaUltimo = busca.Orientada() && !LinhaNeutraParalela(busca.Girado(), ModoLinhaNeutra::Inclinada);
         }
         const double KULT = ult.k, MU = ult.m;
         if (okUltimo && std::isfinite(MU) && MRES <= MU && std::isfinite(KULT) && KULT > 0) {
@@ -324,11 +327,6 @@ CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, doubl
             }
         }
     }
-    // Back to the orientation of the call: the limits, and the plane of F4
-    // they leave in the strain state, as a Limites there leaves them. The
-    // flag is dropped; the result above already says what was found. The
-    // curvature and its angle are the result's, not the state's.
-    (void)Limites(e);
     if (achou) {
         const double ANGATUAL = resultado.ang + TETA;
         r.KX = std::sin(-ANGATUAL * GRAU) * resultado.k * 100;

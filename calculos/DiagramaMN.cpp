@@ -96,9 +96,7 @@ double ValorVariavel(const ModeloSecao& modelo, const EstadoDeformacao& d, int i
 ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes)
 {
     ResultadoDiagrama r;
-    // Every point turns the model and comes back to the same orientation.
-    LimitesOrientacao limites(e);
-    if (limites.Inicial().TESTE) {
+    if (Limites(e).TESTE) {
         Escreve(relatorio, "     Os limites dos domínios de deformação não puderam ser calculados.");
         return r;
     }
@@ -120,15 +118,13 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
         double VARIAVEL = ValorVariavel(e.modelo, u.deformacao, opcoes.variavel, MXX, MYY, u.ANGATUAL);
         // The refinement's curvature search starts from this ultimate state.
         const EstadoUltimo ultimo = UltimoDoPlano(u.deformacao, u.ANGATUAL);
-        // The limits were found above, so putting them back cannot fail.
-        (void)limites.Restaura();
         if (opcoes.Refina() && MXX >= 0 && !TESTE) {
-            // The plotted value is read from the chosen candidate's own state.
+            // The plotted value is read from the chosen candidate's own plane.
             double candidato = VARIAVEL;
-            const auto le = [&](const EstadoAnalise& s, const CandidatoPMaxMC& k) {
-                candidato = ValorVariavel(s, opcoes.variavel, k.MXX, k.MYY, k.ANGATUAL);
+            const auto le = [&](const ResultadoAngulo& a, const CandidatoPMaxMC& k) {
+                candidato = ValorVariavel(e.modelo, a.deformacao, opcoes.variavel, k.MXX, k.MYY, k.ANGATUAL);
             };
-            if (BuscaPMaxMC(e, relatorio, N, ultimo, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
+            if (BuscaPMaxMC(e, espaco, relatorio, N, ultimo, Modo(opcoes), le).escolhido) VARIAVEL = candidato;
         }
         if (!TESTE) {
             if (!std::isfinite(VARIAVEL)) {
@@ -177,7 +173,7 @@ std::string AvisoFalhaNormal(double N)
            " kN.   ";
 }
 
-ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoPontoMN PontoMomentoNormal(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                     const OpcoesDiagrama& opcoes, const std::function<void(const ResultadoPontoMN&)>& aoObter)
 {
     ResultadoPontoMN r;
@@ -189,10 +185,10 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
     ResultadoAngulo a = AvaliaUltimo(e, espaco, relatorio, N, opcoes);
     r.ultimo = UltimoDoPlano(a.deformacao, a.ANGATUAL);
     if (opcoes.Refina() && a.MXX >= 0 && !a.TESTE) {
-        const CandidatoPMaxMC c = BuscaPMaxMC(e, relatorio, N, r.ultimo, Modo(opcoes));
+        const CandidatoPMaxMC c = BuscaPMaxMC(e, espaco, relatorio, N, r.ultimo, Modo(opcoes));
         if (c.escolhido) {
             r.KC = c.K;
-            a = AvaliaAnguloEquilibrio(e, relatorio, N, c.K, r.ultimo, Modo(opcoes));
+            a = AvaliaAnguloEquilibrio(e, espaco, relatorio, N, c.K, r.ultimo, Modo(opcoes));
         } else {
             // No curvature beat the ultimate state: it is the one shown.
             a = AvaliaUltimo(e, espaco, relatorio, N, opcoes);
@@ -210,10 +206,6 @@ ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& re
         r.secao = SecaoDoModelo(e.modelo);
     }
     if (r.sucesso && aoObter) aoObter(r);
-    // Back to the orientation of the call: the limits, and the plane of F4
-    // they leave in the strain state, as a Limites there leaves them. The
-    // flag is dropped; the result above already says what was found.
-    (void)Limites(e);
     if (!r.sucesso)
         Escreve(relatorio, "     Não foi encontrado estado último com momento resistente para a Normal: " + Texto2(N) +
                                " kN   ");

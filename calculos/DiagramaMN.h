@@ -70,9 +70,9 @@ ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& r
                                      const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar = {});
 
 // One normal force: the ultimate state, refined when asked. On success the
-// result holds the plane found and what the displays draw of it, taken
-// before the next domain limits overwrite the state, and aoObter runs with
-// it; a failure is reported and is never replaced by the state of another force.
+// result holds the plane found and what the displays draw of it, and aoObter
+// runs with it; a failure is reported and is never replaced by the state of
+// another force. The section e is only read.
 struct ResultadoPontoMN {
     bool sucesso = false;
     double N = 0;        // the force evaluated (TOLERANCIA for 0)
@@ -85,7 +85,7 @@ struct ResultadoPontoMN {
     ArmadurasAvaliadas armaduras;
     SecaoAvaliada secao;      // the section it was found on
 };
-ResultadoPontoMN PontoMomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
+ResultadoPontoMN PontoMomentoNormal(const EstadoAnalise& e, RelatorioProcessamento& relatorio, double N,
                                     const OpcoesDiagrama& opcoes,
                                     const std::function<void(const ResultadoPontoMN&)>& aoObter = {});
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Exportacao.h"
+#include "motor/AnguloFlexao.h"
 #include "motor/Biblioteca.h"
 #include "motor/EstadoAnalise.h"
 #include "motor/RelatorioProcessamento.h"
@@ -147,12 +148,22 @@ struct CurvaturaNo {
     bool TESTE = true;
 };
 
+// The scratch of MOMTOCURV, kept by its caller over a run: the angle
+// searches' workspace (with the scan of the outermost ultimate planes of a
+// force, made once), the section turned by the moment's direction, and the
+// section turned near it for the searches from a node's last state.
+struct EspacoCurvatura {
+    EspacoAngulo angulo;
+    EstadoAnalise girado;
+    EstadoAnalise plano;
+};
+
 // The curvature that the section takes under the moment vector (MX, MY) in
-// kNm at the normal force N (kN). The model is restored on return; the strain
-// state is no part of the answer. With the node's memory the same moment
-// gives back the last result.
-[[nodiscard]] CurvaturaNo MOMTOCURV(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double MX,
-                                    double MY, PartidaNo* partida = nullptr);
+// kNm at the normal force N (kN). The section e is only read; the answer does
+// not depend on what the workspace held. With the node's memory the same
+// moment gives back the last result.
+[[nodiscard]] CurvaturaNo MOMTOCURV(const EstadoAnalise& e, EspacoCurvatura& espaco, RelatorioProcessamento& relatorio,
+                                    double N, double MX, double MY, PartidaNo* partida = nullptr);
 
 // Displacements (m) of a column of equal elements from the curvatures c (1/m)
 // at its nodes: pinned at both ends, or clamped at node 0 for a cantilever.

@@ -157,6 +157,7 @@ void NosEMomentos1(ResultadoMetodoGeral& r, const DadosPilar& d)
 struct Iteracao {
     TVetorE MOM2X, MOM2Y, CURVX, CURVY;
     std::vector<PartidaNo> partidas;
+    EspacoCurvatura espaco;
 
     explicit Iteracao(int NN) : MOM2X(NN, 0.0), MOM2Y(NN, 0.0), CURVX(NN), CURVY(NN), partidas(NN) {}
 };
@@ -181,7 +182,8 @@ bool Curvaturas(EstadoAnalise& e, RelatorioProcessamento& relatorio, const Resul
             it.partidas[i].chamada = false;
         }
         const CurvaturaNo c =
-            MOMTOCURV(e, relatorio, r.FN, r.MOM1X[i] + it.MOM2X[i], r.MOM1Y[i] + it.MOM2Y[i], &it.partidas[i]);
+            MOMTOCURV(e, it.espaco, relatorio, r.FN, r.MOM1X[i] + it.MOM2X[i], r.MOM1Y[i] + it.MOM2Y[i],
+                      &it.partidas[i]);
         it.CURVX[i] = c.KX;
         it.CURVY[i] = c.KY;
         perda = c.TESTE;

@@ -140,19 +140,19 @@ struct Aproximado {
 // The first-order minimum envelope: the ellipse of the two minimum moments
 // when simplified; otherwise the minimum moment of each of n directions, about
 // the turned x axis, in the components of the interaction curve.
-std::vector<PontoXY> EnvoltoriaMinima1(EstadoAnalise& e, const DadosPilar& d, const Direcao& dx, const Direcao& dy,
-                                       double FN, int n)
+std::vector<PontoXY> EnvoltoriaMinima1(const EstadoAnalise& e, const DadosPilar& d, const Direcao& dx,
+                                       const Direcao& dy, double FN, int n)
 {
     if (d.EnvMin1CS) return QuatroQuadrantes(dx.MMIN / 100, dy.MMIN / 100, Elipse, n);
     std::vector<PontoXY> envoltoria;
     if (n < 1) return envoltoria;
-    ModeloGuardado guardado(e);
+    EstadoAnalise girado = e;
     for (int i = 1; i <= n; ++i) {
         const double ang = (i - 1) * 360.0 / n;
         // Only the turned height is read, which the turn gives whatever the
         // domain limits it also looks for; their flag is dropped.
-        (void)guardado.Orienta(ang);
-        const PontoPlano q = GiraPonto(ang, FatorMinimo(e.brutas.H) * FN, 0);
+        (void)Orienta(e, girado, ang);
+        const PontoPlano q = GiraPonto(ang, FatorMinimo(girado.brutas.H) * FN, 0);
         envoltoria.push_back({q.x, q.y});
     }
     envoltoria.push_back(envoltoria.front());

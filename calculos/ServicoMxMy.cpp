@@ -5,8 +5,7 @@ namespace kodravin {
 ServicoCurvaInteracao ServicoMxMy(const OpcoesMxMy& opcoes)
 {
     return [opcoes](const EstadoAnalise& estado, double N, RelatorioProcessamento& relatorio) {
-        EstadoAnalise copia = estado;
-        const ResultadoCurvaMxMy r = CurvaMxMy(copia, relatorio, N, opcoes);
+        const ResultadoCurvaMxMy r = CurvaMxMy(estado, relatorio, N, opcoes);
         CurvaInteracao curva;
         // The methods read their resistances off the closed curve: a curve
         // with a direction left out is not obtained.

@@ -1,6 +1,5 @@
 // The Mx-My curve offered to the stability methods as their interaction-curve
-// service: computed on a copy of the prepared state, so the caller's state
-// (and the project) stay as they were.
+// service: the curve reads the prepared state and changes nothing of it.
 #pragma once
 
 #include "CurvaMxMy.h"

@@ -9,9 +9,13 @@ namespace kodravin {
 
 PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, double ANGATUAL)
 {
+    return TensaoDeformacao(e, e.deformacao, ANGATUAL);
+}
+
+PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, const EstadoDeformacao& d, double ANGATUAL)
+{
     PerfisTensaoDeformacao p;
     const auto& s = e.modelo;
-    const auto& d = e.deformacao;
     const int n = e.parametros.NPONTOS;
     if (n < 1 || !(d.K > 0) || !std::isfinite(d.K) || !std::isfinite(d.XH) || s.NSEC < 1 ||
         s.SECAOT.size() < 2 || s.SECAOT[0].size() < static_cast<std::size_t>(s.NSEC) ||

@@ -22,5 +22,7 @@ struct PerfisTensaoDeformacao {
 // j·AUXH/NPONTOS for j = NPONTOS … 0 with the strain (AUXH − y − XH)·K, then
 // (0, 0).
 PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, double ANGATUAL);
+// The same of the plane d (XH, K) in place of the state's.
+PerfisTensaoDeformacao TensaoDeformacao(const EstadoAnalise& e, const EstadoDeformacao& d, double ANGATUAL);
 
 } // namespace kodravin

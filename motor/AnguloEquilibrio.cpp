@@ -13,10 +13,11 @@ namespace kodravin {
 
 namespace {
 
+// The trials turn the section e into the scratch state t; e is only read.
 struct Busca {
-    EstadoAnalise& e;
+    const EstadoAnalise& e;
+    EstadoAnalise& t;
     RelatorioProcessamento& relatorio;
-    ModeloGuardado& guardado;
     double N;
     double AUXK;
     const EstadoUltimo& ultimo;
@@ -25,9 +26,8 @@ struct Busca {
     // orientation has no ultimate state, so that it never counts as reached.
     double CurvaturaUltima(double ang)
     {
-        bool TESTE = guardado.Orienta(ang).TESTE;
-        if (TESTE) return -std::numeric_limits<double>::infinity();
-        const ResultadoPlano f = Flexao(e, relatorio, N);
+        if (Orienta(e, t, ang).TESTE) return -std::numeric_limits<double>::infinity();
+        const ResultadoPlano f = Flexao(t, relatorio, N);
         if (f.TESTE || !std::isfinite(f.K)) return -std::numeric_limits<double>::infinity();
         return f.K;
     }
@@ -35,9 +35,8 @@ struct Busca {
     // Service state of the imposed curvature at ang: its global moments.
     bool Servico(double ang, double& mx, double& my)
     {
-        bool TESTE = guardado.Orienta(ang).TESTE;
-        if (TESTE) return false;
-        const ResultadoPlano f = EquilibrioSemAviso(e, N, AUXK, ultimo);
+        if (Orienta(e, t, ang).TESTE) return false;
+        const ResultadoPlano f = EquilibrioSemAviso(t, N, AUXK, ultimo);
         if (f.TESTE) return false;
         mx = MomentoGlobalX(f.MU, f.MV, ang);
         my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -79,7 +78,7 @@ struct Busca {
     // bracket closed on a jump of the tension law keeps).
     bool Confere(const ResultadoAngulo& r)
     {
-        return ConferePlano(e, N) && r.MXX > 0 && std::fabs(r.MYY) <= 0.01 * r.MXX + e.parametros.TOLERANCIA;
+        return ConferePlano(t, N) && r.MXX > 0 && std::fabs(r.MYY) <= 0.01 * r.MXX + e.parametros.TOLERANCIA;
     }
 
     // The root of the global-y moment on the face of the curve (Mx > 0) next
@@ -261,20 +260,22 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 
 } // namespace
 
-ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       const EstadoUltimo& ultimo, ModoLinhaNeutra modo, double DEFCINICIAL,
-                                       double ANGANTERIOR)
+ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
+                                       double N, double K, const EstadoUltimo& ultimo, ModoLinhaNeutra modo,
+                                       double DEFCINICIAL, double ANGANTERIOR)
 {
     ResultadoAngulo r;
+    EstadoAnalise& t = espaco.trabalho;
+    t = e;
     if (LinhaNeutraParalela(e, modo)) {
-        const ResultadoPlano f = EquilibrioSemAviso(e, N, K, ultimo, DEFCINICIAL);
+        const ResultadoPlano f = EquilibrioSemAviso(t, N, K, ultimo, DEFCINICIAL);
         // The plane found is checked once more; with the axis fixed by the
         // user's choice a plane that fails is refused, otherwise the inclined
         // search takes over (the outermost ultimate state, which sets KMAX, may
         // be an inclined one).
         ResultadoPlano c = f;
-        if (!c.TESTE && !ConferePlano(e, N)) c = ResultadoPlano{};
-        r = AnguloZero(e, c);
+        if (!c.TESTE && !ConferePlano(t, N)) c = ResultadoPlano{};
+        r = AnguloZero(t, c);
         if (modo == ModoLinhaNeutra::FixaEmX) {
             if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Equilibrio, r.TESTE);
             return r;
@@ -294,8 +295,7 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
     const EstadoUltimo& u = ultimo;
     bool falha = p.NPONTOSAUX <= 0 || !std::isfinite(u.ANGMAX) || !std::isfinite(AUXK);
     {
-        ModeloGuardado guardado(e);
-        Busca busca{e, relatorio, guardado, N, AUXK, ultimo};
+        Busca busca{e, t, relatorio, N, AUXK, ultimo};
         // The step takes the sign of ANGMAX; an ultimate state at 0 degrees
         // marches counter-clockwise.
         const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / p.NPONTOSAUX;
@@ -340,14 +340,14 @@ ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento&
                 falha = !busca.Servico(ANGATUAL, MXX, MYY) || !busca.Confere(r);
             }
         }
-        if (!falha) PontosGlobais(e.deformacao, e.brutas.YMAX, ANGATUAL);
+        if (!falha) PontosGlobais(t.deformacao, t.brutas.YMAX, ANGATUAL);
     }
     if (!falha) ANGATUAL = AnguloReduzido(ANGATUAL);
+    r.deformacao = t.deformacao;
+    r.limites = t.limites;
     // The ultimate trials of the marches leave their own curvature.
-    e.deformacao.K = AUXK;
+    r.deformacao.K = AUXK;
     if (falha) AvisoEquilibrio(relatorio, VarianteAviso::Angulo, TESTE);
-    r.deformacao = e.deformacao;
-    r.limites = e.limites;
     return r;
 }
 

@@ -16,8 +16,9 @@ namespace kodravin {
 // Otherwise, starting from the ultimate state of N given (KMAX, ANGMAX, DEFCMAX),
 // the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
 // curvature is attainable and the global-y moment changes sign, then refined
-// by the secant rule. The strain state on return is that of the last service
-// plane; the model is always restored. DEFCINICIAL starts Equilibrio's march
+// by the secant rule. The result carries the last service plane (K the imposed
+// curvature) and the limits of its orientation; the section e is only read,
+// the trials turn the workspace's state. DEFCINICIAL starts Equilibrio's march
 // when the axis is kept parallel to x (see Equilibrio).
 // Every state returned is checked once more (ConferePlano): its plane carries
 // N within the ultimate strains, so that no curvature beyond the failure of
@@ -32,8 +33,9 @@ namespace kodravin {
 // plane that fails the check is refused with the warning of Equilibrio, or,
 // with the axis free (a symmetric section), handed to the inclined search.
 // The angle returned lies in (−180°, 180°].
-ResultadoAngulo AvaliaAnguloEquilibrio(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, double K,
-                                       const EstadoUltimo& ultimo, ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
+ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
+                                       double N, double K, const EstadoUltimo& ultimo,
+                                       ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
                                        double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN(),
                                        double ANGANTERIOR = std::numeric_limits<double>::quiet_NaN());
 

@@ -92,29 +92,4 @@ ResultadoEtapa Limites(EstadoAnalise& e)
     return r;
 }
 
-LimitesOrientacao::LimitesOrientacao(EstadoAnalise& e) : e_(e)
-{
-    falha_ = Limites(e).TESTE;
-    limites_ = e.limites;
-    plano_ = e.deformacao;
-}
-
-ResultadoEtapa LimitesOrientacao::Restaura()
-{
-    // A state that could not be evaluated is looked at again.
-    if (falha_) return Limites(e_);
-    const double FMAX = e_.limites.FMAX;
-    e_.limites = limites_;
-    e_.limites.FMAX = FMAX;
-    auto& d = e_.deformacao;
-    d.XH = plano_.XH;
-    d.DEFC = plano_.DEFC;
-    d.K = plano_.K;
-    d.RCC = plano_.RCC;
-    d.RCT = plano_.RCT;
-    d.DEFS = plano_.DEFS;
-    d.DEFP = plano_.DEFP;
-    return {false};
-}
-
 } // namespace kodravin

@@ -12,25 +12,4 @@ namespace kodravin {
 // is not finite; the limits are then not to be used.
 ResultadoEtapa Limites(EstadoAnalise& e);
 
-// The limits of the orientation at hand, computed once and put back after
-// each search that turned the model, with the plane Limites leaves in the
-// strain state: what another call of Limites would give while the model, the
-// materials and the prestrains stay as they are. FMAX is left alone, as
-// Limites leaves it.
-class LimitesOrientacao {
-public:
-    // Limites(e), kept; Inicial() is its answer.
-    explicit LimitesOrientacao(EstadoAnalise& e);
-    ResultadoEtapa Inicial() const { return {falha_}; }
-    // The kept limits and plane back; a state that could not be evaluated is
-    // looked at again, with that call's answer.
-    ResultadoEtapa Restaura();
-
-private:
-    EstadoAnalise& e_;
-    bool falha_;
-    LimitesDominios limites_;
-    EstadoDeformacao plano_;
-};
-
 } // namespace kodravin

@@ -91,30 +91,4 @@ ResultadoEtapa Orienta(const EstadoAnalise& de, EstadoAnalise& para, double ANG)
     return Recalcula(para);
 }
 
-ModeloGuardado::ModeloGuardado(EstadoAnalise& e)
-    : e_(e), modelo_(e.modelo), brutas_(e.brutas), estadioI_(e.estadioI)
-{
-}
-
-ModeloGuardado::~ModeloGuardado()
-{
-    e_.modelo = modelo_;
-    e_.brutas = brutas_;
-    e_.estadioI = estadioI_;
-}
-
-ResultadoEtapa ModeloGuardado::Orienta(double ANG)
-{
-    if (!Coerente(modelo_)) return {};
-    auto& s = e_.modelo;
-    s.SECAOT = modelo_.SECAOT;
-    s.PASSIVA = modelo_.PASSIVA;
-    s.ATIVA = modelo_.ATIVA;
-    s.NSEC = modelo_.NSEC;
-    s.NPASSIVA = modelo_.NPASSIVA;
-    s.NATIVA = modelo_.NATIVA;
-    GiraCoordenadas(modelo_, s, ANG);
-    return Recalcula(e_);
-}
-
 } // namespace kodravin

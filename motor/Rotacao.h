@@ -26,28 +26,6 @@ ResultadoEtapa Orienta(const EstadoAnalise& de, EstadoAnalise& para, double ANG)
 // The bar and tendon depths below the top fibre YMAX of the model's orientation.
 void MedeProfundidades(ModeloSecao& s, double YMAX);
 
-// The model as it was when an angle search began. Orienta writes into the
-// state that model turned by an absolute angle, so trial turns never
-// accumulate rounding; the destructor puts the model, its gross and stage I
-// properties back on every way out of the search.
-class ModeloGuardado {
-public:
-    explicit ModeloGuardado(EstadoAnalise& e);
-    ~ModeloGuardado();
-    ModeloGuardado(const ModeloGuardado&) = delete;
-    ModeloGuardado& operator=(const ModeloGuardado&) = delete;
-
-    // The saved model turned by ANG degrees, with gross properties, depths,
-    // stage I and domain limits recomputed (TESTE as Limites gives it).
-    ResultadoEtapa Orienta(double ANG);
-
-private:
-    EstadoAnalise& e_;
-    ModeloSecao modelo_;
-    PropriedadesBrutas brutas_;
-    PropriedadesEstadioI estadioI_;
-};
-
 // A point of the section's plane, cm.
 struct PontoPlano {
     double x = 0, y = 0;

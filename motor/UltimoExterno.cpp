@@ -446,10 +446,4 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     return melhor;
 }
 
-PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO)
-{
-    thread_local EspacoUltimo espaco;
-    return PlanoUltimoExterno(e, N, DIRECAO, espaco);
-}
-
 } // namespace kodravin

@@ -53,7 +53,4 @@ public:
 // positive, the largest. The state e is only read.
 PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco);
 
-// The same search on a workspace shared by the calls of this thread.
-PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO);
-
 } // namespace kodravin

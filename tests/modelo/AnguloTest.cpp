@@ -168,18 +168,18 @@ TEST(AnguloFlexao, LSectionFindsTheInclinedAxisAndRestoresTheModel)
     ultimo.ANGMAX = ang;
     ultimo.DEFCMAX = u.deformacao.DEFC;
     const double k = ultimo.KMAX / 3;
-    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 300, k, ultimo);
+    ResultadoAngulo s = AvaliaAnguloEquilibrio(e, espaco, rel, 300, k, ultimo);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
     EXPECT_GT(s.MXX, 0);
     EXPECT_LT(s.MXX, mx);
-    EXPECT_EQ(e.deformacao.K, k);
+    EXPECT_EQ(s.deformacao.K, k);
     EXPECT_EQ(e.modelo.SECAOT, antes.SECAOT);
 
     // With the ultimate state at 0 degrees the march still has a step.
     ultimo.ANGMAX = 0;
-    s = AvaliaAnguloEquilibrio(e, rel, 300, k, ultimo);
+    s = AvaliaAnguloEquilibrio(e, espaco, rel, 300, k, ultimo);
     EXPECT_FALSE(s.TESTE);
     EXPECT_LE(std::fabs(s.MYY), e.parametros.TOLERANCIA);
 }
@@ -327,13 +327,13 @@ TEST(AnguloFlexao, TeeOnItsSideSearchesTheAngleDespiteZeroProductOfInertia)
     const EstadoUltimo referencia{-ultimo.DEFC / ultimo.XH, a.ANGATUAL, ultimo.DEFC};
     TESTE = Limites(e).TESTE;
     const double k = referencia.KMAX / 2;
-    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, rel, 100, k, referencia);
+    const ResultadoAngulo s = AvaliaAnguloEquilibrio(e, espaco, rel, 100, k, referencia);
     ASSERT_FALSE(s.TESTE);
     EXPECT_TRUE(rel.linhas.empty());
     EXPECT_GT(std::fabs(s.ANGATUAL), 1);
     EXPECT_LE(std::fabs(s.MYY), tol);
-    EXPECT_EQ(e.deformacao.K, k);
-    const Integrado v = IntegraCamadas(deitada, s.ANGATUAL, e.deformacao);
+    EXPECT_EQ(s.deformacao.K, k);
+    const Integrado v = IntegraCamadas(deitada, s.ANGATUAL, s.deformacao);
     EXPECT_NEAR(v.N, 100, 1);
     EXPECT_NEAR(v.Mx, s.MXX, 2e-3 * s.MXX);
     EXPECT_NEAR(v.My, 0, 1e-3 * s.MXX);

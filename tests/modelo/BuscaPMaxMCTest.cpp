@@ -29,9 +29,8 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
     const double KMAX = ultimo.KMAX;
 
     std::vector<double> vistos;
-    const auto c = BuscaPMaxMC(e, rel, 1000, ultimo, ModoLinhaNeutra::Inclinada, [&](const EstadoAnalise& s, const CandidatoPMaxMC&) {
-        vistos.push_back(s.deformacao.K);
-    });
+    const auto c = BuscaPMaxMC(e, espaco, rel, 1000, ultimo, ModoLinhaNeutra::Inclinada,
+                               [&](const ResultadoAngulo& a, const CandidatoPMaxMC&) { vistos.push_back(a.deformacao.K); });
     ASSERT_TRUE(c.escolhido);
     EXPECT_GT(c.MXX, MXX * 1.01);
     EXPECT_LT(c.K, KMAX);
@@ -40,7 +39,6 @@ TEST(BuscaPMaxMC, PeakBelowTheUltimateCurvature)
     ASSERT_FALSE(vistos.empty());
     EXPECT_EQ(vistos.back(), c.K);
     for (std::size_t i = 1; i < vistos.size(); ++i) EXPECT_GT(vistos[i], vistos[i - 1]);
-    EXPECT_EQ(e.deformacao.K, KMAX);
     EXPECT_TRUE(rel.avisos.empty());
     teste::MesmoModelo(antes, e);
 
@@ -64,8 +62,8 @@ TEST(BuscaPMaxMC, NoCandidateWhenEveryOneFails)
     ASSERT_FALSE(u.TESTE);
     const EstadoUltimo ultimo{u.deformacao.DEFC / u.deformacao.XH, u.ANGATUAL, u.deformacao.DEFC};
     int chamadas = 0;
-    const auto c = BuscaPMaxMC(e, rel, 300, ultimo, ModoLinhaNeutra::Inclinada,
-                               [&](const EstadoAnalise&, const CandidatoPMaxMC&) { ++chamadas; });
+    const auto c = BuscaPMaxMC(e, espaco, rel, 300, ultimo, ModoLinhaNeutra::Inclinada,
+                               [&](const ResultadoAngulo&, const CandidatoPMaxMC&) { ++chamadas; });
     EXPECT_FALSE(c.escolhido);
     EXPECT_EQ(chamadas, 0);
     EXPECT_EQ(rel.avisos.size(), 3u * e.parametros.NPONTOSAUX);

@@ -151,18 +151,19 @@ TEST_P(PartidaDoNo, WarmStartedCurvaturesAgreeWithTheMemorylessSearch)
     const EstadoAnalise antes = e;
     RelatorioMemoria rel;
     PartidaNo memoria;
+    EspacoCurvatura espaco0, espaco1;
     for (int passo = 0; passo < 12; ++passo) {
         // Large jumps first (a new node), then the shrinking changes of a converging iteration.
         const double d = passo < 4 ? 2.0 * passo : 3.0 / (1 << passo);
         const double MX = c.MX + d, MY = c.MY - 0.5 * d;
-        const auto [KX0, KY0, falha0] = MOMTOCURV(e, rel, c.N, MX, MY);
-        const auto [KX1, KY1, falha1] = MOMTOCURV(e, rel, c.N, MX, MY, &memoria);
+        const auto [KX0, KY0, falha0] = MOMTOCURV(e, espaco0, rel, c.N, MX, MY);
+        const auto [KX1, KY1, falha1] = MOMTOCURV(e, espaco1, rel, c.N, MX, MY, &memoria);
         ASSERT_FALSE(falha0) << c.nome << " " << passo;
         ASSERT_FALSE(falha1) << c.nome << " " << passo;
         const double k = std::hypot(KX0, KY0);
         EXPECT_NEAR(KX1, KX0, 1e-5 * k) << c.nome << " " << passo;
         EXPECT_NEAR(KY1, KY0, 1e-5 * k) << c.nome << " " << passo;
-        const auto [KX2, KY2, falha2] = MOMTOCURV(e, rel, c.N, MX, MY, &memoria);
+        const auto [KX2, KY2, falha2] = MOMTOCURV(e, espaco1, rel, c.N, MX, MY, &memoria);
         EXPECT_EQ(KX2, KX1);
         EXPECT_EQ(KY2, KY1);
     }
