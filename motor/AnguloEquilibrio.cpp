@@ -3,6 +3,7 @@
 #include "AnguloFlexao.h"
 #include "Equilibrio.h"
 #include "Flexao.h"
+#include "Raiz.h"
 #include "Rotacao.h"
 
 #include <cmath>
@@ -110,35 +111,31 @@ struct Busca {
                 r.MYY = my;
                 return mx > 0;
             }
-            int mantido = -1;
-            for (int CONT = 0; CONT <= nitmax && a.my != b.my; ++CONT) {
-                // The strips' laws make a jump of the tension law a jump of
-                // the moment: a bracket closed on it keeps its smaller end
-                // when that lies within 1 % of Mx of the plane.
-                if (std::fabs(b.ang - a.ang) <= 1e-9 * (1 + std::fabs(a.ang))) {
-                    const Amostra& c = std::fabs(a.my) <= std::fabs(b.my) ? a : b;
-                    if (!(std::fabs(c.my) <= 0.01 * c.mx) || !Servico(c.ang, r.MXX, r.MYY)) return false;
-                    r.ANGATUAL = c.ang;
-                    return r.MXX > 0;
-                }
-                const double ang = (a.my * b.ang - b.my * a.ang) / (a.my - b.my);
-                double mx, my;
-                if (!std::isfinite(ang) || !Servico(ang, mx, my)) return false;
-                r.ANGATUAL = ang;
-                r.MXX = mx;
-                r.MYY = my;
-                if (std::fabs(my) <= tol) return mx > 0;
-                if (a.my * my > 0) {
-                    a = {ang, mx, my, true};
-                    if (mantido == 1) b.my /= 2;
-                    mantido = 1;
-                } else {
-                    b = {ang, mx, my, true};
-                    if (mantido == 0) a.my /= 2;
-                    mantido = 0;
-                }
-            }
-            return false;
+            // The kernel's trials, kept as the ends of the bracket they
+            // narrow (by the sign of the cross moment, with its true value).
+            bool servico = true;
+            const RaizColchete z = RaizIllinois(
+                [&](double ang, double& my) {
+                    // The strips' laws make a jump of the tension law a jump
+                    // of the moment: a bracket closed on it is left to the rule below.
+                    if (std::fabs(b.ang - a.ang) <= 1e-9 * (1 + std::fabs(a.ang))) return false;
+                    double mx;
+                    if (!Servico(ang, mx, my)) return servico = false;
+                    r.ANGATUAL = ang;
+                    r.MXX = mx;
+                    r.MYY = my;
+                    (a.my * my > 0 ? a : b) = {ang, mx, my, true};
+                    return true;
+                },
+                a.ang, a.my, b.ang, b.my, tol, nitmax + 1);
+            if (z.achou) return r.MXX > 0;
+            // A bracket closed on a jump keeps its smaller end when that lies
+            // within 1 % of Mx of the plane.
+            if (!servico || !(std::fabs(b.ang - a.ang) <= 1e-9 * (1 + std::fabs(a.ang)))) return false;
+            const Amostra& c = std::fabs(a.my) <= std::fabs(b.my) ? a : b;
+            if (!(std::fabs(c.my) <= 0.01 * c.mx) || !Servico(c.ang, r.MXX, r.MYY)) return false;
+            r.ANGATUAL = c.ang;
+            return r.MXX > 0;
         };
         // A root whose orientation cannot reach the curvature (its ultimate
         // curvature lies below, beyond a millionth) is a plane past the

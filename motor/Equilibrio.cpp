@@ -2,6 +2,7 @@
 
 #include "Flexao.h"
 #include "Plano.h"
+#include "Raiz.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,28 +124,20 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, co
         }
     }
 
-    // Regula falsi on the bracket; a bracket end already in equilibrium is the state.
-    if (N1 == 0) {
-        d.DEFC = DEFC1;
-        Nint = FORCANORMAL(e);
-    } else {
-        int CONT = 0;
-        for (;;) {
-            d.DEFC = (N1 * DEFC2 - N2 * DEFC1) / (N1 - N2);
+    // The root on the bracket; a bracket end already in equilibrium is the
+    // state. The kernel's last trial is its root, so the state is that plane.
+    const RaizColchete raiz = RaizIllinois(
+        [&](double DEFC, double& residuo) {
+            d.DEFC = DEFC;
             Nint = FORCANORMAL(e);
-            const double res = Nint - N;
-            if (!std::isfinite(d.DEFC) || !std::isfinite(res)) return false;
-            if (std::fabs(res) <= tol) break;
-            if (res * N1 > 0) {
-                DEFC1 = d.DEFC;
-                N1 = res;
-            } else {
-                DEFC2 = d.DEFC;
-                N2 = res;
-            }
-            if (CONT > p.NITMAX) return false;
-            ++CONT;
-        }
+            residuo = Nint - N;
+            return std::isfinite(residuo);
+        },
+        DEFC1, N1, DEFC2, N2, tol, p.NITMAX + 2);
+    if (!raiz.achou) return false;
+    if (raiz.avaliacoes == 0) {
+        d.DEFC = raiz.x;
+        Nint = FORCANORMAL(e);
     }
     // A root beyond the ultimate strains is refused.
     if (!DeformacaoAdmissivel(faixa, d.DEFC)) return false;
