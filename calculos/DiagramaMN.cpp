@@ -93,17 +93,20 @@ double ValorVariavel(const ModeloSecao& modelo, const EstadoDeformacao& d, int i
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes)
+ResultadoDiagrama MomentoNormal(const EstadoAnalise& e, RelatorioProcessamento& relatorio,
+                                const OpcoesDiagrama& opcoes)
 {
     ResultadoDiagrama r;
-    if (Limites(e).TESTE) {
+    // The range of the sweep is measured on a copy: the prepared section stays as it was.
+    EstadoAnalise faixa = e;
+    if (Limites(faixa).TESTE) {
         Escreve(relatorio, "     Os limites dos domínios de deformação não puderam ser calculados.");
         return r;
     }
-    ForcaMax(e, relatorio);
+    ForcaMax(faixa, relatorio);
     relatorio.ProcessaEventos();
 
-    const double FMIN = e.limites.FMIN, FMAX = e.limites.FMAX;
+    const double FMIN = faixa.limites.FMIN, FMAX = faixa.limites.FMAX;
     const int NPONTOS = e.parametros.NPONTOS;
     EspacoAngulo espaco;
     r.pontos.reserve(static_cast<std::size_t>(NPONTOS) + 1);
@@ -155,7 +158,7 @@ ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relato
     return r;
 }
 
-ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& relatorio,
+ResultadoDiagrama ProcessaDiagramaMN(const EstadoAnalise& e, RelatorioProcessamento& relatorio,
                                      const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar)
 {
     const Cronometro T0;

@@ -62,11 +62,13 @@ struct ResultadoDiagrama {
 };
 
 // The sweep from 0.99·FMIN to 0.99·FMAX in NPONTOS steps, with its report lines.
-ResultadoDiagrama MomentoNormal(EstadoAnalise& e, RelatorioProcessamento& relatorio, const OpcoesDiagrama& opcoes);
+// The section e is only read.
+ResultadoDiagrama MomentoNormal(const EstadoAnalise& e, RelatorioProcessamento& relatorio,
+                                const OpcoesDiagrama& opcoes);
 
 // The whole run of the window's show: start line, aoIniciar (the window shows
 // the report there), the sweep, end line.
-ResultadoDiagrama ProcessaDiagramaMN(EstadoAnalise& e, RelatorioProcessamento& relatorio,
+ResultadoDiagrama ProcessaDiagramaMN(const EstadoAnalise& e, RelatorioProcessamento& relatorio,
                                      const OpcoesDiagrama& opcoes, const std::function<void()>& aoIniciar = {});
 
 // One normal force: the ultimate state, refined when asked. On success the

@@ -204,9 +204,10 @@ bool MOMENTOESTATICO(EstadoAnalise& estado, const CopiasEstadioII& copias, const
     const int n = copias.NSEC;
     const double ymax = estado.brutas.YMAX, tol = estado.parametros.TOLERANCIA;
     AreaCentroide parte;
+    PoligonoRecortado rascunho;
     // First moment about the trial neutral axis of the concrete above it plus all the steel.
     auto momento = [&](double x) {
-        parte = PropriedadesParte(Lado::ACIMA, S, n, x);
+        parte = PropriedadesParte(Lado::ACIMA, S, n, x, rascunho);
         return (parte.cgy - (ymax - x)) * parte.area - (somas.AAS * ymax - somas.AASY - somas.AAS * x);
     };
     auto dentro = [&](double m) { return std::fabs(m) <= tol; };

@@ -9,12 +9,6 @@ namespace kodravin {
 
 namespace {
 
-PoligonoRecortado& Rascunho()
-{
-    thread_local PoligonoRecortado parte;
-    return parte;
-}
-
 // Second moments and product of a clipped polygon by the vertex formulas.
 struct Momentos {
     double ixx = 0, iyy = 0, ixy = 0, area = 0;
@@ -144,29 +138,16 @@ void RecortePoligono(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoR
     parte.VALORES = Recorta(lado, X, Y, n, parte.x0, parte.y0, XLN, parte.x.data(), parte.y.data());
 }
 
+AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& rascunho)
+{
+    RecortePoligono(lado, A, TAM, XLN, rascunho);
+    return AreaCentroideParte(rascunho);
+}
+
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN)
 {
-    auto& parte = Rascunho();
-    RecortePoligono(lado, A, TAM, XLN, parte);
-    return AreaCentroideParte(parte);
-}
-
-CortesPoligono::CortesPoligono(const TMatriz& A, int TAM)
-    : X_(nullptr), Y_(nullptr), n_(ColunasValidas(A, TAM)), topo_(0)
-{
-    if (n_ < 2) return;
-    X_ = A[0].data();
-    Y_ = A[1].data();
-    topo_ = Topo(Y_, n_);
-    Reserva(Rascunho(), n_);
-}
-
-AreaCentroide CortesPoligono::Parte(Lado lado, double XLN) const
-{
-    if (n_ < 2) return {};
-    auto& parte = Rascunho();
-    const int k = Recorta(lado, X_, Y_, n_, X_[0], topo_, XLN, parte.x.data(), parte.y.data());
-    return AreaCentroideParte(parte.x.data(), parte.y.data(), k, X_[0], topo_);
+    PoligonoRecortado parte;
+    return PropriedadesParte(lado, A, TAM, XLN, parte);
 }
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN) { return PropriedadesParte(Lado::ACIMA, A, TAM, XLN).area; }
@@ -177,21 +158,21 @@ double CGXLNABAIXOY(const TMatriz& A, int TAM, double XLN) { return Propriedades
 
 double INERCIAXXLN(const TMatriz& A, int TAM, double XLN)
 {
-    auto& parte = Rascunho();
+    PoligonoRecortado parte;
     RecortePoligono(Lado::ACIMA, A, TAM, XLN, parte);
     return MomentosParte(parte).ixx;
 }
 
 double INERCIAYXLN(const TMatriz& A, int TAM, double XLN)
 {
-    auto& parte = Rascunho();
+    PoligonoRecortado parte;
     RecortePoligono(Lado::ACIMA, A, TAM, XLN, parte);
     return MomentosParte(parte).iyy;
 }
 
 double PRODUTOINERCIAXLN(const TMatriz& A, int TAM, double XLN)
 {
-    auto& parte = Rascunho();
+    PoligonoRecortado parte;
     RecortePoligono(Lado::ACIMA, A, TAM, XLN, parte);
     return MomentosParte(parte).ixy;
 }

@@ -32,21 +32,8 @@ struct AreaCentroide {
     double area = 0, cgx = 0, cgy = 0;
 };
 AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN);
-
-// One polygon cut by many lines in a row (the strips of a plane): its vertex
-// count and highest vertex are found once, and Parte gives what
-// PropriedadesParte gives, to the last bit, cutting into fixed storage.
-class CortesPoligono {
-public:
-    CortesPoligono(const TMatriz& A, int TAM);
-    AreaCentroide Parte(Lado lado, double XLN) const;
-
-private:
-    const double* X_;
-    const double* Y_;
-    int n_;
-    double topo_;
-};
+// The same, cutting into the caller's storage (a search cuts many times).
+AreaCentroide PropriedadesParte(Lado lado, const TMatriz& A, int TAM, double XLN, PoligonoRecortado& rascunho);
 
 double AREAXLN(const TMatriz& A, int TAM, double XLN);
 double CGXLNACIMAX(const TMatriz& A, int TAM, double XLN);

@@ -38,11 +38,9 @@ inline const std::string CANAL =
     "*500                *210000                *1.15\r\n"
     "*1710                *200000                *1900                *35                *1.15\r\n";
 
-// The channel as read, or turned a quarter clockwise in its file
-// ((x, y) → (y, −x) for the outline and the bars): its curve at 3600 kN then
-// spans direction 0, and the directions without a plane lie inside the sweep.
-// The project turned a quarter clockwise in its grids: (x, y) → (y, −x) for
-// the outline and the bars.
+// The project turned a quarter clockwise in its grids ((x, y) → (y, −x) for
+// the outline and the bars): its curve at 3600 kN then spans direction 0, and
+// the directions without a plane lie inside the sweep.
 inline void GiraQuarto(DadosProjeto& d)
 {
     auto gira = [](std::vector<std::string>& linha, std::size_t cx) {

@@ -179,10 +179,14 @@ TEST_F(MxMyJanela, ACurveWithDirectionsLeftOutIsDrawnInPieces)
             ++n;
             // Neighbours within a piece are one step of 18° apart (the cross
             // moment leaves a point within a hair of its direction).
-            if (i > 0) EXPECT_NEAR(passo(p[k][i - 1], p[k][i]), 18, 0.01) << k << " " << i;
+            if (i > 0) {
+                EXPECT_NEAR(passo(p[k][i - 1], p[k][i]), 18, 0.01) << k << " " << i;
+            }
         }
         // Between pieces at least one direction is left out.
-        if (k > 0) EXPECT_GT(passo(p[k - 1].back(), p[k][0]), 18 + 1) << k;
+        if (k > 0) {
+            EXPECT_GT(passo(p[k - 1].back(), p[k][0]), 18 + 1) << k;
+        }
     }
     EXPECT_LT(n, 21);
     EXPECT_EQ(Lote({"mxmy", "normal=3800"}), pontos);

@@ -423,7 +423,9 @@ TEST_F(Tela, ARunGreysTheWindowsOnlyOnceEventsRun)
             EXPECT_EQ(programa.Form2->isEnabled(), !c.cinzas) << c.caso;
             EXPECT_FALSE(programa.Form1->close()) << c.caso;
         }
-        if (c.cinzas) EXPECT_FALSE(habilitadaNoEvento) << c.caso;
+        if (c.cinzas) {
+            EXPECT_FALSE(habilitadaNoEvento) << c.caso;
+        }
         QCoreApplication::processEvents();
         EXPECT_FALSE(programa.emExecucao) << c.caso;
         EXPECT_TRUE(programa.Form1->isEnabled()) << c.caso;

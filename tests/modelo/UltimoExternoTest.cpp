@@ -1,6 +1,7 @@
 // The outermost ultimate plane along a direction, against a scan of the
 // neutral-axis turn written here (every 0.05°, each sign change of the cross
 // moment bisected), and the root kernel of the searches on its own.
+#include "Canal.h"
 #include "calculos/CurvaMomentoCurvatura.h"
 #include "calculos/CurvaMxMy.h"
 #include "calculos/DiagramaMN.h"
@@ -183,24 +184,6 @@ TEST(UltimoExterno, TSectionUnderHighCompression)
     UmaResistencia(PreparaCorpus("secaoT.KODR"), 2820, 137.0, nullptr);
 }
 
-// The channel of 80 × 40 with a 50 × 25 notch, six bars, at 3600 kN.
-const char* const CANAL =
-    "11\r\n*  X (cm)                *  Y (cm)\r\n*0                *0\r\n*80                *0\r\n"
-    "*80                *40\r\n*65                *40\r\n*65                *15\r\n*15                *15\r\n"
-    "*15                *40\r\n*0                *40\r\n*0                *0\r\n8\r\n"
-    "*  Ø (mm)                * As (cm²)                *  d (cm)                *  X (cm)                *  Y (cm)\r\n"
-    "*20.0                *3.1416                *4                *4                *36\r\n"
-    "*20.0                *3.1416                *20                *4                *20\r\n"
-    "*20.0                *3.1416                *36                *4                *4\r\n"
-    "*20.0                *3.1416                *36                *40                *4\r\n"
-    "*10.0                *0.7854                *4                *76                *36\r\n"
-    "*10.0                *0.7854                *36                *76                *4\r\n2\r\n"
-    "*Ø (mm)                *As (cm²)                *  d (cm)                *  X (cm)                *  Y (cm)  "
-    "              *Pinf (kN)\r\n"
-    "*30                *2                *3.5                *2.07                *1.4                *0.85\r\n"
-    "*500                *210000                *1.15\r\n"
-    "*1710                *200000                *1900                *35                *1.15\r\n";
-
 // Every direction of 18° steps: the one-direction point is the outermost
 // plane of the scan along it, or there is none and it shows no point.
 void CadaDirecao(EstadoAnalise e, double N)
@@ -220,7 +203,7 @@ void CadaDirecao(EstadoAnalise e, double N)
     }
 }
 
-TEST(UltimoExterno, EveryMxMyPointOfTheChannelLiesAlongItsDirection) { CadaDirecao(Prepara(CANAL), 3600); }
+TEST(UltimoExterno, EveryMxMyPointOfTheChannelLiesAlongItsDirection) { CadaDirecao(Prepara(teste::CANAL), 3600); }
 
 TEST(UltimoExterno, EveryMxMyPointOfThePrestressedSectionIsItsOutermostPlane)
 {
