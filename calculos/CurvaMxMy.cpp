@@ -98,13 +98,7 @@ PontoXY MomentoSecao(double MXX, double MYY, double ANGULO)
 Extensao ExtensaoDosPontos(const std::vector<PontoXY>& pontos)
 {
     if (pontos.empty()) return {-1, 1, -1, 1};
-    double xmin = pontos[0].x, xmax = xmin, ymin = pontos[0].y, ymax = ymin;
-    for (const auto& p : pontos) {
-        xmin = std::min(xmin, p.x);
-        xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y);
-        ymax = std::max(ymax, p.y);
-    }
+    const auto [xmin, xmax, ymin, ymax] = CaixaDosPontos(pontos);
     const double mx = 0.05 * (xmax - xmin), my = 0.05 * (ymax - ymin);
     return {xmin - mx, xmax + mx, ymin - my, ymax + my};
 }

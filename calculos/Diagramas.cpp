@@ -117,4 +117,16 @@ double ArredondaParaBaixo(double valor, int casas)
     return v > valor ? (q - 1) * passo : v;
 }
 
+Extensao CaixaDosPontos(const std::vector<PontoXY>& pontos)
+{
+    Extensao c{pontos[0].x, pontos[0].x, pontos[0].y, pontos[0].y};
+    for (const auto& p : pontos) {
+        c.xmin = std::min(c.xmin, p.x);
+        c.xmax = std::max(c.xmax, p.x);
+        c.ymin = std::min(c.ymin, p.y);
+        c.ymax = std::max(c.ymax, p.y);
+    }
+    return c;
+}
+
 } // namespace kodravin

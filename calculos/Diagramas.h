@@ -17,6 +17,9 @@ struct Extensao {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 
+// The smallest box that holds the points; pontos must not be empty.
+Extensao CaixaDosPontos(const std::vector<PontoXY>& pontos);
+
 // The result panel of one state, unrounded: moments kNm, curvatures ×100000
 // (1/km), points cm, resultants kN, DEFC as a plain strain, angle degrees.
 struct ValoresPainel {

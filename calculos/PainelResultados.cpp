@@ -135,13 +135,7 @@ GradeTextos GradeDefAcoA(const EstadoAnalise& e, const GradeTextos& gridAp)
 ExtensaoVista ExtensaoQuadrada(const std::vector<PontoXY>& pontos, ExtensaoVista atual)
 {
     if (pontos.empty()) return atual;
-    double xmin = pontos[0].x, xmax = xmin, ymin = pontos[0].y, ymax = ymin;
-    for (const auto& p : pontos) {
-        xmin = std::min(xmin, p.x);
-        xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y);
-        ymax = std::max(ymax, p.y);
-    }
+    const auto [xmin, xmax, ymin, ymax] = CaixaDosPontos(pontos);
     ExtensaoVista r = atual;
     const double dx = xmax - xmin, dy = ymax - ymin;
     if (std::fabs(dx) >= std::fabs(dy)) {
