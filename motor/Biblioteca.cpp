@@ -290,25 +290,29 @@ bool PoligonoDegenerado(const TMatriz& A, int TAM)
     return Vertices(A, TAM) < 3 || AREA(A, TAM) == 0;
 }
 
-double CGX(const TMatriz& A, int TAM)
+Centroide CentroidePoligono(const TMatriz& A, int TAM)
 {
-    const double area = AREA(A, TAM);
-    if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 0);
-    const double x0 = A[0][0];
-    const double s =
-        SomaArestas(A, TAM, [&](int i, int j) { return (A[0][i] - x0 + A[0][j] - x0) * CruzadoLocal(A, i, j); });
-    return x0 + s / (6.0 * area);
+    const int n = Vertices(A, TAM);
+    if (n < 3) return {MediaVertices(A, TAM, 0), MediaVertices(A, TAM, 1)};
+    // One pass over the edges, each sum added in the order of its own loop:
+    // the same numbers as the area and either first moment summed apart.
+    const double x0 = A[0][0], y0 = A[1][0];
+    double a = 0, sx = 0, sy = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1 == n) ? 0 : i + 1;
+        const double c = CruzadoLocal(A, i, j);
+        a += c;
+        sx += (A[0][i] - x0 + A[0][j] - x0) * c;
+        sy += (A[1][i] - y0 + A[1][j] - y0) * c;
+    }
+    const double area = 0.5 * a;
+    if (area == 0) return {MediaVertices(A, TAM, 0), MediaVertices(A, TAM, 1)};
+    return {x0 + sx / (6.0 * area), y0 + sy / (6.0 * area)};
 }
 
-double CGY(const TMatriz& A, int TAM)
-{
-    const double area = AREA(A, TAM);
-    if (Vertices(A, TAM) < 3 || area == 0) return MediaVertices(A, TAM, 1);
-    const double y0 = A[1][0];
-    const double s =
-        SomaArestas(A, TAM, [&](int i, int j) { return (A[1][i] - y0 + A[1][j] - y0) * CruzadoLocal(A, i, j); });
-    return y0 + s / (6.0 * area);
-}
+double CGX(const TMatriz& A, int TAM) { return CentroidePoligono(A, TAM).x; }
+
+double CGY(const TMatriz& A, int TAM) { return CentroidePoligono(A, TAM).y; }
 
 MomentosCentroide MomentosCentroidais(const TMatriz& A, int TAM)
 {

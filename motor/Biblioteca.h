@@ -72,6 +72,11 @@ int ColunasValidas(const TMatriz& A, int TAM);
 double AREA(const TMatriz& A, int TAM);            // signed: + counter-clockwise
 double CGX(const TMatriz& A, int TAM);
 double CGY(const TMatriz& A, int TAM);
+// Both coordinates of the centroid at the cost of one: CGX and CGY together.
+struct Centroide {
+    double x = 0, y = 0;
+};
+Centroide CentroidePoligono(const TMatriz& A, int TAM);
 double INERCIAX(const TMatriz& A, int TAM);        // ∫∫ y² dA ≥ 0
 double INERCIAY(const TMatriz& A, int TAM);        // ∫∫ x² dA ≥ 0
 double PRODUTOINERCIA(const TMatriz& A, int TAM);  // ∫∫ x·y dA counter-clockwise, its negative clockwise

@@ -15,18 +15,39 @@ constexpr int NFAIXAS = 20;
 // 1e9. Working with first moments lets a strip be the difference of two parts
 // without dividing by its own area, which may be zero.
 struct Parte {
-    double area = 0, sx = 0, sy = 0;
+    double area, sx, sy;
 };
 
 double ReferenciaX(const EstadoAnalise& e) { return e.modelo.SECAOT[0][0]; }
 
-Parte Inteira(const EstadoAnalise& e, bool comCentroide)
-{
-    const auto& s = e.modelo;
-    const double a = e.brutas.AB;
-    if (!comCentroide) return {a, 0, 0};
-    return {a, a * (CGX(s.SECAOT, s.NSEC) - ReferenciaX(e)), a * (CGY(s.SECAOT, s.NSEC) - e.brutas.YMAX)};
-}
+// The whole section as a part. Its centroid is summed over every edge: a zone
+// whose lines lie at or beyond the far fibre asks for it once, however many
+// strips take the whole section.
+class Inteira {
+public:
+    Inteira(const EstadoAnalise& e, bool comCentroide) : e_(e), comCentroide_(comCentroide) {}
+
+    const Parte& operator()()
+    {
+        if (!pronta_) {
+            const auto& s = e_.modelo;
+            const double a = e_.brutas.AB;
+            parte_ = {a, 0, 0};
+            if (comCentroide_) {
+                const Centroide g = CentroidePoligono(s.SECAOT, s.NSEC);
+                parte_ = {a, a * (g.x - ReferenciaX(e_)), a * (g.y - e_.brutas.YMAX)};
+            }
+            pronta_ = true;
+        }
+        return parte_;
+    }
+
+private:
+    const EstadoAnalise& e_;
+    bool comCentroide_;
+    bool pronta_ = false;
+    Parte parte_{};
+};
 
 // The outline cut by the strip lines of one plane. By Green's theorem the
 // area and first moments of a part are ∮x dy, ∮x²/2 dy and ∮xy dy over its
@@ -59,17 +80,28 @@ public:
     // all at once. Along the list an edge first lies wholly off the side, then
     // is cut by a few lines, then lies wholly on it: it is clipped only by the
     // lines that cross it, and its whole integrals enter once.
-    template <bool acima>
-    void Cortes(const double* z, int nz, bool comCentroide, Parte* partes) const
+    template <bool acima, bool comCentroide>
+    void Cortes(const double* z, int nz, Parte* partes) const
     {
+        // Only the nz sums in use are cleared: the lines of a plane are often few.
         double yl[NFAIXAS];
-        for (int k = 0; k < nz; ++k) yl[k] = -z[k];
         Soma cortadas[NFAIXAS], inteiras[NFAIXAS];
+        for (int k = 0; k < nz; ++k) {
+            yl[k] = -z[k];
+            cortadas[k] = {};
+            inteiras[k] = {};
+        }
         double dobro = 0; // twice the signed area: its sign is the orientation's
         int primeira = 0;
+        // Each vertex is read and moved to the reference once: an edge's end is the next one's start.
+        double xa = 0, ya = 0;
+        if (n_ > 0) {
+            xa = X_[0] - x0_;
+            ya = Y_[0] - topo_;
+        }
         for (int i = 0; i < n_; ++i) {
             const int j = i + 1 == n_ ? 0 : i + 1;
-            const double xa = X_[i] - x0_, ya = Y_[i] - topo_, xb = X_[j] - x0_, yb = Y_[j] - topo_;
+            const double xb = X_[j] - x0_, yb = Y_[j] - topo_;
             dobro += (yb - ya) * (xa + xb);
             const double perto = acima ? (ya < yb ? yb : ya) : (ya < yb ? ya : yb);
             const double longe = acima ? (ya < yb ? ya : yb) : (ya < yb ? yb : ya);
@@ -80,53 +112,61 @@ public:
             while (primeira < nz && !alcanca(perto, primeira)) ++primeira;
             int k = primeira;
             for (; k < nz && !alcanca(longe, k); ++k)
-                cortadas[k].Cortada(xa, ya, xb, yb, yl[k], acima ? ya >= yl[k] : ya <= yl[k], comCentroide);
-            if (k < nz) inteiras[k].Aresta(xa, ya, xb, yb, comCentroide);
+                cortadas[k].template Cortada<comCentroide>(xa, ya, xb, yb, yl[k], acima ? ya >= yl[k] : ya <= yl[k]);
+            if (k < nz) inteiras[k].template Aresta<comCentroide>(xa, ya, xb, yb);
+            xa = xb;
+            ya = yb;
         }
         const double sentido = dobro < 0 ? -1.0 : 1.0;
-        Soma acumulada;
+        Soma acumulada{};
         for (int k = 0; k < nz; ++k) {
             acumulada.a += inteiras[k].a;
-            acumulada.sx += inteiras[k].sx;
-            acumulada.sy += inteiras[k].sy;
+            if constexpr (comCentroide) {
+                acumulada.sx += inteiras[k].sx;
+                acumulada.sy += inteiras[k].sy;
+            }
             Soma s = acumulada;
             s.a += cortadas[k].a;
-            s.sx += cortadas[k].sx;
-            s.sy += cortadas[k].sy;
-            partes[k] = Final(s, sentido, comCentroide);
+            if constexpr (comCentroide) {
+                s.sx += cortadas[k].sx;
+                s.sy += cortadas[k].sy;
+            }
+            partes[k] = Final<comCentroide>(s, sentido);
         }
     }
 
 private:
     // Twice the area, six times the first moments, with the orientation's sign.
     struct Soma {
-        double a = 0, sx = 0, sy = 0;
-        void Aresta(double xp, double yp, double xq, double yq, bool comCentroide)
+        double a, sx, sy;
+        template <bool comCentroide>
+        void Aresta(double xp, double yp, double xq, double yq)
         {
             const double dy = yq - yp;
             a += dy * (xp + xq);
-            if (comCentroide) {
+            if constexpr (comCentroide) {
                 sx += dy * (xp * xp + xp * xq + xq * xq);
                 sy += dy * (xp * (2 * yp + yq) + xq * (yp + 2 * yq));
             }
         }
         // The piece of the edge on the side of the line yl where its start
         // lies when inicio is set, else where its end lies.
-        void Cortada(double xa, double ya, double xb, double yb, double yl, bool inicio, bool comCentroide)
+        template <bool comCentroide>
+        void Cortada(double xa, double ya, double xb, double yb, double yl, bool inicio)
         {
             const double xc = (xa == xb) ? xb : xa + (yl - ya) * (xb - xa) / (yb - ya);
             if (inicio)
-                Aresta(xa, ya, xc, yl, comCentroide);
+                Aresta<comCentroide>(xa, ya, xc, yl);
             else
-                Aresta(xc, yl, xb, yb, comCentroide);
+                Aresta<comCentroide>(xc, yl, xb, yb);
         }
     };
 
-    Parte Final(const Soma& s, double sentido, bool comCentroide) const
+    template <bool comCentroide>
+    Parte Final(const Soma& s, double sentido) const
     {
-        Parte r;
-        r.area = sentido * s.a / 2;
-        if (comCentroide) {
+        Parte r{sentido * s.a / 2, 0, 0};
+        if constexpr (comCentroide) {
             r.sx = sentido * s.sx / 6;
             r.sy = sentido * s.sy / 6 + r.area * dy0_;
         }
@@ -145,7 +185,8 @@ struct Zona {
 };
 
 // Compressed zone: strips from the top down to min(XH, H).
-Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
+template <bool comMomentos>
+Zona Comprimido(const EstadoAnalise& e)
 {
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
@@ -159,19 +200,20 @@ Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
         if (z[i - 1] < H) cortadas = i;
     }
     Parte partes[NFAIXAS];
-    Contorno(e).Cortes<true>(z, cortadas, comMomentos, partes);
+    Contorno(e).Cortes<true, comMomentos>(z, cortadas, partes);
+    Inteira inteira(e, comMomentos);
     double C = 0, MU = 0, MV = 0;
     double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
-    Parte anterior;
+    Parte anterior{};
     for (int i = 1; i <= NFAIXAS; ++i) {
         const double sigma = LeiConcretoCompressao(e, d.K * (z[i - 1] - d.XH));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
-        const Parte atual = i <= cortadas ? partes[i - 1] : Inteira(e, comMomentos);
+        const Parte atual = i <= cortadas ? partes[i - 1] : inteira();
         const double dA = atual.area - anterior.area;
         if (dA != 0) {
             C += dA * media;
-            if (comMomentos) {
+            if constexpr (comMomentos) {
                 // F·(XH − (YMAX − ȳ)) and F·x̄ of the strip, ȳ and x̄ its centroid
                 // from the reference point.
                 MU += media * (d.XH * dA + (atual.sy - anterior.sy));
@@ -180,12 +222,13 @@ Zona Comprimido(const EstadoAnalise& e, bool comMomentos)
         }
         anterior = atual;
     }
-    if (comMomentos) MV += ReferenciaX(e) * C;
+    if constexpr (comMomentos) MV += ReferenciaX(e) * C;
     return {C, MU, MV};
 }
 
 // Stretched zone: strips from the bottom up to the neutral axis or the top.
-Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
+template <bool comMomentos>
+Zona Tracionado(const EstadoAnalise& e)
 {
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
@@ -216,21 +259,22 @@ Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
         }
     }
     Parte partes[NFAIXAS];
-    if (nz > 0) Contorno(e).Cortes<false>(z, nz, comMomentos, partes);
+    if (nz > 0) Contorno(e).Cortes<false, comMomentos>(z, nz, partes);
+    Inteira inteira(e, comMomentos);
     double T = 0, MU = 0, MV = 0;
-    Parte anterior;
+    Parte anterior{};
     for (int i = 1; i <= NFAIXAS; ++i) {
         const double m = media(i);
-        Parte atual;
+        Parte atual{};
         if (linha[i] >= 0)
             atual = partes[linha[i]];
         else if (!(h[i] < H) && usada(i))
-            atual = Inteira(e, comMomentos);
+            atual = inteira();
         if (m != 0) {
             const double dA = atual.area - anterior.area;
             if (dA != 0) {
                 T += dA * m;
-                if (comMomentos) {
+                if constexpr (comMomentos) {
                     // F·((YMAX − XH) − ȳ) and −F·x̄ of the strip.
                     MU += m * (-d.XH * dA - (atual.sy - anterior.sy));
                     MV -= m * (atual.sx - anterior.sx);
@@ -239,25 +283,25 @@ Zona Tracionado(const EstadoAnalise& e, bool comMomentos)
         }
         anterior = atual;
     }
-    if (comMomentos) MV -= ReferenciaX(e) * T;
+    if constexpr (comMomentos) MV -= ReferenciaX(e) * T;
     return {T, MU, MV};
 }
 
 } // namespace
 
-double ForcaConcretoComprimido(const EstadoAnalise& e) { return Comprimido(e, false).F; }
+double ForcaConcretoComprimido(const EstadoAnalise& e) { return Comprimido<false>(e).F; }
 
-double ForcaConcretoTracionado(const EstadoAnalise& e) { return Tracionado(e, false).F; }
+double ForcaConcretoTracionado(const EstadoAnalise& e) { return Tracionado<false>(e).F; }
 
 MomentosConcreto MomentoConcretoComprimido(const EstadoAnalise& e)
 {
-    const Zona z = Comprimido(e, true);
+    const Zona z = Comprimido<true>(e);
     return {z.MU, z.MV};
 }
 
 MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e)
 {
-    const Zona z = Tracionado(e, true);
+    const Zona z = Tracionado<true>(e);
     return {z.MU, z.MV};
 }
 

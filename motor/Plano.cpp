@@ -117,8 +117,7 @@ ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint)
     const auto [MCCX, MCCY] = MomentoConcretoComprimido(e);
     const auto [MCTX, MCTY] = MomentoConcretoTracionado(e);
     const auto& s = e.modelo;
-    const double xG = CGX(s.SECAOT, s.NSEC);
-    const double yG = CGY(s.SECAOT, s.NSEC);
+    const auto [xG, yG] = CentroidePoligono(s.SECAOT, s.NSEC);
     // The plane's own internal force carries the moments from the neutral
     // axis to the centroid: with the target force the residual times a lever
     // of up to 1e10 cm would enter the moment.

@@ -228,6 +228,9 @@ TEST(IntegraisPoligono, ExactForAnyShapeAndOrientation)
         EXPECT_NEAR(AREA(c.p, tam), c.area, 1e-9 * c.area);
         EXPECT_NEAR(CGX(c.p, tam), c.cgx, 1e-9);
         EXPECT_NEAR(CGY(c.p, tam), c.cgy, 1e-9);
+        const Centroide g = CentroidePoligono(c.p, tam);
+        EXPECT_NEAR(g.x, c.cgx, 1e-9);
+        EXPECT_NEAR(g.y, c.cgy, 1e-9);
         EXPECT_NEAR(INERCIAX(c.p, tam), c.ix, 1e-6);
         EXPECT_NEAR(INERCIAY(c.p, tam), c.iy, 1e-6);
         EXPECT_NEAR(PRODUTOINERCIA(c.p, tam), c.ixy, 1e-6);
@@ -254,6 +257,9 @@ TEST(IntegraisPoligono, DegenerateShapesGiveFiniteValues)
     EXPECT_TRUE(std::isfinite(CGX(colineares, 4)));
     EXPECT_TRUE(std::isfinite(CGY(colineares, 4)));
     EXPECT_DOUBLE_EQ(CGX(colineares, 4), 10);
+    // No area: the mean of the vertices, the closing one counted once.
+    EXPECT_DOUBLE_EQ(CentroidePoligono(colineares, 4).x, 10);
+    EXPECT_DOUBLE_EQ(CentroidePoligono(colineares, 4).y, 0);
 
     const TMatriz dois = Poligono({{1, 2}, {3, 4}});
     EXPECT_TRUE(PoligonoDegenerado(dois, 2));
