@@ -218,30 +218,34 @@ void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio)
     // Every failed evaluation leaves FRB: a force without a plane is no
     // end of the diagram.
     L.FMAX = L.FRB;
+    auto momento = [&](double N, double& MU) {
+        const ResultadoPlano f = Flexao(e, relatorio, N);
+        MU = f.MU;
+        return !f.TESTE && std::isfinite(MU);
+    };
 
     const double N0 = L.FMIN + np * (L.FRB - L.FMIN) / (np + 1);
-    ResultadoPlano f = Flexao(e, relatorio, N0);
-    if (!f.TESTE && f.MU < 0) {
-        double N2 = N0, M2 = f.MU;
-        double N1 = 1.1 * L.F4;
-        f = Flexao(e, relatorio, N1);
-        double M1 = f.MU;
-        double ultimo = N1;
-        int CONT = 0;
-        while (!f.TESTE && std::fabs(f.MU) > e.parametros.TOLERANCIA && CONT <= e.parametros.NITMAX) {
-            const double N = (N2 * M1 - N1 * M2) / (M1 - M2);
-            f = Flexao(e, relatorio, N);
-            if (f.MU > 0) {
-                N1 = N;
-                M1 = f.MU;
-            } else {
-                N2 = N;
-                M2 = f.MU;
-            }
-            ultimo = N;
-            ++CONT;
+    double M0 = 0;
+    if (!momento(N0, M0) || !(M0 < 0)) return;
+    // The diagram ends where MU, negative at N0, last changes sign below it:
+    // the forces are walked down towards FMIN until MU is no longer negative,
+    // and that bracket is narrowed. FMIN itself is never tried (a plane of
+    // uniform stretching), nor a force of 0 when FMIN is 0.
+    constexpr int PASSOS = 20;
+    const double passo = (N0 - L.FMIN) / PASSOS;
+    double a = N0, Ma = M0;
+    for (int k = PASSOS - 1; k >= 1; --k) {
+        const double b = L.FMIN + k * passo;
+        double Mb = 0;
+        if (!momento(b, Mb)) return;
+        if (Mb >= 0) {
+            const RaizColchete r = RaizIllinois(momento, b, Mb, a, Ma, e.parametros.TOLERANCIA,
+                                                static_cast<int>(e.parametros.NITMAX) + 1);
+            if (r.achou) L.FMAX = r.x;
+            return;
         }
-        if (!f.TESTE) L.FMAX = ultimo;
+        a = b;
+        Ma = Mb;
     }
 }
 

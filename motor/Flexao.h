@@ -38,7 +38,10 @@ struct PartidaFlexao {
 // found is N's to the tolerance either way; the start only saves trials.
 ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, PartidaFlexao& partida);
 
-// Sets FMAX: FRB, or the force near it where MU changes sign. N is kept.
+// Sets FMAX, the largest compression of the moment-normal diagram: FRB, or,
+// where MU is negative at N0 = FMIN + NPONTOS·(FRB − FMIN)/(NPONTOS + 1), the
+// nearest force below N0 where MU changes sign (bracketed, then narrowed to
+// |MU| ≤ TOLERANCIA); FRB when it never does or an evaluation fails.
 void ForcaMax(EstadoAnalise& e, RelatorioProcessamento& relatorio);
 
 } // namespace kodravin

@@ -373,8 +373,9 @@ TEST(ForcaMax, FailedEvaluationStillAssignsFRB)
     e.limites.FMAX = std::numeric_limits<double>::quiet_NaN();
     ForcaMax(e, rel);
     EXPECT_EQ(e.limites.FMAX, e.limites.FRB);
-    // The start of the search fails: with F4 raised (N0 still in domain 5),
-    // 1.1·F4 lies above FRB, where no plane exists; its zero moment is no root.
+    // The search fails on its way down from N0: with F4 raised (N0 still in
+    // domain 5) the forces between the true F4 and the raised one have a
+    // plane in neither family; their zero moment is no root.
     e.parametros.NITMAX = 1000;
     e.limites.F4 = e.limites.FRB / 1.09;
     ForcaMax(e, rel);
