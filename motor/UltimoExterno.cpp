@@ -42,6 +42,9 @@ constexpr int RAIZ_VIZINHA = FINO / 32;
 // tolerance by another road than a search from the whole bracket: their cross
 // moments differ by far less than this part of the moment.
 constexpr double RUIDO = 1e-4;
+// Below this many tolerances a moment may leave two keys side by side within
+// the tolerance of the cross moment.
+constexpr double PLANO_DE_CHAVES = 1e4;
 // Two planes whose moments along the direction differ by less than this part resist alike.
 constexpr double IGUAIS = 1e-6;
 // How many forces keep their scan, and how many orientations their section.
@@ -366,27 +369,133 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         fx = transversal(MXu, MYu);
         return true;
     };
+    // The same at a key of the grid, its turned section made once.
+    auto g = [&](int chave, double& fx) {
+        PartidaFlexao fria;
+        chave = ((chave % CHAVES) + CHAVES) % CHAVES;
+        if (!d.OrientaChave(chave) || !d.Plano(N, AnguloDaChave(chave), MXu, MYu, fria)) return false;
+        fx = transversal(MXu, MYu);
+        return true;
+    };
+
+    // A root, wherever the scan met it, is taken from the fine grid's keys
+    // around it, each read by the trials' search: on the key where
+    // |cross moment| ≤ TOLERANCIA, else refined between the two adjacent keys
+    // whose cross moments have opposite signs. Any road to the root ends in
+    // the same plane, to the last bit: the moment shown depends on the
+    // section and N only, not on the samples a scan happened to take.
+    auto naChave = [&](int k) {
+        // Two keys side by side within the tolerance need a moment below
+        // PLANO_DE_CHAVES tolerances: then the lowest of the run.
+        double gr = 0;
+        if (std::hypot(MXu, MYu) < PLANO_DE_CHAVES * tol) {
+            int r = k;
+            for (int j = 0; j < 4 && g(r - 1, gr) && std::fabs(gr) <= tol; ++j) --r;
+            k = r;
+            if (!g(k, gr)) return false;
+        }
+        toma(AnguloDaChave(((k % CHAVES) + CHAVES) % CHAVES), MXu, MYu);
+        return true;
+    };
+    // k: a key near the root (a few hundred keys at most).
+    auto canonica = [&](int k) {
+        double gk = 0, gj = 0;
+        if (!g(k, gk)) return false;
+        if (std::fabs(gk) <= tol) return naChave(k);
+        int j = k + 1;
+        if (!g(j, gj)) return false;
+        // Secant steps on the keys until the sign changes.
+        for (int passo = 0; !(gk * gj < 0); ++passo) {
+            if (std::fabs(gj) <= tol) return naChave(j);
+            if (passo == 8) return false;
+            const double x = j - gj * (j - k) / (gj - gk);
+            long salto = std::isfinite(x) ? std::lround(x) - j : 0;
+            const long rumo = std::fabs(gj) < std::fabs(gk) ? (j > k ? 1 : -1) : (j > k ? -1 : 1);
+            if (salto == 0 || (salto > 0) != (rumo > 0)) salto = rumo;
+            salto = std::clamp<long>(salto, -FINO, FINO);
+            if (j + salto == k) salto += rumo;
+            k = j;
+            gk = gj;
+            j += static_cast<int>(salto);
+            if (!g(j, gj)) return false;
+        }
+        // Regula falsi with the Illinois halving down to adjacent keys; the
+        // halved values only steer, the keys' own are kept for the end.
+        int lo = std::min(k, j), hi = std::max(k, j);
+        double flo = lo == k ? gk : gj, fhi = lo == k ? gj : gk, plo = flo, phi = fhi;
+        int mantido = 0;
+        while (hi - lo > 1) {
+            const double x = (lo * phi - hi * plo) / (phi - plo);
+            const int m = std::clamp(static_cast<int>(std::lround(x)), lo + 1, hi - 1);
+            double fm = 0;
+            if (!g(m, fm)) return false;
+            if (std::fabs(fm) <= tol) return naChave(m);
+            if (fm * flo > 0) {
+                lo = m;
+                flo = plo = fm;
+                if (mantido == 1) phi /= 2;
+                mantido = 1;
+            } else {
+                hi = m;
+                fhi = phi = fm;
+                if (mantido == -1) plo /= 2;
+                mantido = -1;
+            }
+        }
+        const double a = AnguloDaChave(((lo % CHAVES) + CHAVES) % CHAVES);
+        const RaizColchete r = RaizIllinois(f, a, flo, a + PASSO_FINO, fhi, tol, nmax);
+        if (r.achou) toma(r.x, MXu, MYu);
+        return r.achou;
+    };
+    // The root between two samples whose cross moments have opposite signs:
+    // regula falsi with the Illinois halving on the keys between them (each
+    // search started from the nearer sample's plane), down to two adjacent keys.
+    auto raizEntre = [&](const Amostra& A, const Amostra& B) {
+        int a = A.chave, b = B.chave;
+        double fa = transversal(A.MX, A.MY), fb = transversal(B.MX, B.MY);
+        PartidaFlexao pa = A.plano, pb = B.plano;
+        int mantido = 0;
+        for (int it = 0; b - a > 1 && it < nmax; ++it) {
+            const double x = (a * fb - b * fa) / (fb - fa);
+            const int k = std::clamp(static_cast<int>(std::lround(x)), a + 1, b - 1);
+            Amostra m = d.AvaliaChave(N, k, k - a < b - k ? pa : pb);
+            if (!m.ok) break;
+            const double fm = transversal(m.MX, m.MY);
+            if (std::fabs(fm) <= RUIDO * std::hypot(m.MX, m.MY)) return canonica(k);
+            if (fm * fa > 0) {
+                a = k;
+                fa = fm;
+                pa = m.plano;
+                if (mantido == 1) fb /= 2;
+                mantido = 1;
+            } else {
+                b = k;
+                fb = fm;
+                pb = m.plano;
+                if (mantido == -1) fa /= 2;
+                mantido = -1;
+            }
+        }
+        return b - a == 1 && canonica(a);
+    };
 
     // The samples' searches started from their neighbours', their rounding
     // not that of the root trials: a sample whose cross moment lies within
     // RUIDO of its moment from zero (and not within the tolerance: a root on
-    // the sample is taken by the trials' search anyway) has its sign taken
-    // from the search the trials make, so that no bracket of a root near a
-    // sample is misread.
+    // the sample is taken from the keys anyway) has its sign taken from the
+    // search the trials make, so that no bracket of a root near a sample is
+    // misread.
     auto Fiel = [&](const Amostra& x) {
         const double fx = std::fabs(transversal(x.MX, x.MY));
         if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
         Amostra c = x;
         PartidaFlexao fria;
-        c.ok = d.OrientaChave(x.chave) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
+        c.ok = d.OrientaChave(x.chave % CHAVES) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
         return c;
     };
-    // A sample on the ray of the direction is a root itself: its plane again, for the state.
+    // A sample on the ray of the direction: the root beside its key.
     auto raizNaAmostra = [&](const Amostra& a) {
-        const double ang = AnguloDaChave(a.chave % CHAVES);
-        PartidaFlexao fria;
-        if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu, fria))
-            toma(ang, MXu, MYu);
+        if (ao_longo(a.MX, a.MY) > 0) canonica(a.chave);
     };
     // The interval between two samples: a sign change of the cross moment is
     // refined. Without one, the curve of the moments may still cross the ray
@@ -402,9 +511,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (!(ga > 0 || gb > 0)) return;
         const bool raizA = std::fabs(fa) <= tol, raizB = std::fabs(fb) <= tol;
         if (fa * fb < 0 && !raizA && !raizB) {
-            const RaizColchete r =
-                RaizIllinois(f, AnguloDaChave(a.chave), fa, AnguloDaChave(b.chave), fb, tol, nmax);
-            if (r.achou) toma(r.x, MXu, MYu);
+            raizEntre(a, b);
             return;
         }
         if (b.chave - a.chave < 2 || (raizA && raizB)) return;
