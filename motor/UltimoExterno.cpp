@@ -195,11 +195,33 @@ struct EspacoUltimo::Dados {
     }
 
     // The sample of the key, its search started from partida.
+    // The scan of the nearest force asked before, while a new one is made.
+    const Tabela* semente = nullptr;
+
+    // Where the search of the key's plane starts: the plane of the same key
+    // at the seed's force, moved along its family by the force's change over
+    // its slope, else partida.
+    PartidaFlexao Partida(double N, int chave, const PartidaFlexao& partida) const
+    {
+        if (!semente) return partida;
+        const auto& A = semente->amostras;
+        const int k = chave % CHAVES;
+        const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+        if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return partida;
+        PartidaFlexao q = it->plano;
+        const double largura = q.X2 - q.X1;
+        if (std::isfinite(q.inclinacao) && q.inclinacao != 0) {
+            const double p = q.p + (N - semente->N) * largura / q.inclinacao;
+            if (std::isfinite(p) && p > std::min(q.X1, q.X2) && p < std::max(q.X1, q.X2)) q.p = p;
+        }
+        return q;
+    }
+
     Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
     {
         Amostra a;
         a.chave = chave;
-        a.plano = partida;
+        a.plano = Partida(N, chave, partida);
         a.ok = OrientaChave(chave) && Plano(N, AnguloDaChave(chave % CHAVES), a.MX, a.MY, a.plano);
         return a;
     }
@@ -299,6 +321,12 @@ const Tabela& EspacoUltimo::Dados::Varre(double N)
     for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
         if (it->N == N) return *it;
     if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
+    // The samples start from the planes of the nearest force's scan (the
+    // moment-normal diagram asks force after force); the refinement still
+    // decides from this force's own samples where to halve.
+    semente = nullptr;
+    for (const auto& t : tabelas)
+        if (!semente || std::fabs(t.N - N) < std::fabs(semente->N - N)) semente = &t;
 
     std::vector<Amostra> grossa;
     grossa.reserve(GROSSO + 1);
@@ -324,6 +352,7 @@ const Tabela& EspacoUltimo::Dados::Varre(double N)
         refina.Intervalo(grossa[k], grossa[k + 1]);
     }
     RefinaExtremos(*this, N, parametros.TOLERANCIA, t.amostras);
+    semente = nullptr;
     tabelas.push_back(std::move(t));
     return tabelas.back();
 }
@@ -386,11 +415,18 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     // section and N only, not on the samples a scan happened to take.
     auto naChave = [&](int k) {
         // Two keys side by side within the tolerance need a moment below
-        // PLANO_DE_CHAVES tolerances: then the lowest of the run.
-        double gr = 0;
+        // PLANO_DE_CHAVES tolerances: then the key of the run nearest zero
+        // (the lowest of equals), which is the plane of symmetry where there is one.
         if (std::hypot(MXu, MYu) < PLANO_DE_CHAVES * tol) {
+            double gr = 0, melhorG = 0;
+            if (!g(k, melhorG)) return false;
             int r = k;
-            for (int j = 0; j < 4 && g(r - 1, gr) && std::fabs(gr) <= tol; ++j) --r;
+            for (int lado : {-1, 1})
+                for (int j = 1; j <= 4 && g(k + lado * j, gr) && std::fabs(gr) <= tol; ++j)
+                    if (std::fabs(gr) < std::fabs(melhorG) || (std::fabs(gr) == std::fabs(melhorG) && k + lado * j < r)) {
+                        r = k + lado * j;
+                        melhorG = gr;
+                    }
             k = r;
             if (!g(k, gr)) return false;
         }
