@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -95,6 +96,11 @@ PartidaFlexao Entre(const Amostra& a, const Amostra& b)
 
 struct Tabela {
     double N = 0;
+    double direcao = 0; // NaN: every direction
+    bool Para(double n, double dir) const
+    {
+        return N == n && (direcao == dir || (std::isnan(direcao) && std::isnan(dir)));
+    }
     std::vector<Amostra> amostras; // in increasing key over one turn
 };
 
@@ -226,7 +232,7 @@ struct EspacoUltimo::Dados {
         return a;
     }
 
-    const Tabela& Varre(double N);
+    const Tabela& Varre(double N, double direcao);
 };
 
 EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}
@@ -234,12 +240,25 @@ EspacoUltimo::~EspacoUltimo() = default;
 
 namespace {
 
+// Whether the moment, turning by giro from the direction inicio across an
+// interval, may pass the direction D there: D lies on the arc it turns
+// through, widened on each side by the turn itself (and by GIRO_RAPIDO at
+// least); a turn near half a revolution may have gone either way.
+bool Alcanca(double inicio, double giro, double D)
+{
+    if (std::fabs(giro) > 90) return true;
+    const double margem = std::max(std::fabs(giro), GIRO_RAPIDO);
+    const double t = std::remainder(D - inicio, 360.0);
+    return giro >= 0 ? (t >= -margem && t <= giro + margem) : (t >= giro - margem && t <= margem);
+}
+
 // Halves [a, b] (keys, width a power of two) where the direction of the
 // moment calls for it, appending the new samples in order.
 class Refinamento {
 public:
-    Refinamento(EspacoUltimo::Dados& d, double N, double sentido, double tol, std::vector<Amostra>& saida)
-        : d_(d), N_(N), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
+    Refinamento(EspacoUltimo::Dados& d, double N, double direcao, double sentido, double tol,
+                std::vector<Amostra>& saida)
+        : d_(d), N_(N), direcao_(direcao), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
     {
     }
 
@@ -260,11 +279,12 @@ private:
         if (!a.ok) return false;
         if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
         const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
-        return std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO;
+        if (!(std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO)) return false;
+        return std::isnan(direcao_) || Alcanca(a.Direcao(), giro, direcao_);
     }
 
     EspacoUltimo::Dados& d_;
-    double N_, sentido_, semDirecao_;
+    double N_, direcao_, sentido_, semDirecao_;
     std::vector<Amostra>& saida_;
 };
 
@@ -274,8 +294,10 @@ private:
 // extremum are halved, pass after pass, until the direction changes by less
 // than PRECISAO_EXTREMO across one of them.
 constexpr double PRECISAO_EXTREMO = 0.05;
+constexpr double BANDA_EXTREMO = 45;
+constexpr double DISTANCIA_EXTREMO = 10;
 
-void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Amostra>& A)
+void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol, std::vector<Amostra>& A)
 {
     const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
     auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
@@ -292,7 +314,16 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
             const double d2 = std::remainder(c.Direcao() - b.Direcao(), 360.0);
             // Both sides must turn: a side that barely moves has the extremum
             // resolved, and alternating steps of rounding size are no extremum.
-            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > PRECISAO_EXTREMO) {
+            // For one direction an extremum more than BANDA_EXTREMO from
+            // it is resolved only to a part of the distance beyond: between
+            // samples that wobble by a degree the direction may swing by ten
+            // (stretched sections whose bars all yield), but a swing of
+            // BANDA_EXTREMO shows itself in steeper turns beside it.
+            const double longe = std::isnan(direcao)
+                                     ? 0
+                                     : std::fabs(std::remainder(direcao - b.Direcao(), 360.0)) - BANDA_EXTREMO;
+            const double precisao = std::max(PRECISAO_EXTREMO, longe / DISTANCIA_EXTREMO);
+            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > precisao) {
                 divide[(i + n - 1) % n] = 1;
                 divide[i] = 1;
             }
@@ -316,10 +347,10 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
 
 } // namespace
 
-const Tabela& EspacoUltimo::Dados::Varre(double N)
+const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
 {
     for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
-        if (it->N == N) return *it;
+        if (it->Para(N, direcao)) return *it;
     if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
     // The samples start from the planes of the nearest force's scan (the
     // moment-normal diagram asks force after force); the refinement still
@@ -345,26 +376,29 @@ const Tabela& EspacoUltimo::Dados::Varre(double N)
 
     Tabela t;
     t.N = N;
+    t.direcao = direcao;
     t.amostras.reserve(4 * GROSSO);
-    Refinamento refina(*this, N, sentido, parametros.TOLERANCIA, t.amostras);
+    Refinamento refina(*this, N, direcao, sentido, parametros.TOLERANCIA, t.amostras);
     for (int k = 0; k < GROSSO; ++k) {
         t.amostras.push_back(grossa[k]);
         refina.Intervalo(grossa[k], grossa[k + 1]);
     }
-    RefinaExtremos(*this, N, parametros.TOLERANCIA, t.amostras);
+    RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
     semente = nullptr;
     tabelas.push_back(std::move(t));
     return tabelas.back();
 }
 
-PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco)
+PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco,
+                               EscopoVarredura escopo)
 {
     auto& d = *espaco.d;
     d.Confere(e);
     PlanoUltimo melhor;
     const int nmax = std::max(1, static_cast<int>(e.parametros.NITMAX));
     const double tol = e.parametros.TOLERANCIA;
-    const Tabela& t = d.Varre(N);
+    const Tabela& t =
+        d.Varre(N, escopo == EscopoVarredura::Volta ? std::numeric_limits<double>::quiet_NaN() : DIRECAO);
     const auto& A = t.amostras;
     const std::size_t n = A.size();
     if (n == 0) return melhor;
