@@ -46,10 +46,10 @@ struct EspacoMxMy {
 // bends about its own x axis), refined by the march in curvature when asked.
 // A direction without such a plane is a failure and nothing else.
 Orientacao AvaliaOrientacao(const EstadoAnalise& e, EspacoMxMy& espaco, RelatorioProcessamento& relatorio, double N,
-                            bool refinamento, bool guardaEstado, double ANGULO)
+                            bool refinamento, bool guardaEstado, double ANGULO, EscopoVarredura escopo)
 {
     Orientacao o;
-    const PlanoUltimo p = PlanoUltimoExterno(e, N, -ANGULO, espaco.angulo.ultimo);
+    const PlanoUltimo p = PlanoUltimoExterno(e, N, -ANGULO, espaco.angulo.ultimo, escopo);
     if (p.TESTE) {
         AvisoEquilibrio(relatorio, VarianteAviso::Angulo, o.escolhido.TESTE);
         return o;
@@ -116,7 +116,7 @@ ResultadoCurvaMxMy CurvaMxMy(const EstadoAnalise& e, RelatorioProcessamento& rel
     r.pontos.reserve(static_cast<std::size_t>(std::max(n, 0) + 1));
 
     EspacoMxMy espaco;
-    Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, 0);
+    Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, 0, EscopoVarredura::Volta);
     if (!o.escolhido.TESTE) r.pontos.push_back({o.escolhido.MXX, 0});
 
     if (o.escolhido.TESTE) r.semPonto.push_back(0);
@@ -129,7 +129,7 @@ ResultadoCurvaMxMy CurvaMxMy(const EstadoAnalise& e, RelatorioProcessamento& rel
         relatorio.ProcessaEventos();
         // Each direction is searched on its own: a failed one (the search's
         // warning under its angle line) shows no point and the sweep goes on.
-        o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, ANGULO);
+        o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, false, ANGULO, EscopoVarredura::Volta);
         if (o.escolhido.TESTE) {
             r.semPonto.push_back(ANGULO);
             if (!r.pontos.empty() && (r.quebras.empty() || r.quebras.back() != r.pontos.size()))
@@ -162,7 +162,8 @@ ResultadoDirecaoMxMy AvaliaDirecaoMxMy(const EstadoAnalise& e, RelatorioProcessa
     r.N = ForcaAvaliada(e, N);
     {
         EspacoMxMy espaco;
-        Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, true, r.ANGULO);
+        Orientacao o = AvaliaOrientacao(e, espaco, relatorio, r.N, opcoes.refinamento, true, r.ANGULO,
+                                        EscopoVarredura::Direcao);
         const ResultadoAngulo& a = o.escolhido;
         // The angle in the turned axes plus the turn: about the section's own axes.
         r.ANGATUAL = a.ANGATUAL + (r.ANGULO < 180 ? r.ANGULO : r.ANGULO - 360);

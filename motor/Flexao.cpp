@@ -173,7 +173,7 @@ ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double
                 fb = fp;
             }
             if (!(std::fabs(dNdp) > 0) || !std::isfinite(dNdp)) break;
-            p -= 1.25 * fp * escala / dNdp;
+            p -= (passo == 0 ? 1.0 : 1.25) * fp * escala / dNdp;
         }
     }
     if (!achou) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +43,9 @@ constexpr int RAIZ_VIZINHA = FINO / 32;
 // tolerance by another road than a search from the whole bracket: their cross
 // moments differ by far less than this part of the moment.
 constexpr double RUIDO = 1e-4;
+// Below this many tolerances a moment may leave two keys side by side within
+// the tolerance of the cross moment.
+constexpr double PLANO_DE_CHAVES = 1e4;
 // Two planes whose moments along the direction differ by less than this part resist alike.
 constexpr double IGUAIS = 1e-6;
 // How many forces keep their scan, and how many orientations their section.
@@ -92,6 +96,11 @@ PartidaFlexao Entre(const Amostra& a, const Amostra& b)
 
 struct Tabela {
     double N = 0;
+    double direcao = 0; // NaN: every direction
+    bool Para(double n, double dir) const
+    {
+        return N == n && (direcao == dir || (std::isnan(direcao) && std::isnan(dir)));
+    }
     std::vector<Amostra> amostras; // in increasing key over one turn
 };
 
@@ -192,16 +201,38 @@ struct EspacoUltimo::Dados {
     }
 
     // The sample of the key, its search started from partida.
+    // The scan of the nearest force asked before, while a new one is made.
+    const Tabela* semente = nullptr;
+
+    // Where the search of the key's plane starts: the plane of the same key
+    // at the seed's force, moved along its family by the force's change over
+    // its slope, else partida.
+    PartidaFlexao Partida(double N, int chave, const PartidaFlexao& partida) const
+    {
+        if (!semente) return partida;
+        const auto& A = semente->amostras;
+        const int k = chave % CHAVES;
+        const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+        if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return partida;
+        PartidaFlexao q = it->plano;
+        const double largura = q.X2 - q.X1;
+        if (std::isfinite(q.inclinacao) && q.inclinacao != 0) {
+            const double p = q.p + (N - semente->N) * largura / q.inclinacao;
+            if (std::isfinite(p) && p > std::min(q.X1, q.X2) && p < std::max(q.X1, q.X2)) q.p = p;
+        }
+        return q;
+    }
+
     Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
     {
         Amostra a;
         a.chave = chave;
-        a.plano = partida;
+        a.plano = Partida(N, chave, partida);
         a.ok = OrientaChave(chave) && Plano(N, AnguloDaChave(chave % CHAVES), a.MX, a.MY, a.plano);
         return a;
     }
 
-    const Tabela& Varre(double N);
+    const Tabela& Varre(double N, double direcao);
 };
 
 EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}
@@ -209,12 +240,25 @@ EspacoUltimo::~EspacoUltimo() = default;
 
 namespace {
 
+// Whether the moment, turning by giro from the direction inicio across an
+// interval, may pass the direction D there: D lies on the arc it turns
+// through, widened on each side by the turn itself (and by GIRO_RAPIDO at
+// least); a turn near half a revolution may have gone either way.
+bool Alcanca(double inicio, double giro, double D)
+{
+    if (std::fabs(giro) > 90) return true;
+    const double margem = std::max(std::fabs(giro), GIRO_RAPIDO);
+    const double t = std::remainder(D - inicio, 360.0);
+    return giro >= 0 ? (t >= -margem && t <= giro + margem) : (t >= giro - margem && t <= margem);
+}
+
 // Halves [a, b] (keys, width a power of two) where the direction of the
 // moment calls for it, appending the new samples in order.
 class Refinamento {
 public:
-    Refinamento(EspacoUltimo::Dados& d, double N, double sentido, double tol, std::vector<Amostra>& saida)
-        : d_(d), N_(N), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
+    Refinamento(EspacoUltimo::Dados& d, double N, double direcao, double sentido, double tol,
+                std::vector<Amostra>& saida)
+        : d_(d), N_(N), direcao_(direcao), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
     {
     }
 
@@ -235,11 +279,12 @@ private:
         if (!a.ok) return false;
         if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
         const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
-        return std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO;
+        if (!(std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO)) return false;
+        return std::isnan(direcao_) || Alcanca(a.Direcao(), giro, direcao_);
     }
 
     EspacoUltimo::Dados& d_;
-    double N_, sentido_, semDirecao_;
+    double N_, direcao_, sentido_, semDirecao_;
     std::vector<Amostra>& saida_;
 };
 
@@ -249,8 +294,10 @@ private:
 // extremum are halved, pass after pass, until the direction changes by less
 // than PRECISAO_EXTREMO across one of them.
 constexpr double PRECISAO_EXTREMO = 0.05;
+constexpr double BANDA_EXTREMO = 45;
+constexpr double DISTANCIA_EXTREMO = 10;
 
-void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Amostra>& A)
+void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol, std::vector<Amostra>& A)
 {
     const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
     auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
@@ -267,7 +314,16 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
             const double d2 = std::remainder(c.Direcao() - b.Direcao(), 360.0);
             // Both sides must turn: a side that barely moves has the extremum
             // resolved, and alternating steps of rounding size are no extremum.
-            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > PRECISAO_EXTREMO) {
+            // For one direction an extremum more than BANDA_EXTREMO from
+            // it is resolved only to a part of the distance beyond: between
+            // samples that wobble by a degree the direction may swing by ten
+            // (stretched sections whose bars all yield), but a swing of
+            // BANDA_EXTREMO shows itself in steeper turns beside it.
+            const double longe = std::isnan(direcao)
+                                     ? 0
+                                     : std::fabs(std::remainder(direcao - b.Direcao(), 360.0)) - BANDA_EXTREMO;
+            const double precisao = std::max(PRECISAO_EXTREMO, longe / DISTANCIA_EXTREMO);
+            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > precisao) {
                 divide[(i + n - 1) % n] = 1;
                 divide[i] = 1;
             }
@@ -291,11 +347,17 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double tol, std::vector<Am
 
 } // namespace
 
-const Tabela& EspacoUltimo::Dados::Varre(double N)
+const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
 {
     for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
-        if (it->N == N) return *it;
+        if (it->Para(N, direcao)) return *it;
     if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
+    // The samples start from the planes of the nearest force's scan (the
+    // moment-normal diagram asks force after force); the refinement still
+    // decides from this force's own samples where to halve.
+    semente = nullptr;
+    for (const auto& t : tabelas)
+        if (!semente || std::fabs(t.N - N) < std::fabs(semente->N - N)) semente = &t;
 
     std::vector<Amostra> grossa;
     grossa.reserve(GROSSO + 1);
@@ -314,25 +376,29 @@ const Tabela& EspacoUltimo::Dados::Varre(double N)
 
     Tabela t;
     t.N = N;
+    t.direcao = direcao;
     t.amostras.reserve(4 * GROSSO);
-    Refinamento refina(*this, N, sentido, parametros.TOLERANCIA, t.amostras);
+    Refinamento refina(*this, N, direcao, sentido, parametros.TOLERANCIA, t.amostras);
     for (int k = 0; k < GROSSO; ++k) {
         t.amostras.push_back(grossa[k]);
         refina.Intervalo(grossa[k], grossa[k + 1]);
     }
-    RefinaExtremos(*this, N, parametros.TOLERANCIA, t.amostras);
+    RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
+    semente = nullptr;
     tabelas.push_back(std::move(t));
     return tabelas.back();
 }
 
-PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco)
+PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco,
+                               EscopoVarredura escopo)
 {
     auto& d = *espaco.d;
     d.Confere(e);
     PlanoUltimo melhor;
     const int nmax = std::max(1, static_cast<int>(e.parametros.NITMAX));
     const double tol = e.parametros.TOLERANCIA;
-    const Tabela& t = d.Varre(N);
+    const Tabela& t =
+        d.Varre(N, escopo == EscopoVarredura::Volta ? std::numeric_limits<double>::quiet_NaN() : DIRECAO);
     const auto& A = t.amostras;
     const std::size_t n = A.size();
     if (n == 0) return melhor;
@@ -366,27 +432,140 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         fx = transversal(MXu, MYu);
         return true;
     };
+    // The same at a key of the grid, its turned section made once.
+    auto g = [&](int chave, double& fx) {
+        PartidaFlexao fria;
+        chave = ((chave % CHAVES) + CHAVES) % CHAVES;
+        if (!d.OrientaChave(chave) || !d.Plano(N, AnguloDaChave(chave), MXu, MYu, fria)) return false;
+        fx = transversal(MXu, MYu);
+        return true;
+    };
+
+    // A root, wherever the scan met it, is taken from the fine grid's keys
+    // around it, each read by the trials' search: on the key where
+    // |cross moment| ≤ TOLERANCIA, else refined between the two adjacent keys
+    // whose cross moments have opposite signs. Any road to the root ends in
+    // the same plane, to the last bit: the moment shown depends on the
+    // section and N only, not on the samples a scan happened to take.
+    auto naChave = [&](int k) {
+        // Two keys side by side within the tolerance need a moment below
+        // PLANO_DE_CHAVES tolerances: then the key of the run nearest zero
+        // (the lowest of equals), which is the plane of symmetry where there is one.
+        if (std::hypot(MXu, MYu) < PLANO_DE_CHAVES * tol) {
+            double gr = 0, melhorG = 0;
+            if (!g(k, melhorG)) return false;
+            int r = k;
+            for (int lado : {-1, 1})
+                for (int j = 1; j <= 4 && g(k + lado * j, gr) && std::fabs(gr) <= tol; ++j)
+                    if (std::fabs(gr) < std::fabs(melhorG) || (std::fabs(gr) == std::fabs(melhorG) && k + lado * j < r)) {
+                        r = k + lado * j;
+                        melhorG = gr;
+                    }
+            k = r;
+            if (!g(k, gr)) return false;
+        }
+        toma(AnguloDaChave(((k % CHAVES) + CHAVES) % CHAVES), MXu, MYu);
+        return true;
+    };
+    // k: a key near the root (a few hundred keys at most).
+    auto canonica = [&](int k) {
+        double gk = 0, gj = 0;
+        if (!g(k, gk)) return false;
+        if (std::fabs(gk) <= tol) return naChave(k);
+        int j = k + 1;
+        if (!g(j, gj)) return false;
+        // Secant steps on the keys until the sign changes.
+        for (int passo = 0; !(gk * gj < 0); ++passo) {
+            if (std::fabs(gj) <= tol) return naChave(j);
+            if (passo == 8) return false;
+            const double x = j - gj * (j - k) / (gj - gk);
+            long salto = std::isfinite(x) ? std::lround(x) - j : 0;
+            const long rumo = std::fabs(gj) < std::fabs(gk) ? (j > k ? 1 : -1) : (j > k ? -1 : 1);
+            if (salto == 0 || (salto > 0) != (rumo > 0)) salto = rumo;
+            salto = std::clamp<long>(salto, -FINO, FINO);
+            if (j + salto == k) salto += rumo;
+            k = j;
+            gk = gj;
+            j += static_cast<int>(salto);
+            if (!g(j, gj)) return false;
+        }
+        // Regula falsi with the Illinois halving down to adjacent keys; the
+        // halved values only steer, the keys' own are kept for the end.
+        int lo = std::min(k, j), hi = std::max(k, j);
+        double flo = lo == k ? gk : gj, fhi = lo == k ? gj : gk, plo = flo, phi = fhi;
+        int mantido = 0;
+        while (hi - lo > 1) {
+            const double x = (lo * phi - hi * plo) / (phi - plo);
+            const int m = std::clamp(static_cast<int>(std::lround(x)), lo + 1, hi - 1);
+            double fm = 0;
+            if (!g(m, fm)) return false;
+            if (std::fabs(fm) <= tol) return naChave(m);
+            if (fm * flo > 0) {
+                lo = m;
+                flo = plo = fm;
+                if (mantido == 1) phi /= 2;
+                mantido = 1;
+            } else {
+                hi = m;
+                fhi = phi = fm;
+                if (mantido == -1) plo /= 2;
+                mantido = -1;
+            }
+        }
+        const double a = AnguloDaChave(((lo % CHAVES) + CHAVES) % CHAVES);
+        const RaizColchete r = RaizIllinois(f, a, flo, a + PASSO_FINO, fhi, tol, nmax);
+        if (r.achou) toma(r.x, MXu, MYu);
+        return r.achou;
+    };
+    // The root between two samples whose cross moments have opposite signs:
+    // regula falsi with the Illinois halving on the keys between them (each
+    // search started from the nearer sample's plane), down to two adjacent keys.
+    auto raizEntre = [&](const Amostra& A, const Amostra& B) {
+        int a = A.chave, b = B.chave;
+        double fa = transversal(A.MX, A.MY), fb = transversal(B.MX, B.MY);
+        PartidaFlexao pa = A.plano, pb = B.plano;
+        int mantido = 0;
+        for (int it = 0; b - a > 1 && it < nmax; ++it) {
+            const double x = (a * fb - b * fa) / (fb - fa);
+            const int k = std::clamp(static_cast<int>(std::lround(x)), a + 1, b - 1);
+            Amostra m = d.AvaliaChave(N, k, k - a < b - k ? pa : pb);
+            if (!m.ok) break;
+            const double fm = transversal(m.MX, m.MY);
+            if (std::fabs(fm) <= RUIDO * std::hypot(m.MX, m.MY)) return canonica(k);
+            if (fm * fa > 0) {
+                a = k;
+                fa = fm;
+                pa = m.plano;
+                if (mantido == 1) fb /= 2;
+                mantido = 1;
+            } else {
+                b = k;
+                fb = fm;
+                pb = m.plano;
+                if (mantido == -1) fa /= 2;
+                mantido = -1;
+            }
+        }
+        return b - a == 1 && canonica(a);
+    };
 
     // The samples' searches started from their neighbours', their rounding
     // not that of the root trials: a sample whose cross moment lies within
     // RUIDO of its moment from zero (and not within the tolerance: a root on
-    // the sample is taken by the trials' search anyway) has its sign taken
-    // from the search the trials make, so that no bracket of a root near a
-    // sample is misread.
+    // the sample is taken from the keys anyway) has its sign taken from the
+    // search the trials make, so that no bracket of a root near a sample is
+    // misread.
     auto Fiel = [&](const Amostra& x) {
         const double fx = std::fabs(transversal(x.MX, x.MY));
         if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
         Amostra c = x;
         PartidaFlexao fria;
-        c.ok = d.OrientaChave(x.chave) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
+        c.ok = d.OrientaChave(x.chave % CHAVES) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
         return c;
     };
-    // A sample on the ray of the direction is a root itself: its plane again, for the state.
+    // A sample on the ray of the direction: the root beside its key.
     auto raizNaAmostra = [&](const Amostra& a) {
-        const double ang = AnguloDaChave(a.chave % CHAVES);
-        PartidaFlexao fria;
-        if (ao_longo(a.MX, a.MY) > 0 && d.OrientaChave(a.chave) && d.Plano(N, ang, MXu, MYu, fria))
-            toma(ang, MXu, MYu);
+        if (ao_longo(a.MX, a.MY) > 0) canonica(a.chave);
     };
     // The interval between two samples: a sign change of the cross moment is
     // refined. Without one, the curve of the moments may still cross the ray
@@ -402,9 +581,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (!(ga > 0 || gb > 0)) return;
         const bool raizA = std::fabs(fa) <= tol, raizB = std::fabs(fb) <= tol;
         if (fa * fb < 0 && !raizA && !raizB) {
-            const RaizColchete r =
-                RaizIllinois(f, AnguloDaChave(a.chave), fa, AnguloDaChave(b.chave), fb, tol, nmax);
-            if (r.achou) toma(r.x, MXu, MYu);
+            raizEntre(a, b);
             return;
         }
         if (b.chave - a.chave < 2 || (raizA && raizB)) return;

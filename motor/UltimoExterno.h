@@ -44,6 +44,12 @@ public:
     std::unique_ptr<Dados> d;
 };
 
+// What one scan serves: the asked direction only (its intervals refined only
+// where the moment may point along it), or every direction of the turn (the
+// Mx-My curve, whose directions then share the scan of N). The plane found is
+// the same either way, to the last bit.
+enum class EscopoVarredura { Direcao, Volta };
+
 // The outermost ultimate plane of N (kN) whose moment points along DIRECAO
 // (degrees from the section's x axis, counter-clockwise: 0 is Mx > 0, My = 0).
 // Every root of the cross moment over the full turn of the neutral axis is
@@ -51,6 +57,7 @@ public:
 // or turns back, to a few thousandths of a degree) and refined to
 // |cross moment| ≤ TOLERANCIA kNm; of the roots whose moment along DIRECAO is
 // positive, the largest. The state e is only read.
-PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco);
+PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco,
+                               EscopoVarredura escopo = EscopoVarredura::Direcao);
 
 } // namespace kodravin
