@@ -203,10 +203,11 @@ Zona Comprimido(const EstadoAnalise& e)
     Contorno(e).Cortes<true, comMomentos>(z, cortadas, partes);
     Inteira inteira(e, comMomentos);
     double C = 0, MU = 0, MV = 0;
-    double sigmaAnterior = LeiConcretoCompressao(e, d.DEFC);
+    const LeiCompressaoPronta lei(e);
+    double sigmaAnterior = lei(d.DEFC);
     Parte anterior{};
     for (int i = 1; i <= NFAIXAS; ++i) {
-        const double sigma = LeiConcretoCompressao(e, d.K * (z[i - 1] - d.XH));
+        const double sigma = lei(d.K * (z[i - 1] - d.XH));
         const double media = 0.5 * (sigmaAnterior + sigma);
         sigmaAnterior = sigma;
         const Parte atual = i <= cortadas ? partes[i - 1] : inteira();
@@ -237,23 +238,27 @@ Zona Tracionado(const EstadoAnalise& e)
     const double t = d.XH > 0 ? H - d.XH : H;
     double h[NFAIXAS + 1], sigma[NFAIXAS + 1];
     h[0] = 0;
-    sigma[0] = LeiConcretoTracao(e, d.K * (H - d.XH));
+    const LeiTracaoPronta lei(e);
+    sigma[0] = lei(d.K * (H - d.XH));
     for (int i = 1; i <= NFAIXAS; ++i) {
         h[i] = i == NFAIXAS ? t : i * t / NFAIXAS;
-        sigma[i] = LeiConcretoTracao(e, d.K * (H - d.XH - h[i]));
+        sigma[i] = lei(d.K * (H - d.XH - h[i]));
     }
     // The stretched law vanishes beyond εut, often in every strip but the
     // neutral axis's: a strip without stress adds exactly nothing, and the
     // outline is cut only at the lines of the strips that carry some (the
     // line at the bottom bounds nothing; one at or above the top takes the
     // whole section).
-    auto media = [&](int i) { return 0.5 * (sigma[i - 1] + sigma[i]); };
-    auto usada = [&](int i) { return media(i) != 0 || (i < NFAIXAS && media(i + 1) != 0); };
+    double media[NFAIXAS + 2];
+    for (int i = 1; i <= NFAIXAS; ++i) media[i] = 0.5 * (sigma[i - 1] + sigma[i]);
+    media[NFAIXAS + 1] = 0;
+    bool usada[NFAIXAS + 1];
     double z[NFAIXAS];
     int linha[NFAIXAS + 1], nz = 0;
     for (int i = 1; i <= NFAIXAS; ++i) {
+        usada[i] = media[i] != 0 || media[i + 1] != 0;
         linha[i] = -1;
-        if (h[i] < H && usada(i)) {
+        if (h[i] < H && usada[i]) {
             linha[i] = nz;
             z[nz++] = H - h[i];
         }
@@ -264,11 +269,11 @@ Zona Tracionado(const EstadoAnalise& e)
     double T = 0, MU = 0, MV = 0;
     Parte anterior{};
     for (int i = 1; i <= NFAIXAS; ++i) {
-        const double m = media(i);
+        const double m = media[i];
         Parte atual{};
         if (linha[i] >= 0)
             atual = partes[linha[i]];
-        else if (!(h[i] < H) && usada(i))
+        else if (!(h[i] < H) && usada[i])
             atual = inteira();
         if (m != 0) {
             const double dA = atual.area - anterior.area;

@@ -50,7 +50,9 @@ ResultadoGeometria GeometriaBruta(EstadoAnalise& estado)
     }
 
     // Collinear vertices leave only rounding noise, far below any real area.
-    const double area = AREA(s, n);
+    // The moments' area is AREA's, the same sum of the same cross products.
+    const MomentosCentroide m = MomentosCentroidais(s, n);
+    const double area = m.area;
     const double lado = std::max(xmax - xmin, ymax - ymin);
     if (!(std::fabs(area) > 1e-12 * lado * lado)) return ResultadoGeometria::Degenerada;
 
@@ -62,7 +64,6 @@ ResultadoGeometria GeometriaBruta(EstadoAnalise& estado)
     b.YMIN = ymin;
     b.H = ymax - ymin;
     b.AB = sentido * area;
-    const MomentosCentroide m = MomentosCentroidais(s, n);
     b.XCGB = m.cgx;
     b.YCGB = m.cgy;
     b.IXB = sentido * m.ix;
