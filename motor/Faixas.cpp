@@ -234,7 +234,8 @@ Zona Tracionado(const EstadoAnalise& e)
     const auto& d = e.deformacao;
     const double H = e.brutas.H;
     if (d.XH >= H) return {};
-    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return {};
+    // A stretched zone thinner than the tolerance has a force but no lever to speak of.
+    if (comMomentos && !(H - d.XH > e.parametros.TOLERANCIA)) return {Tracionado<false>(e).F, 0, 0};
     const double t = d.XH > 0 ? H - d.XH : H;
     double h[NFAIXAS + 1], sigma[NFAIXAS + 1];
     h[0] = 0;
@@ -308,6 +309,13 @@ MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e)
 {
     const Zona z = Tracionado<true>(e);
     return {z.MU, z.MV};
+}
+
+ConcretoPlano ConcretoComMomentos(const EstadoAnalise& e)
+{
+    const Zona c = Comprimido<true>(e);
+    const Zona t = Tracionado<true>(e);
+    return {c.F, t.F, {c.MU, c.MV}, {t.MU, t.MV}};
 }
 
 } // namespace kodravin

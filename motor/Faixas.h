@@ -25,4 +25,14 @@ double ForcaConcretoTracionado(const EstadoAnalise& e);
 // thinner than the tolerance.
 [[nodiscard]] MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e);
 
+// Both zones of the plane in one integration: the two resultants as the
+// force functions give them and the moments as the moment functions give
+// them, to the bit. A search integrates its last trial so when it will want
+// the moments, instead of integrating the plane twice.
+struct ConcretoPlano {
+    double RCC = 0, RCT = 0;
+    MomentosConcreto comprimido, tracionado;
+};
+[[nodiscard]] ConcretoPlano ConcretoComMomentos(const EstadoAnalise& e);
+
 } // namespace kodravin

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kodravin {
 
@@ -130,11 +131,20 @@ ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double
     const double escala = std::fabs(N);
     double pUltimo = 0, NUltimo = 0, pPenultimo = 0, NPenultimo = 0;
     int avaliacoes = 0;
+    // A trial after one within PERTO tolerances of N is most often the last:
+    // it integrates the concrete's moments as well, and the plane found is
+    // not integrated a second time for them. The numbers are the same.
+    constexpr double PERTO = 100;
+    double residuoAnterior = std::numeric_limits<double>::infinity();
+    ConcretoPlano concreto;
+    bool comMomentos = false; // the plane in the state was integrated with its moments
     auto forca = [&](double p, double& fx) {
         ConstroiPlano(e, dom.numero, p);
         DeformaArmaduras(e);
-        const double Nint = ForcaInterna(e);
+        comMomentos = residuoAnterior <= PERTO * tol;
+        const double Nint = comMomentos ? ForcaInterna(e, concreto) : ForcaInterna(e);
         fx = (Nint - N) / escala;
+        residuoAnterior = std::fabs(fx);
         // A NaN residual compares false with the tolerance: it must not pass for convergence.
         if (!std::isfinite(p) || !std::isfinite(Nint) || !std::isfinite(fx)) return false;
         pPenultimo = pUltimo;
@@ -184,6 +194,7 @@ ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double
     }
     // A root on an end of the bracket was not the last trial.
     if (avaliacoes == 0 || pUltimo != raiz) {
+        residuoAnterior = 0;
         double fx = 0;
         if (!forca(raiz, fx)) return falha();
     }
@@ -194,7 +205,7 @@ ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double
         *partida = {dom.numero, dom.X1, dom.X2, pUltimo, inclinacao};
     }
 
-    r = MomentosPlano(e, NUltimo);
+    r = comMomentos ? MomentosPlano(e, NUltimo, concreto) : MomentosPlano(e, NUltimo);
     if (r.TESTE) AvisoEquilibrio(relatorio, VarianteAviso::Flexao, r.TESTE);
     return r;
 }

@@ -68,6 +68,15 @@ double ForcaInterna(EstadoAnalise& e)
     return d.RCC - d.RCT - ForcaAco(e);
 }
 
+double ForcaInterna(EstadoAnalise& e, ConcretoPlano& concreto)
+{
+    auto& d = e.deformacao;
+    concreto = ConcretoComMomentos(e);
+    d.RCC = concreto.RCC;
+    d.RCT = concreto.RCT;
+    return d.RCC - d.RCT - ForcaAco(e);
+}
+
 DeformacoesAdmissiveis FaixaAdmissivel(const EstadoAnalise& e, double K)
 {
     const auto& s = e.modelo;
@@ -111,11 +120,19 @@ bool ConferePlano(EstadoAnalise& e, double N)
 
 ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint)
 {
+    ConcretoPlano concreto;
+    concreto.comprimido = MomentoConcretoComprimido(e);
+    concreto.tracionado = MomentoConcretoTracionado(e);
+    return MomentosPlano(e, Nint, concreto);
+}
+
+ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint, const ConcretoPlano& concreto)
+{
     auto& d = e.deformacao;
     ResultadoPlano r;
     r.K = d.K;
-    const auto [MCCX, MCCY] = MomentoConcretoComprimido(e);
-    const auto [MCTX, MCTY] = MomentoConcretoTracionado(e);
+    const auto [MCCX, MCCY] = concreto.comprimido;
+    const auto [MCTX, MCTY] = concreto.tracionado;
     const auto& s = e.modelo;
     const auto [xG, yG] = CentroidePoligono(s.SECAOT, s.NSEC);
     // The plane's own internal force carries the moments from the neutral

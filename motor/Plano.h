@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Faixas.h"
 
 namespace kodravin {
 
@@ -35,6 +36,9 @@ double ForcaAco(const EstadoAnalise& e);
 // RCC − RCT − steel force (compression positive). DEFS and DEFP must hold
 // the plane already.
 double ForcaInterna(EstadoAnalise& e);
+// The same force, integrated with the concrete's moments, which go to
+// concreto: for the trial whose plane MomentosPlano is to take.
+double ForcaInterna(EstadoAnalise& e, ConcretoPlano& concreto);
 
 // Moments of the accepted plane about the gross centroid, kN·cm (MU positive
 // when it compresses the top fibre, MV positive when the compression lies on
@@ -42,6 +46,8 @@ double ForcaInterna(EstadoAnalise& e);
 // YGC, XGT, YGT written to the state. Nint is the plane's own axial force.
 // TESTE, with MU = MV = 0 and the points untouched, when a moment is not finite.
 [[nodiscard]] ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint);
+// The same, with the concrete of the current plane already integrated by ForcaInterna.
+[[nodiscard]] ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint, const ConcretoPlano& concreto);
 
 // True when the model has any bar or tendon: the families of planes that keep
 // the deepest steel at 0.01 apply.

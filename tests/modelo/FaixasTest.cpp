@@ -165,6 +165,10 @@ TEST(FaixasConcreto, ThinStretchedZoneHasForceButNoMoment)
     const auto [MU, MV] = MomentoConcretoTracionado(e);
     EXPECT_EQ(MU, 0);
     EXPECT_EQ(MV, 0);
+    const ConcretoPlano juntos = ConcretoComMomentos(e);
+    EXPECT_EQ(juntos.RCT, ForcaConcretoTracionado(e));
+    EXPECT_EQ(juntos.tracionado.MU, 0);
+    EXPECT_EQ(juntos.tracionado.MV, 0);
 }
 
 // A triangle with its apex on top, uniformly compressed on the plateau: the
@@ -273,6 +277,22 @@ TEST(FaixasConcreto, StripsAgreeWithTheClippedPolygonsOfEachLine)
             const auto [MUT, MVT] = MomentoConcretoTracionado(e);
             EXPECT_NEAR(MUT, MUt, 1e-9 * escalaM);
             EXPECT_NEAR(MVT, MVt, 1e-9 * escalaM);
+            // Both zones in one integration: the same rule, and the very
+            // numbers of the separate force and moment integrations, on which
+            // a search may take either.
+            const ConcretoPlano juntos = ConcretoComMomentos(e);
+            EXPECT_NEAR(juntos.RCC, C, 1e-9 * C);
+            EXPECT_NEAR(juntos.RCT, T, 1e-9 * T);
+            EXPECT_NEAR(juntos.comprimido.MU, MUc, 1e-9 * escalaM);
+            EXPECT_NEAR(juntos.comprimido.MV, MVc, 1e-9 * escalaM);
+            EXPECT_NEAR(juntos.tracionado.MU, MUt, 1e-9 * escalaM);
+            EXPECT_NEAR(juntos.tracionado.MV, MVt, 1e-9 * escalaM);
+            EXPECT_EQ(juntos.RCC, ForcaConcretoComprimido(e));
+            EXPECT_EQ(juntos.RCT, ForcaConcretoTracionado(e));
+            EXPECT_EQ(juntos.comprimido.MU, MU);
+            EXPECT_EQ(juntos.comprimido.MV, MV);
+            EXPECT_EQ(juntos.tracionado.MU, MUT);
+            EXPECT_EQ(juntos.tracionado.MV, MVT);
         }
     }
 }
