@@ -211,3 +211,49 @@ TEST(UltimoExterno, EveryMxMyPointOfThePrestressedSectionIsItsOutermostPlane)
 }
 
 } // namespace
+
+namespace {
+
+// A scan reaches a root by many roads: the diagram's scans start from the
+// previous force's planes and refine for direction 0 only, the point's scan
+// starts cold, the Mx-My curve scans for every direction at once, and the
+// roots are bracketed by other samples each time. The plane taken is the
+// same to the last bit: on the prestressed I (the tilted pair), the T under
+// high compression and the channel whose curve has gaps, at every force of
+// the diagram.
+TEST(UltimoExterno, EveryRoadToARootEndsInTheSamePlane)
+{
+    struct Secao {
+        const char* nome;
+        EstadoAnalise e;
+    };
+    const Secao secoes[] = {
+        {"protendida", PreparaCorpus("protendida.KODR")},
+        {"secaoT", PreparaCorpus("secaoT.KODR")},
+        {"canal", Prepara(teste::CANAL)},
+    };
+    for (const Secao& s : secoes) {
+        EstadoAnalise e = s.e;
+        e.parametros.NPONTOS = 12;
+        RelatorioMemoria rel;
+        const ResultadoDiagrama d = MomentoNormal(e, rel, {});
+        ASSERT_GE(d.pontos.size(), 10u) << s.nome;
+        int tiltados = 0;
+        for (const PontoXY& q : d.pontos) {
+            const ResultadoPontoMN p = PontoMomentoNormal(e, rel, q.x, {});
+            ASSERT_TRUE(p.sucesso) << s.nome << " N=" << q.x;
+            EXPECT_EQ(p.MXX, q.y) << s.nome << " N=" << q.x;
+            if (std::fabs(p.ANGATUAL) > 1) ++tiltados;
+            const ResultadoCurvaMxMy curva = CurvaMxMy(e, rel, q.x, {});
+            ASSERT_FALSE(curva.pontos.empty()) << s.nome << " N=" << q.x;
+            // The curve's first direction is 0 when it has a plane there.
+            if (std::fabs(curva.pontos[0].y) <= 1e-4) {
+                EXPECT_EQ(curva.pontos[0].x, q.y) << s.nome << " N=" << q.x;
+            }
+        }
+        // Off the main road: some of these planes are tilted, not parallel to x.
+        EXPECT_GT(tiltados, 0) << s.nome;
+    }
+}
+
+} // namespace
