@@ -70,20 +70,19 @@ TEST(RaizIllinois, FindsTheRootOfABracketAndNothingAcrossAJump)
 }
 
 // The prepared state of a project's text, as the runner prepares it.
-EstadoAnalise Prepara(const std::string& texto)
+EstadoAnalise Prepara(const std::string& texto, const EscolhasProjeto& escolhas = {})
 {
     DadosProjeto dados = LeProjeto(texto);
     EstadoAnalise e;
-    const EscolhasProjeto escolhas;
     std::string aviso = AbreProjeto(e, dados, escolhas);
     if (aviso.empty()) aviso = PreparaAnalise(e, dados, escolhas, {"0.00001", "20", "20", "1000"});
     EXPECT_EQ(aviso, "");
     return e;
 }
 
-EstadoAnalise PreparaCorpus(const std::string& nome)
+EstadoAnalise PreparaCorpus(const std::string& nome, const EscolhasProjeto& escolhas = {})
 {
-    return Prepara(LeArquivo(std::string(KODRAVIN_CORPUS) + "/" + nome));
+    return Prepara(LeArquivo(std::string(KODRAVIN_CORPUS) + "/" + nome), escolhas);
 }
 
 struct PlanoOraculo {
@@ -182,6 +181,27 @@ TEST(UltimoExterno, SymmetricPrestressedSectionTakesTheTiltedPlanes)
 TEST(UltimoExterno, TSectionUnderHighCompression)
 {
     UmaResistencia(PreparaCorpus("secaoT.KODR"), 2820, 137.0, nullptr);
+}
+
+TEST(UltimoExterno, ATiltedPairBesideTheParallelPlaneIsTakenForWhatItIs)
+{
+    // With the Eurocode law and the power law in tension the prestressed I
+    // at 500 kN has, beside its parallel plane, a tilted pair a little
+    // outside it; the samples next to the parallel plane's key read almost
+    // zero cross moment, and the root between them is the pair's.
+    EscolhasProjeto escolhas;
+    escolhas.concreto.compressao = LeiCompressao::Eurocodigo2;
+    escolhas.tracao = LeiTracao::Potencial;
+    const EstadoAnalise e = PreparaCorpus("protendida.KODR", escolhas);
+    const auto planos = PlanosNaDirecao(e, 500, 0, 0.05);
+    const PlanoOraculo o = Externo(planos);
+    double paralelo = 0;
+    for (const auto& p : planos)
+        if (std::fabs(p.ang) < 1e-9) paralelo = p.M;
+    ASSERT_GT(paralelo, 0);
+    ASSERT_GT(o.M, paralelo + 0.3);
+    ASSERT_GT(std::fabs(o.ang), 0.05);
+    UmaResistencia(e, 500, o.M, nullptr);
 }
 
 // Every direction of 18° steps: the one-direction point is the outermost
