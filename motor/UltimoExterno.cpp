@@ -489,6 +489,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             j += static_cast<int>(salto);
             if (!g(j, gj)) return false;
         }
+        if (std::fabs(gj) <= tol) return naChave(j);
         // Regula falsi with the Illinois halving down to adjacent keys; the
         // halved values only steer, the keys' own are kept for the end.
         int lo = std::min(k, j), hi = std::max(k, j);
@@ -517,6 +518,20 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (r.achou) toma(r.x, MXu, MYu);
         return r.achou;
     };
+    // The samples' searches started from their neighbours', their rounding
+    // not that of the root trials: a sample whose cross moment lies within
+    // RUIDO of its moment from zero (and not within the tolerance: a root on
+    // the sample is taken from the keys anyway) has its sign taken from the
+    // search the trials make, so that no bracket of a root near a sample is
+    // misread.
+    auto Fiel = [&](const Amostra& x) {
+        const double fx = std::fabs(transversal(x.MX, x.MY));
+        if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
+        Amostra c = x;
+        PartidaFlexao fria;
+        c.ok = d.OrientaChave(x.chave % CHAVES) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
+        return c;
+    };
     // The root between two samples whose cross moments have opposite signs:
     // regula falsi with the Illinois halving on the keys between them (each
     // search started from the nearer sample's plane), down to two adjacent keys.
@@ -528,10 +543,10 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         for (int it = 0; b - a > 1 && it < nmax; ++it) {
             const double x = (a * fb - b * fa) / (fb - fa);
             const int k = std::clamp(static_cast<int>(std::lround(x)), a + 1, b - 1);
-            Amostra m = d.AvaliaChave(N, k, k - a < b - k ? pa : pb);
+            const Amostra m = Fiel(d.AvaliaChave(N, k, k - a < b - k ? pa : pb));
             if (!m.ok) break;
             const double fm = transversal(m.MX, m.MY);
-            if (std::fabs(fm) <= RUIDO * std::hypot(m.MX, m.MY)) return canonica(k);
+            if (std::fabs(fm) <= tol) return canonica(k);
             if (fm * fa > 0) {
                 a = k;
                 fa = fm;
@@ -549,20 +564,6 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         return b - a == 1 && canonica(a);
     };
 
-    // The samples' searches started from their neighbours', their rounding
-    // not that of the root trials: a sample whose cross moment lies within
-    // RUIDO of its moment from zero (and not within the tolerance: a root on
-    // the sample is taken from the keys anyway) has its sign taken from the
-    // search the trials make, so that no bracket of a root near a sample is
-    // misread.
-    auto Fiel = [&](const Amostra& x) {
-        const double fx = std::fabs(transversal(x.MX, x.MY));
-        if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
-        Amostra c = x;
-        PartidaFlexao fria;
-        c.ok = d.OrientaChave(x.chave % CHAVES) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
-        return c;
-    };
     // A sample on the ray of the direction: the root beside its key.
     auto raizNaAmostra = [&](const Amostra& a) {
         if (ao_longo(a.MX, a.MY) > 0) canonica(a.chave);
@@ -585,11 +586,26 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             return;
         }
         if (b.chave - a.chave < 2 || (raizA && raizB)) return;
-        const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
-        if (!(bojo >= 0)) bojo = corda / 2;
         // Beside a root on the grid another may lie closer than any bulge
         // shows (the tilted pair next to the parallel plane of a symmetric
-        // section): those intervals are halved down to RAIZ_VIZINHA keys.
+        // section): the next key on the interval's side tells the sign with
+        // which the cross moment leaves the root, and the interval from it
+        // is examined as any other. Where that key is within the tolerance
+        // too (a moment of a fraction of a kNm), the interval is halved down
+        // to RAIZ_VIZINHA keys instead.
+        if (raizA || raizB) {
+            const Amostra& r = raizA ? a : b;
+            const Amostra v = Fiel(d.AvaliaChave(N, r.chave + (raizA ? 1 : -1), r.plano));
+            if (v.ok && !(std::fabs(transversal(v.MX, v.MY)) <= tol)) {
+                if (raizA)
+                    self(self, v, b, bojo);
+                else
+                    self(self, a, v, bojo);
+                return;
+            }
+        }
+        const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
+        if (!(bojo >= 0)) bojo = corda / 2;
         const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
         if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
         const Amostra m = Fiel(d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2, Entre(a, b)));

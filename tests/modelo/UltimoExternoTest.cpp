@@ -70,20 +70,19 @@ TEST(RaizIllinois, FindsTheRootOfABracketAndNothingAcrossAJump)
 }
 
 // The prepared state of a project's text, as the runner prepares it.
-EstadoAnalise Prepara(const std::string& texto)
+EstadoAnalise Prepara(const std::string& texto, const EscolhasProjeto& escolhas = {})
 {
     DadosProjeto dados = LeProjeto(texto);
     EstadoAnalise e;
-    const EscolhasProjeto escolhas;
     std::string aviso = AbreProjeto(e, dados, escolhas);
     if (aviso.empty()) aviso = PreparaAnalise(e, dados, escolhas, {"0.00001", "20", "20", "1000"});
     EXPECT_EQ(aviso, "");
     return e;
 }
 
-EstadoAnalise PreparaCorpus(const std::string& nome)
+EstadoAnalise PreparaCorpus(const std::string& nome, const EscolhasProjeto& escolhas = {})
 {
-    return Prepara(LeArquivo(std::string(KODRAVIN_CORPUS) + "/" + nome));
+    return Prepara(LeArquivo(std::string(KODRAVIN_CORPUS) + "/" + nome), escolhas);
 }
 
 struct PlanoOraculo {
@@ -184,6 +183,27 @@ TEST(UltimoExterno, TSectionUnderHighCompression)
     UmaResistencia(PreparaCorpus("secaoT.KODR"), 2820, 137.0, nullptr);
 }
 
+TEST(UltimoExterno, ATiltedPairBesideTheParallelPlaneIsTakenForWhatItIs)
+{
+    // With the Eurocode law and the power law in tension the prestressed I
+    // at 500 kN has, beside its parallel plane, a tilted pair a little
+    // outside it; the samples next to the parallel plane's key read almost
+    // zero cross moment, and the root between them is the pair's.
+    EscolhasProjeto escolhas;
+    escolhas.concreto.compressao = LeiCompressao::Eurocodigo2;
+    escolhas.tracao = LeiTracao::Potencial;
+    const EstadoAnalise e = PreparaCorpus("protendida.KODR", escolhas);
+    const auto planos = PlanosNaDirecao(e, 500, 0, 0.05);
+    const PlanoOraculo o = Externo(planos);
+    double paralelo = 0;
+    for (const auto& p : planos)
+        if (std::fabs(p.ang) < 1e-9) paralelo = p.M;
+    ASSERT_GT(paralelo, 0);
+    ASSERT_GT(o.M, paralelo + 0.3);
+    ASSERT_GT(std::fabs(o.ang), 0.05);
+    UmaResistencia(e, 500, o.M, nullptr);
+}
+
 // Every direction of 18° steps: the one-direction point is the outermost
 // plane of the scan along it, or there is none and it shows no point.
 void CadaDirecao(EstadoAnalise e, double N)
@@ -208,6 +228,52 @@ TEST(UltimoExterno, EveryMxMyPointOfTheChannelLiesAlongItsDirection) { CadaDirec
 TEST(UltimoExterno, EveryMxMyPointOfThePrestressedSectionIsItsOutermostPlane)
 {
     CadaDirecao(PreparaCorpus("protendida.KODR"), 500);
+}
+
+} // namespace
+
+namespace {
+
+// A scan reaches a root by many roads: the diagram's scans start from the
+// previous force's planes and refine for direction 0 only, the point's scan
+// starts cold, the Mx-My curve scans for every direction at once, and the
+// roots are bracketed by other samples each time. The plane taken is the
+// same to the last bit: on the prestressed I (the tilted pair), the T under
+// high compression and the channel whose curve has gaps, at every force of
+// the diagram.
+TEST(UltimoExterno, EveryRoadToARootEndsInTheSamePlane)
+{
+    struct Secao {
+        const char* nome;
+        EstadoAnalise e;
+    };
+    const Secao secoes[] = {
+        {"protendida", PreparaCorpus("protendida.KODR")},
+        {"secaoT", PreparaCorpus("secaoT.KODR")},
+        {"canal", Prepara(teste::CANAL)},
+    };
+    for (const Secao& s : secoes) {
+        EstadoAnalise e = s.e;
+        e.parametros.NPONTOS = 12;
+        RelatorioMemoria rel;
+        const ResultadoDiagrama d = MomentoNormal(e, rel, {});
+        ASSERT_GE(d.pontos.size(), 10u) << s.nome;
+        int tiltados = 0;
+        for (const PontoXY& q : d.pontos) {
+            const ResultadoPontoMN p = PontoMomentoNormal(e, rel, q.x, {});
+            ASSERT_TRUE(p.sucesso) << s.nome << " N=" << q.x;
+            EXPECT_EQ(p.MXX, q.y) << s.nome << " N=" << q.x;
+            if (std::fabs(p.ANGATUAL) > 1) ++tiltados;
+            const ResultadoCurvaMxMy curva = CurvaMxMy(e, rel, q.x, {});
+            ASSERT_FALSE(curva.pontos.empty()) << s.nome << " N=" << q.x;
+            // The curve's first direction is 0 when it has a plane there.
+            if (std::fabs(curva.pontos[0].y) <= 1e-4) {
+                EXPECT_EQ(curva.pontos[0].x, q.y) << s.nome << " N=" << q.x;
+            }
+        }
+        // Off the main road: some of these planes are tilted, not parallel to x.
+        EXPECT_GT(tiltados, 0) << s.nome;
+    }
 }
 
 } // namespace
