@@ -61,7 +61,8 @@ struct Busca {
 
     // Moves the second end until the global-y moments of both ends change
     // sign, away from the larger one; a march that ends without a sign change
-    // is no failure, the refinement still follows.
+    // is no failure here: the refinement then has no bracket, and the face
+    // search takes the point.
     bool MarchaSinal(double MYYN0, double& ANG1, double& MXX1, double& MYYN1, double passo, int nitmax)
     {
         const double direcao = (std::fabs(MYYN0) > std::fabs(MYYN1) || MYYN0 * MYYN1 < 0) ? 1.0 : -1.0;
@@ -202,28 +203,25 @@ struct Busca {
         return r.MXX > 0;
     }
 
-    // Regula falsi between the two ends until the global-y moment is within
-    // tol; r holds the last trial. False when it fails or does not converge.
+    // The root of the global-y moment between the two ends, which must
+    // bracket it (opposite signs, or one within tol); r holds its state.
+    // False where they do not bracket it, or the refinement fails: the
+    // caller then looks for the root over the face of the curve.
     bool Refina(double ANG0, double MYYN0, double ANG1, double MYYN1, double tol, int nitmax, ResultadoAngulo& r)
     {
-        for (int CONT = 0;; ++CONT) {
-            if (CONT > nitmax || ANG1 == ANG0) return false;
-            const double inclinacao = (MYYN1 - MYYN0) / (ANG1 - ANG0);
-            const double ang = -(MYYN0 - inclinacao * ANG0) / inclinacao;
-            double mx, my;
-            if (!std::isfinite(ang) || !Servico(ang, mx, my)) return false;
+        auto servico = [&](double ang, double& my) {
+            double mx;
+            if (!Servico(ang, mx, my)) return false;
             r.ANGATUAL = ang;
-            if (MYYN1 * my > 0) {
-                ANG1 = ang;
-                MYYN1 = my;
-            } else {
-                ANG0 = ang;
-                MYYN0 = my;
-            }
-            r.MYY = my;
             r.MXX = mx;
-            if (std::fabs(my) <= tol) return true;
-        }
+            r.MYY = my;
+            return true;
+        };
+        const RaizColchete z = RaizIllinois(servico, ANG0, MYYN0, ANG1, MYYN1, tol, nitmax + 1);
+        if (!z.achou) return false;
+        // A root on an end was not the last state evaluated.
+        double my;
+        return z.avaliacoes > 0 || servico(z.x, my);
     }
 };
 

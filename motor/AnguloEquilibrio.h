@@ -16,7 +16,7 @@ namespace kodravin {
 // Otherwise, starting from the ultimate state of N given (KMAX, ANGMAX, DEFCMAX),
 // the angle is marched in steps of 360/NPONTOSAUX degrees until the imposed
 // curvature is attainable and the global-y moment changes sign, then refined
-// by the secant rule. The result carries the last service plane (K the imposed
+// inside that bracket. The result carries the last service plane (K the imposed
 // curvature) and the limits of its orientation; the section e is only read,
 // the trials turn the workspace's state. DEFCINICIAL starts Equilibrio's march
 // when the axis is kept parallel to x (see Equilibrio).
@@ -24,14 +24,15 @@ namespace kodravin {
 // N within the ultimate strains, so that no curvature beyond the failure of
 // its orientation has a state, and, with the axis inclined, it bends the
 // section the asked way (Mx > 0) with no moment about y. Where the marches
-// fail, end on a state that fails the check, or end more than 10° from
-// ANGANTERIOR (the previous curvature's angle, NaN for none), the root with
-// Mx > 0 next to ANGANTERIOR (or to the first orientation tried) is searched
-// over a full turn, then next to the ultimate orientation, and taken when
-// the marches' state failed or it lies more than a degree nearer; with none
-// the search fails with its warning. With the axis kept parallel to x a
-// plane that fails the check is refused with the warning of Equilibrio, or,
-// with the axis free (a symmetric section), handed to the inclined search.
+// fail or end without a sign change, end on a state that fails the check, or
+// end more than 10° from ANGANTERIOR (the previous curvature's angle, NaN for
+// none), the root with Mx > 0 next to ANGANTERIOR (or to the first
+// orientation tried) is searched over a full turn, then next to the ultimate
+// orientation, and taken when the marches' state failed or it lies more than
+// a degree nearer; with none the search fails with its warning. With the
+// axis kept parallel to x a plane that fails the check is refused with the
+// warning of Equilibrio, or, with the axis free (a symmetric section), handed
+// to the inclined search.
 // The angle returned lies in (−180°, 180°].
 ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
                                        double N, double K, const EstadoUltimo& ultimo,
