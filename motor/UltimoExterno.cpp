@@ -595,7 +595,13 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         // to RAIZ_VIZINHA keys instead.
         if (raizA || raizB) {
             const Amostra& r = raizA ? a : b;
-            const Amostra v = Fiel(d.AvaliaChave(N, r.chave + (raizA ? 1 : -1), r.plano));
+            // Its cross moment is a small part of the moment: read cold at once.
+            Amostra v;
+            v.chave = r.chave + (raizA ? 1 : -1);
+            PartidaFlexao fria;
+            v.ok = d.OrientaChave(v.chave % CHAVES) &&
+                   d.Plano(N, AnguloDaChave(v.chave % CHAVES), v.MX, v.MY, fria);
+            v.plano = fria;
             if (v.ok && !(std::fabs(transversal(v.MX, v.MY)) <= tol)) {
                 if (raizA)
                     self(self, v, b, bojo);
