@@ -25,14 +25,17 @@ double ForcaConcretoTracionado(const EstadoAnalise& e);
 // thinner than the tolerance.
 [[nodiscard]] MomentosConcreto MomentoConcretoTracionado(const EstadoAnalise& e);
 
-// Both zones of the plane in one integration: the two resultants as the
-// force functions give them and the moments as the moment functions give
-// them, to the bit. A search integrates its last trial so when it will want
-// the moments, instead of integrating the plane twice.
+// Both zones of the plane in one integration, their strip lines cut in one
+// walk along the outline: the two resultants as the force functions give
+// them and the moments as the moment functions give them, to the bit. A
+// search integrates its last trial so when it will want the moments, instead
+// of integrating the plane twice.
 struct ConcretoPlano {
     double RCC = 0, RCT = 0;
     MomentosConcreto comprimido, tracionado;
 };
 [[nodiscard]] ConcretoPlano ConcretoComMomentos(const EstadoAnalise& e);
+// The two resultants alone, in one walk along the outline (moments 0).
+[[nodiscard]] ConcretoPlano ForcasConcreto(const EstadoAnalise& e);
 
 } // namespace kodravin

@@ -63,8 +63,9 @@ double ForcaAco(const EstadoAnalise& e)
 double ForcaInterna(EstadoAnalise& e)
 {
     auto& d = e.deformacao;
-    d.RCC = ForcaConcretoComprimido(e);
-    d.RCT = ForcaConcretoTracionado(e);
+    const ConcretoPlano concreto = ForcasConcreto(e);
+    d.RCC = concreto.RCC;
+    d.RCT = concreto.RCT;
     return d.RCC - d.RCT - ForcaAco(e);
 }
 

@@ -30,6 +30,12 @@ TEST(FaixasConcreto, UniformShorteningGivesAlphaFcdTimesAreaForEveryLaw)
         EXPECT_NEAR(ForcaConcretoComprimido(e), 0.85 * 3 / 1.4 * 1000, 1e-6);
         const auto [MU, MV] = MomentoConcretoComprimido(e);
         EXPECT_NEAR(MV / ForcaConcretoComprimido(e), 10, 1e-9);  // resultant on the centroid
+        // No stretched zone: the walk of both zones cuts the compressed one alone.
+        const ConcretoPlano ambas = ConcretoComMomentos(e);
+        EXPECT_NEAR(ambas.RCC, 0.85 * 3 / 1.4 * 1000, 1e-6);
+        EXPECT_NEAR(ambas.comprimido.MV / ambas.RCC, 10, 1e-9);
+        EXPECT_EQ(ambas.RCT, 0);
+        EXPECT_NEAR(ForcasConcreto(e).RCC, 0.85 * 3 / 1.4 * 1000, 1e-6);
     }
     EXPECT_EQ(ForcaConcretoTracionado(e), 0);
 }
@@ -293,6 +299,9 @@ TEST(FaixasConcreto, StripsAgreeWithTheClippedPolygonsOfEachLine)
             EXPECT_EQ(juntos.comprimido.MV, MV);
             EXPECT_EQ(juntos.tracionado.MU, MUT);
             EXPECT_EQ(juntos.tracionado.MV, MVT);
+            const ConcretoPlano forcas = ForcasConcreto(e);
+            EXPECT_EQ(forcas.RCC, juntos.RCC);
+            EXPECT_EQ(forcas.RCT, juntos.RCT);
         }
     }
 }
