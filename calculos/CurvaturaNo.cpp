@@ -252,8 +252,10 @@ CurvaturaNo MOMTOCURV(const EstadoAnalise& e, EspacoCurvatura& espaco, Relatorio
 
     bool achou = false;
     PontoMK resultado;
-    // Of every ultimate plane of N whose moment points along the vector, the outermost.
-    const PlanoUltimo externo = PlanoUltimoExterno(e, N, -TETA, espaco.angulo.ultimo);
+    // Of every ultimate plane of N whose moment points along the vector, the
+    // outermost; the nodes of a column ask many directions at one force, which
+    // share one scan of every direction.
+    const PlanoUltimo externo = PlanoUltimoExterno(e, N, -TETA, espaco.angulo.ultimo, EscopoVarredura::Volta);
     {
         Busca busca(e, espaco, relatorio, N, TETA, partida ? partida->inclinacaoServico : NAN);
         PontoMK ult;

@@ -88,7 +88,9 @@ TEST(ForcaMax, EndsWhereTheParallelPlanesMomentChangesSignBelowN0)
         SCOPED_TRACE(c.nome);
         const EstadoAnalise base = c.secao();
         EstadoAnalise e = base;
-        if (c.giro != 0) ASSERT_FALSE(Orienta(base, e, c.giro).TESTE);
+        if (c.giro != 0) {
+            ASSERT_FALSE(Orienta(base, e, c.giro).TESTE);
+        }
         ASSERT_FALSE(Limites(e).TESTE);
         e.parametros.NPONTOS = c.NPONTOS;
         const auto& L = e.limites;
