@@ -1,0 +1,233 @@
+#include "VarreduraUltima.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace kodravin {
+
+namespace varredura {
+
+// A start for the search between two samples: the middle of their planes
+// when they lie in one family, else the plane of either.
+PartidaFlexao Entre(const Amostra& a, const Amostra& b)
+{
+    if (!a.ok) return b.ok ? b.plano : PartidaFlexao{};
+    if (!b.ok || a.plano.dominio != b.plano.dominio) return a.plano;
+    const PartidaFlexao &pa = a.plano, &pb = b.plano;
+    const double ta = (pa.p - pa.X1) / (pa.X2 - pa.X1), tb = (pb.p - pb.X1) / (pb.X2 - pb.X1);
+    PartidaFlexao m = pa;
+    m.p = pa.X1 + (ta + tb) / 2 * (pa.X2 - pa.X1);
+    m.inclinacao = (pa.inclinacao + pb.inclinacao) / 2;
+    return m;
+}
+
+} // namespace varredura
+
+using namespace varredura;
+
+namespace {
+
+bool MesmoModelo(const ModeloSecao& a, const ModeloSecao& b)
+{
+    return a.NSEC == b.NSEC && a.NPASSIVA == b.NPASSIVA && a.NATIVA == b.NATIVA && a.SECAOT == b.SECAOT &&
+           a.PASSIVA == b.PASSIVA && a.ATIVA == b.ATIVA;
+}
+
+bool MesmosParametros(const ParametrosCalculo& a, const ParametrosCalculo& b)
+{
+    return a.TOLERANCIA == b.TOLERANCIA && a.NPONTOS == b.NPONTOS && a.NPONTOSAUX == b.NPONTOSAUX &&
+           a.NITMAX == b.NITMAX;
+}
+
+} // namespace
+
+void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
+{
+    if (preparado && MesmoModelo(modelo, e.modelo) &&
+        std::memcmp(&materiais, &e.materiais, sizeof materiais) == 0 && leis.compressao == e.leis.compressao &&
+        leis.tracao == e.leis.tracao && MesmosParametros(parametros, e.parametros) &&
+        DEFPN == e.deformacao.DEFPN)
+        return;
+    preparado = true;
+    modelo = e.modelo;
+    materiais = e.materiais;
+    leis = e.leis;
+    parametros = e.parametros;
+    DEFPN = e.deformacao.DEFPN;
+    trabalho = e;
+    orientacoes.clear();
+    tabelas.clear();
+}
+
+PartidaFlexao EspacoUltimo::Dados::Partida(double N, int chave, const PartidaFlexao& partida) const
+{
+    if (!semente) return partida;
+    const auto& A = semente->amostras;
+    const int k = chave % CHAVES;
+    const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return partida;
+    PartidaFlexao q = it->plano;
+    const double largura = q.X2 - q.X1;
+    if (std::isfinite(q.inclinacao) && q.inclinacao != 0) {
+        const double p = q.p + (N - semente->N) * largura / q.inclinacao;
+        if (std::isfinite(p) && p > std::min(q.X1, q.X2) && p < std::max(q.X1, q.X2)) q.p = p;
+    }
+    return q;
+}
+
+EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}
+EspacoUltimo::~EspacoUltimo() = default;
+
+namespace {
+
+// Whether the moment, turning by giro from the direction inicio across an
+// interval, may pass the direction D there: D lies on the arc it turns
+// through, widened on each side by the turn itself (and by GIRO_RAPIDO at
+// least); a turn near half a revolution may have gone either way.
+bool Alcanca(double inicio, double giro, double D)
+{
+    if (std::fabs(giro) > 90) return true;
+    const double margem = std::max(std::fabs(giro), GIRO_RAPIDO);
+    const double t = std::remainder(D - inicio, 360.0);
+    return giro >= 0 ? (t >= -margem && t <= giro + margem) : (t >= giro - margem && t <= margem);
+}
+
+// Halves [a, b] (keys, width a power of two) where the direction of the
+// moment calls for it, appending the new samples in order.
+class Refinamento {
+public:
+    Refinamento(EspacoUltimo::Dados& d, double N, double direcao, double sentido, double tol,
+                std::vector<Amostra>& saida)
+        : d_(d), N_(N), direcao_(direcao), sentido_(sentido), semDirecao_(MOMENTO_SEM_DIRECAO * tol), saida_(saida)
+    {
+    }
+
+    void Intervalo(const Amostra& a, const Amostra& b)
+    {
+        if (b.chave - a.chave < 2 || saida_.size() >= AMOSTRAS_MAX || !Precisa(a, b)) return;
+        const Amostra m = d_.AvaliaChave(N_, a.chave + (b.chave - a.chave) / 2, Entre(a, b));
+        Intervalo(a, m);
+        saida_.push_back(m);
+        Intervalo(m, b);
+    }
+
+private:
+    bool Precisa(const Amostra& a, const Amostra& b) const
+    {
+        // The edge of the orientations that carry N is found to the grid's step.
+        if (a.ok != b.ok) return true;
+        if (!a.ok) return false;
+        if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
+        const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
+        if (!(std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO)) return false;
+        return std::isnan(direcao_) || Alcanca(a.Direcao(), giro, direcao_);
+    }
+
+    EspacoUltimo::Dados& d_;
+    double N_, direcao_, sentido_, semDirecao_;
+    std::vector<Amostra>& saida_;
+};
+
+// Where the moment's direction turns back it passes a direction twice in a
+// short turn of the neutral axis, the two planes perhaps a tenth of a degree
+// apart: the two intervals beside each sample where the direction has an
+// extremum are halved, pass after pass, until the direction changes by less
+// than PRECISAO_EXTREMO across one of them.
+constexpr double PRECISAO_EXTREMO = 0.05;
+constexpr double BANDA_EXTREMO = 45;
+constexpr double DISTANCIA_EXTREMO = 10;
+
+void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol, std::vector<Amostra>& A)
+{
+    const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
+    auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
+    std::vector<char> divide;
+    std::vector<Amostra> novas;
+    for (int passo = 0; passo < 2 * PROFUNDIDADE + 2 && A.size() < AMOSTRAS_MAX; ++passo) {
+        const std::size_t n = A.size();
+        if (n < 3) return;
+        divide.assign(n, 0); // interval i runs from sample i to sample i + 1
+        for (std::size_t i = 0; i < n; ++i) {
+            const Amostra &a = A[(i + n - 1) % n], &b = A[i], &c = A[(i + 1) % n];
+            if (!comDirecao(a) || !comDirecao(b) || !comDirecao(c)) continue;
+            const double d1 = std::remainder(b.Direcao() - a.Direcao(), 360.0);
+            const double d2 = std::remainder(c.Direcao() - b.Direcao(), 360.0);
+            // Both sides must turn: a side that barely moves has the extremum
+            // resolved, and alternating steps of rounding size are no extremum.
+            // For one direction an extremum more than BANDA_EXTREMO from
+            // it is resolved only to a part of the distance beyond: between
+            // samples that wobble by a degree the direction may swing by ten
+            // (stretched sections whose bars all yield), but a swing of
+            // BANDA_EXTREMO shows itself in steeper turns beside it.
+            const double longe = std::isnan(direcao)
+                                     ? 0
+                                     : std::fabs(std::remainder(direcao - b.Direcao(), 360.0)) - BANDA_EXTREMO;
+            const double precisao = std::max(PRECISAO_EXTREMO, longe / DISTANCIA_EXTREMO);
+            if (d1 * d2 < 0 && std::min(std::fabs(d1), std::fabs(d2)) > precisao) {
+                divide[(i + n - 1) % n] = 1;
+                divide[i] = 1;
+            }
+        }
+        novas.clear();
+        bool mudou = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            novas.push_back(A[i]);
+            const int fim = i + 1 < n ? A[i + 1].chave : A[0].chave + CHAVES;
+            if (!divide[i] || fim - A[i].chave < 2) continue;
+            novas.push_back(d.AvaliaChave(N, A[i].chave + (fim - A[i].chave) / 2, Entre(A[i], A[(i + 1) % n])));
+            mudou = true;
+        }
+        if (!mudou) return;
+        // The sample past the end of the turn goes back to its start.
+        for (auto& a : novas) a.chave %= CHAVES;
+        std::sort(novas.begin(), novas.end(), [](const Amostra& x, const Amostra& y) { return x.chave < y.chave; });
+        A.swap(novas);
+    }
+}
+
+} // namespace
+
+const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
+{
+    for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
+        if (it->Para(N, direcao)) return *it;
+    if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
+    // The samples start from the planes of the nearest force's scan (the
+    // moment-normal diagram asks force after force); the refinement still
+    // decides from this force's own samples where to halve.
+    semente = nullptr;
+    for (const auto& t : tabelas)
+        if (!semente || std::fabs(t.N - N) < std::fabs(semente->N - N)) semente = &t;
+
+    std::vector<Amostra> grossa;
+    grossa.reserve(GROSSO + 1);
+    // Each coarse search starts from the plane of the one before it.
+    for (int k = 0; k < GROSSO; ++k)
+        grossa.push_back(AvaliaChave(N, k * FINO, k > 0 ? grossa.back().plano : PartidaFlexao{}));
+    Amostra fecho = grossa.front();
+    fecho.chave = CHAVES;
+    grossa.push_back(fecho);
+    // The sense in which the moment turns with the neutral axis, from the coarse samples.
+    double giro = 0;
+    for (int k = 0; k < GROSSO; ++k)
+        if (grossa[k].ok && grossa[k + 1].ok)
+            giro += std::remainder(grossa[k + 1].Direcao() - grossa[k].Direcao(), 360.0);
+    const double sentido = giro > 180 ? 1 : (giro < -180 ? -1 : 0);
+
+    Tabela t;
+    t.N = N;
+    t.direcao = direcao;
+    t.amostras.reserve(4 * GROSSO);
+    Refinamento refina(*this, N, direcao, sentido, parametros.TOLERANCIA, t.amostras);
+    for (int k = 0; k < GROSSO; ++k) {
+        t.amostras.push_back(grossa[k]);
+        refina.Intervalo(grossa[k], grossa[k + 1]);
+    }
+    RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
+    semente = nullptr;
+    tabelas.push_back(std::move(t));
+    return tabelas.back();
+}
+
+} // namespace kodravin

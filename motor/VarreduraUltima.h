@@ -1,0 +1,185 @@
+// The scan of the ultimate planes of one force over the turn of the neutral
+// axis, kept between calls for one prepared section: samples on a fixed grid
+// of keys, refined where the moment's direction turns fast or turns back.
+// The outermost-plane search reads it.
+#pragma once
+
+#include "AnguloFlexao.h"
+#include "EstadoAnalise.h"
+#include "Flexao.h"
+#include "GeometriaBruta.h"
+#include "Limites.h"
+#include "RelatorioProcessamento.h"
+#include "Rotacao.h"
+#include "UltimoExterno.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kodravin {
+
+namespace varredura {
+
+// The scan's orientations lie on a fixed grid: GROSSO coarse ones over the
+// turn, each interval halved at most PROFUNDIDADE times, so that the same
+// orientation is always the same key and its turned section is made once.
+inline constexpr int GROSSO = 24;
+inline constexpr int PROFUNDIDADE = 11;
+inline constexpr int FINO = 1 << PROFUNDIDADE;
+inline constexpr int CHAVES = GROSSO * FINO;
+inline constexpr double PASSO_FINO = 360.0 / CHAVES; // 15°/2048, exact in binary
+
+// An interval is halved while the moment's direction turns by more than
+// GIRO_RAPIDO degrees across it, or turns back (against the turn of the
+// neutral axis) by more than RECUO degrees: between two samples that differ
+// less, the cross moment of any direction changes sign at most once.
+inline constexpr double GIRO_RAPIDO = 20;
+inline constexpr double RECUO = 0.5;
+// Below this many tolerances the moment has no direction worth following.
+inline constexpr double MOMENTO_SEM_DIRECAO = 100;
+// A bound on the samples of one scan, far above what any section needs.
+inline constexpr std::size_t AMOSTRAS_MAX = 8192;
+// How many forces keep their scan, and how many orientations their section.
+inline constexpr std::size_t TABELAS_MAX = 16;
+inline constexpr std::size_t ORIENTACOES_MAX = 8192;
+
+inline double AnguloDaChave(int chave) { return -180 + chave * PASSO_FINO; }
+
+// The trials of the scan are checks of planes: their failures only leave a
+// plane out, and the search itself says when it finds none.
+class RelatorioMudo : public RelatorioProcessamento {
+public:
+    void EscreveAviso(const std::string&) override {}
+
+protected:
+    int Linhas() const override { return 0; }
+    void Acrescenta(const std::string&) override {}
+};
+
+struct Orientacao {
+    bool ok = false;
+    ModeloSecao modelo;
+    PropriedadesBrutas brutas;
+    LimitesDominios limites;
+};
+
+struct Amostra {
+    int chave = 0; // may pass CHAVES on the interval that closes the turn
+    bool ok = false;
+    double MX = 0, MY = 0;
+    PartidaFlexao plano; // where the search of this plane ended
+    double Direcao() const { return std::atan2(MY, MX) * GRAUS; }
+};
+
+// A start for the search between two samples: the middle of their planes
+// when they lie in one family, else the plane of either.
+PartidaFlexao Entre(const Amostra& a, const Amostra& b);
+
+struct Tabela {
+    double N = 0;
+    double direcao = 0; // NaN: every direction
+    bool Para(double n, double dir) const
+    {
+        return N == n && (direcao == dir || (std::isnan(direcao) && std::isnan(dir)));
+    }
+    std::vector<Amostra> amostras; // in increasing key over one turn
+};
+
+} // namespace varredura
+
+struct EspacoUltimo::Dados {
+    using Amostra = varredura::Amostra;
+    using Orientacao = varredura::Orientacao;
+    using Tabela = varredura::Tabela;
+
+    bool preparado = false;
+    // The data the answers depend on, as they were when the workspace was filled.
+    ModeloSecao modelo;
+    PropriedadesMateriais materiais;
+    EscolhaLeis leis;
+    ParametrosCalculo parametros;
+    TVetorE DEFPN;
+    // The scratch state the trials turn and evaluate.
+    EstadoAnalise trabalho;
+    std::unordered_map<int, Orientacao> orientacoes;
+    std::vector<Tabela> tabelas;
+    varredura::RelatorioMudo mudo;
+
+    // Starts afresh on another section, other materials, laws, settings or prestrains.
+    void Confere(const EstadoAnalise& e);
+
+    // The scratch model turned by ang from the section's axes, with what an
+    // ultimate plane reads: gross properties, depths and domain limits.
+    bool Orienta(double ang)
+    {
+        auto& s = trabalho.modelo;
+        const auto& o = modelo;
+        s.SECAOT = o.SECAOT;
+        s.PASSIVA = o.PASSIVA;
+        s.ATIVA = o.ATIVA;
+        GiraCoordenadas(o, s, ang);
+        (void)GeometriaBruta(trabalho);
+        MedeProfundidades(s, trabalho.brutas.YMAX);
+        return !Limites(trabalho).TESTE;
+    }
+
+    // The scratch model at the grid's orientation, turned once per section.
+    bool OrientaChave(int chave)
+    {
+        chave %= varredura::CHAVES;
+        auto it = orientacoes.find(chave);
+        if (it == orientacoes.end()) {
+            if (orientacoes.size() >= varredura::ORIENTACOES_MAX) orientacoes.clear();
+            Orientacao o;
+            o.ok = Orienta(varredura::AnguloDaChave(chave));
+            o.modelo = trabalho.modelo;
+            o.brutas = trabalho.brutas;
+            o.limites = trabalho.limites;
+            orientacoes.emplace(chave, std::move(o));
+            return orientacoes[chave].ok;
+        }
+        const Orientacao& o = it->second;
+        trabalho.modelo.SECAOT = o.modelo.SECAOT;
+        trabalho.modelo.PASSIVA = o.modelo.PASSIVA;
+        trabalho.modelo.ATIVA = o.modelo.ATIVA;
+        trabalho.brutas = o.brutas;
+        trabalho.limites = o.limites;
+        return o.ok;
+    }
+
+    // The ultimate plane of N in the scratch model as it stands, its moments
+    // about the section's axes for a model turned by ang.
+    bool Plano(double N, double ang, double& MX, double& MY, PartidaFlexao& partida)
+    {
+        const ResultadoPlano f = Flexao(trabalho, mudo, N, partida);
+        if (f.TESTE) return false;
+        MX = MomentoGlobalX(f.MU, f.MV, ang);
+        MY = MomentoGlobalY(f.MU, f.MV, ang);
+        return std::isfinite(MX) && std::isfinite(MY);
+    }
+
+    // The scan of the nearest force asked before, while a new one is made.
+    const Tabela* semente = nullptr;
+
+    // Where the search of the key's plane starts: the plane of the same key
+    // at the seed's force, moved along its family by the force's change over
+    // its slope, else partida.
+    PartidaFlexao Partida(double N, int chave, const PartidaFlexao& partida) const;
+
+    // The sample of the key, its search started from partida.
+    Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
+    {
+        Amostra a;
+        a.chave = chave;
+        a.plano = Partida(N, chave, partida);
+        a.ok = OrientaChave(chave) && Plano(N, varredura::AnguloDaChave(chave % varredura::CHAVES), a.MX, a.MY, a.plano);
+        return a;
+    }
+
+    const Tabela& Varre(double N, double direcao);
+};
+
+} // namespace kodravin
