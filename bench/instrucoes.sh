@@ -24,6 +24,19 @@ conta BM_MxMySecaoLN500 'kodravin::CurvaMxMy*'
 conta BM_MomentoCurvaturaRetangulo20x50N500 'kodravin::CurvaMomentoCurvatura*'
 conta BM_MetodoGeral 'kodravin::MetodoGeral*'
 conta BM_MetodoPilarPadrao 'kodravin::MetodoPilarPadrao*'
-valgrind --tool=callgrind --callgrind-out-file="$TMP/cg" "$LOTE" "$AQUI/corpus/retangulo20x50.KODR" mn \
-    >/dev/null 2>"$TMP/log"
-printf '%-45s %15s\n' "kodravin-lote retangulo20x50 mn (processo)" "$(grep -m1 -oP '(?<=^summary: )\d+' "$TMP/cg")"
+# O kodravin-lote como processo inteiro, nos casos de que se mede o custo de
+# cada análise (o 20 × 50 do corpus; o polígono de 256 lados).
+lote() { # projeto análise [chaves]
+    local projeto=$1
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$TMP/cg" "$LOTE" "$AQUI/corpus/$projeto.KODR" "$@" \
+        >/dev/null 2>"$TMP/log"
+    printf '%-62s %15s\n' "kodravin-lote $projeto $*" "$(grep -m1 -oP '(?<=^summary: )\d+' "$TMP/cg")"
+}
+lote retangulo20x50 mn
+lote retangulo20x50 mn npontos=200
+lote poligono256 mn
+lote retangulo20x50 mxmy normal=500 npontos=200
+lote retangulo20x50 mk normal=500 npontos=200
+lote retangulo20x50 geral normal=800 l=300 nn=10 nincr=10
+lote retangulo20x50 pilarpadrao normal=800 l=300
