@@ -30,9 +30,10 @@ struct PlanoUltimo {
 // What the search keeps between calls for one prepared section: the model
 // turned to each orientation of the scan with its gross properties and domain
 // limits (they depend on the turned section and the materials only, not on
-// N), and the scan of the ultimate planes of the last forces asked. A call on
-// another section, other materials, laws, settings or prestrains starts it
-// afresh; its answers never depend on what it held before.
+// N), and the scan of the ultimate planes of the last forces asked (a new
+// force's samples start from the nearest one's planes). A call on another
+// section, other materials, laws, settings or prestrains starts it afresh;
+// its answers never depend on what it held before.
 class EspacoUltimo {
 public:
     EspacoUltimo();
@@ -54,9 +55,11 @@ enum class EscopoVarredura { Direcao, Volta };
 // (degrees from the section's x axis, counter-clockwise: 0 is Mx > 0, My = 0).
 // Every root of the cross moment over the full turn of the neutral axis is
 // bracketed (a coarse scan, refined where the moment's direction turns fast
-// or turns back, to a few thousandths of a degree) and refined to
-// |cross moment| ≤ TOLERANCIA kNm; of the roots whose moment along DIRECAO is
-// positive, the largest. The state e is only read.
+// or turns back, to a few thousandths of a degree) and taken from the fine
+// grid of keys (15°/2048): the key where |cross moment| ≤ TOLERANCIA kNm, or
+// the refinement between the two adjacent keys that bracket it, so that the
+// plane does not depend on the samples that found it. Of the roots whose
+// moment along DIRECAO is positive, the largest. The state e is only read.
 PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco,
                                EscopoVarredura escopo = EscopoVarredura::Direcao);
 
