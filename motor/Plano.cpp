@@ -121,10 +121,7 @@ bool ConferePlano(EstadoAnalise& e, double N)
 
 ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint)
 {
-    ConcretoPlano concreto;
-    concreto.comprimido = MomentoConcretoComprimido(e);
-    concreto.tracionado = MomentoConcretoTracionado(e);
-    return MomentosPlano(e, Nint, concreto);
+    return MomentosPlano(e, Nint, ConcretoComMomentos(e));
 }
 
 ResultadoPlano MomentosPlano(EstadoAnalise& e, double Nint, const ConcretoPlano& concreto)

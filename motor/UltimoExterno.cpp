@@ -72,9 +72,10 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     };
     // The same at a key of the grid, its turned section made once.
     auto g = [&](int chave, double& fx) {
-        PartidaFlexao fria;
-        chave = ((chave % CHAVES) + CHAVES) % CHAVES;
-        if (!d.OrientaChave(chave) || !d.Plano(N, AnguloDaChave(chave), MXu, MYu, fria)) return false;
+        const Amostra a = d.AvaliaFria(N, chave);
+        if (!a.ok) return false;
+        MXu = a.MX;
+        MYu = a.MY;
         fx = transversal(MXu, MYu);
         return true;
     };
@@ -102,7 +103,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             k = r;
             if (!g(k, gr)) return false;
         }
-        toma(AnguloDaChave(((k % CHAVES) + CHAVES) % CHAVES), MXu, MYu);
+        toma(AnguloDaChave(NaVolta(k)), MXu, MYu);
         return true;
     };
     // k: a key near the root (a few hundred keys at most).
@@ -151,7 +152,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
                 mantido = -1;
             }
         }
-        const double a = AnguloDaChave(((lo % CHAVES) + CHAVES) % CHAVES);
+        const double a = AnguloDaChave(NaVolta(lo));
         const RaizColchete r = RaizIllinois(f, a, flo, a + PASSO_FINO, fhi, tol, nmax);
         if (r.achou) toma(r.x, MXu, MYu);
         return r.achou;
@@ -165,9 +166,8 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     auto Fiel = [&](const Amostra& x) {
         const double fx = std::fabs(transversal(x.MX, x.MY));
         if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
-        Amostra c = x;
-        PartidaFlexao fria;
-        c.ok = d.OrientaChave(x.chave % CHAVES) && d.Plano(N, AnguloDaChave(x.chave % CHAVES), c.MX, c.MY, fria);
+        Amostra c = d.AvaliaFria(N, x.chave);
+        c.plano = x.plano;
         return c;
     };
     // The root between two samples whose cross moments have opposite signs:
@@ -234,12 +234,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (raizA || raizB) {
             const Amostra& r = raizA ? a : b;
             // Its cross moment is a small part of the moment: read cold at once.
-            Amostra v;
-            v.chave = r.chave + (raizA ? 1 : -1);
-            PartidaFlexao fria;
-            v.ok = d.OrientaChave(v.chave % CHAVES) &&
-                   d.Plano(N, AnguloDaChave(v.chave % CHAVES), v.MX, v.MY, fria);
-            v.plano = fria;
+            const Amostra v = d.AvaliaFria(N, r.chave + (raizA ? 1 : -1));
             if (v.ok && !(std::fabs(transversal(v.MX, v.MY)) <= tol)) {
                 if (raizA)
                     self(self, v, b, bojo);

@@ -47,6 +47,8 @@ inline constexpr std::size_t TABELAS_MAX = 16;
 inline constexpr std::size_t ORIENTACOES_MAX = 8192;
 
 inline double AnguloDaChave(int chave) { return -180 + chave * PASSO_FINO; }
+// Any key, past either end of the turn, as the key of the same orientation.
+inline int NaVolta(int chave) { return ((chave % CHAVES) + CHAVES) % CHAVES; }
 
 // The trials of the scan are checks of planes: their failures only leave a
 // plane out, and the search itself says when it finds none.
@@ -176,6 +178,17 @@ struct EspacoUltimo::Dados {
         a.chave = chave;
         a.plano = Partida(N, chave, partida);
         a.ok = OrientaChave(chave) && Plano(N, varredura::AnguloDaChave(chave % varredura::CHAVES), a.MX, a.MY, a.plano);
+        return a;
+    }
+
+    // The same searched from the whole bracket, as a root's trials search:
+    // its rounding depends on the key and N only.
+    Amostra AvaliaFria(double N, int chave)
+    {
+        Amostra a;
+        a.chave = chave;
+        const int k = varredura::NaVolta(chave);
+        a.ok = OrientaChave(k) && Plano(N, varredura::AnguloDaChave(k), a.MX, a.MY, a.plano);
         return a;
     }
 
