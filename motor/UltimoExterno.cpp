@@ -165,7 +165,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     // misread.
     auto Fiel = [&](const Amostra& x) {
         const double fx = std::fabs(transversal(x.MX, x.MY));
-        if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
+        if (!x.ok || fx <= tol || !(fx <= std::max(RUIDO * std::hypot(x.MX, x.MY), 2 * x.incerteza))) return x;
         Amostra c = d.AvaliaFria(N, x.chave);
         c.plano = x.plano;
         return c;

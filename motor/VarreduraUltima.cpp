@@ -56,24 +56,71 @@ void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
     parametros = e.parametros;
     DEFPN = e.deformacao.DEFPN;
     trabalho = e;
+    emprestada = -1;
     orientacoes.clear();
     tabelas.clear();
 }
 
-PartidaFlexao EspacoUltimo::Dados::Partida(double N, int chave, const PartidaFlexao& partida) const
+const Amostra* EspacoUltimo::Dados::DaSemente(int chave) const
 {
-    if (!semente) return partida;
+    if (!semente) return nullptr;
     const auto& A = semente->amostras;
     const int k = chave % CHAVES;
     const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
-    if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return partida;
-    PartidaFlexao q = it->plano;
+    if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return nullptr;
+    return &*it;
+}
+
+PartidaFlexao EspacoUltimo::Dados::Partida(double N, int chave, const PartidaFlexao& partida) const
+{
+    const Amostra* s = DaSemente(chave);
+    if (!s) return partida;
+    PartidaFlexao q = s->plano;
     const double largura = q.X2 - q.X1;
     if (std::isfinite(q.inclinacao) && q.inclinacao != 0) {
         const double p = q.p + (N - semente->N) * largura / q.inclinacao;
         if (std::isfinite(p) && p > std::min(q.X1, q.X2) && p < std::max(q.X1, q.X2)) q.p = p;
     }
     return q;
+}
+
+namespace {
+
+// A sample from one integration lands within this many tolerances of N and
+// this part of the way back to the seed's force, or a search makes it.
+constexpr double ESTIMA_PERTO = 1e4;
+constexpr double ESTIMA_PASSO = 0.1;
+
+} // namespace
+
+// The planes of one key change little from one force of the diagram to the
+// next: the plane predicted from the seed's (a.plano) is integrated once, and
+// its moments are carried to N along the secant through the seed's plane.
+// The scan only reads a sample's direction and the sign of its cross moment,
+// and a root is always found again by a full search; incerteza bounds the
+// carried part, so that a sign it could flip is read by a search. Where the
+// plane lands farther, the secant's step starts the search instead.
+bool EspacoUltimo::Dados::Estima(double N, double ang, const Amostra& s, Amostra& a)
+{
+    double N1 = 0;
+    const ResultadoPlano r = PlanoNaPartida(trabalho, N, a.plano, N1);
+    if (r.TESTE) return false;
+    const double MX1 = MomentoGlobalX(r.MU, r.MV, ang), MY1 = MomentoGlobalY(r.MU, r.MV, ang);
+    const double dN = N1 - semente->N, dp = a.plano.p - s.plano.p;
+    if (!std::isfinite(MX1) || !std::isfinite(MY1) || !(dN != 0) || !(dp != 0)) return false;
+    const double t = (N - N1) / dN;
+    PartidaFlexao q = a.plano;
+    q.p += t * dp;
+    q.inclinacao = dN / dp * (q.X2 - q.X1);
+    if (!(std::isfinite(q.p) && q.p > std::min(q.X1, q.X2) && q.p < std::max(q.X1, q.X2))) return false;
+    a.plano = q;
+    if (!(std::fabs(N1 - N) <= ESTIMA_PERTO * parametros.TOLERANCIA * std::fabs(N)) || !(std::fabs(t) <= ESTIMA_PASSO))
+        return false;
+    a.MX = MX1 + t * (MX1 - s.MX);
+    a.MY = MY1 + t * (MY1 - s.MY);
+    a.incerteza = std::fabs(t) * (std::hypot(MX1 - s.MX, MY1 - s.MY) + s.incerteza);
+    a.ok = true;
+    return true;
 }
 
 EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}

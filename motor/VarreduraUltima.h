@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kodravin {
@@ -72,8 +73,13 @@ struct Amostra {
     int chave = 0; // may pass CHAVES on the interval that closes the turn
     bool ok = false;
     double MX = 0, MY = 0;
+    double direcao = 0; // of the moment, degrees: read many times by the refinement
+    // A bound on how far MX, MY may lie from the plane's own moments: 0 where
+    // a search found the plane, else the size of the step that carried the
+    // moments of a nearby plane to N.
+    double incerteza = 0;
     PartidaFlexao plano; // where the search of this plane ended
-    double Direcao() const { return std::atan2(MY, MX) * GRAUS; }
+    double Direcao() const { return direcao; }
 };
 
 // A start for the search between two samples: the middle of their planes
@@ -117,6 +123,7 @@ struct EspacoUltimo::Dados {
     // ultimate plane reads: gross properties, depths and domain limits.
     bool Orienta(double ang)
     {
+        Devolve();
         auto& s = trabalho.modelo;
         const auto& o = modelo;
         s.SECAOT = o.SECAOT;
@@ -129,9 +136,13 @@ struct EspacoUltimo::Dados {
     }
 
     // The scratch model at the grid's orientation, turned once per section.
+    // Its turned outline and bars are lent to the scratch model (swapped,
+    // not copied) until another orientation is asked for.
     bool OrientaChave(int chave)
     {
         chave %= varredura::CHAVES;
+        if (chave == emprestada) return orientacoes.find(chave)->second.ok;
+        Devolve();
         auto it = orientacoes.find(chave);
         if (it == orientacoes.end()) {
             if (orientacoes.size() >= varredura::ORIENTACOES_MAX) orientacoes.clear();
@@ -140,16 +151,29 @@ struct EspacoUltimo::Dados {
             o.modelo = trabalho.modelo;
             o.brutas = trabalho.brutas;
             o.limites = trabalho.limites;
-            orientacoes.emplace(chave, std::move(o));
-            return orientacoes[chave].ok;
+            return orientacoes.emplace(chave, std::move(o)).first->second.ok;
         }
-        const Orientacao& o = it->second;
-        trabalho.modelo.SECAOT = o.modelo.SECAOT;
-        trabalho.modelo.PASSIVA = o.modelo.PASSIVA;
-        trabalho.modelo.ATIVA = o.modelo.ATIVA;
+        Orientacao& o = it->second;
+        Troca(o.modelo);
+        emprestada = chave;
         trabalho.brutas = o.brutas;
         trabalho.limites = o.limites;
         return o.ok;
+    }
+
+    // The key whose turned section the scratch model holds, -1: none.
+    int emprestada = -1;
+    void Troca(ModeloSecao& m)
+    {
+        std::swap(trabalho.modelo.SECAOT, m.SECAOT);
+        std::swap(trabalho.modelo.PASSIVA, m.PASSIVA);
+        std::swap(trabalho.modelo.ATIVA, m.ATIVA);
+    }
+    void Devolve()
+    {
+        if (emprestada < 0) return;
+        Troca(orientacoes.find(emprestada)->second.modelo);
+        emprestada = -1;
     }
 
     // The ultimate plane of N in the scratch model as it stands, its moments
@@ -171,13 +195,23 @@ struct EspacoUltimo::Dados {
     // its slope, else partida.
     PartidaFlexao Partida(double N, int chave, const PartidaFlexao& partida) const;
 
+    // The seed's sample of the key, when it found a plane.
+    const Amostra* DaSemente(int chave) const;
+
+    // The sample of the key from one integration, where the seed has it: see the definition.
+    bool Estima(double N, double ang, const Amostra& s, Amostra& a);
+
     // The sample of the key, its search started from partida.
     Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
     {
         Amostra a;
         a.chave = chave;
         a.plano = Partida(N, chave, partida);
-        a.ok = OrientaChave(chave) && Plano(N, varredura::AnguloDaChave(chave % varredura::CHAVES), a.MX, a.MY, a.plano);
+        const double ang = varredura::AnguloDaChave(chave % varredura::CHAVES);
+        if (!OrientaChave(chave)) return a;
+        const Amostra* s = DaSemente(chave);
+        if (!(s && Estima(N, ang, *s, a))) a.ok = Plano(N, ang, a.MX, a.MY, a.plano);
+        a.direcao = std::atan2(a.MY, a.MX) * GRAUS;
         return a;
     }
 
@@ -189,6 +223,7 @@ struct EspacoUltimo::Dados {
         a.chave = chave;
         const int k = varredura::NaVolta(chave);
         a.ok = OrientaChave(k) && Plano(N, varredura::AnguloDaChave(k), a.MX, a.MY, a.plano);
+        a.direcao = std::atan2(a.MY, a.MX) * GRAUS;
         return a;
     }
 
