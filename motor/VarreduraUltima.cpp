@@ -22,6 +22,16 @@ PartidaFlexao Entre(const Amostra& a, const Amostra& b)
     return m;
 }
 
+void Tabela::Guarda(const Amostra& a)
+{
+    const int k = a.chave % CHAVES;
+    const auto it = std::lower_bound(extras.begin(), extras.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    if (it != extras.end() && it->chave == k) return;
+    Amostra b = a;
+    b.chave = k;
+    extras.insert(it, b);
+}
+
 } // namespace varredura
 
 using namespace varredura;
@@ -58,6 +68,7 @@ void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
     trabalho = e;
     emprestada = -1;
     orientacoes.clear();
+    semente = nullptr;
     tabelas.clear();
 }
 
@@ -66,9 +77,12 @@ const Amostra* EspacoUltimo::Dados::DaSemente(int chave) const
     if (!semente) return nullptr;
     const auto& A = semente->amostras;
     const int k = chave % CHAVES;
+    auto util = [](const Amostra& a) { return a.ok && a.plano.dominio != 0; };
     const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
-    if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return nullptr;
-    return &*it;
+    if (it != A.end() && it->chave == k) return util(*it) ? &*it : nullptr;
+    const auto& E = semente->extras;
+    const auto e = std::lower_bound(E.begin(), E.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    return e != E.end() && e->chave == k && util(*e) ? &*e : nullptr;
 }
 
 PartidaFlexao EspacoUltimo::Dados::Partida(double N, int chave, const PartidaFlexao& partida) const
@@ -165,7 +179,7 @@ private:
         // The edge of the orientations that carry N is found to the grid's step.
         if (a.ok != b.ok) return true;
         if (!a.ok) return false;
-        if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
+        if (a.modulo <= semDirecao_ && b.modulo <= semDirecao_) return false;
         const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
         if (!(std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO)) return false;
         return std::isnan(direcao_) || Alcanca(a.Direcao(), giro, direcao_);
@@ -188,7 +202,7 @@ constexpr double DISTANCIA_EXTREMO = 10;
 void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol, std::vector<Amostra>& A)
 {
     const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
-    auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
+    auto comDirecao = [&](const Amostra& a) { return a.ok && a.modulo > semDirecao; };
     std::vector<char> divide;
     std::vector<Amostra> novas;
     for (int passo = 0; passo < 2 * PROFUNDIDADE + 2 && A.size() < AMOSTRAS_MAX; ++passo) {
@@ -235,15 +249,15 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol
 
 } // namespace
 
-const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
+Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
 {
+    semente = nullptr;
     for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
         if (it->Para(N, direcao)) return *it;
     if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
     // The samples start from the planes of the nearest force's scan (the
     // moment-normal diagram asks force after force); the refinement still
     // decides from this force's own samples where to halve.
-    semente = nullptr;
     for (const auto& t : tabelas)
         if (!semente || std::fabs(t.N - N) < std::fabs(semente->N - N)) semente = &t;
 
@@ -272,7 +286,6 @@ const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
         refina.Intervalo(grossa[k], grossa[k + 1]);
     }
     RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
-    semente = nullptr;
     tabelas.push_back(std::move(t));
     return tabelas.back();
 }

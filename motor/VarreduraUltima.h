@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -73,13 +74,19 @@ struct Amostra {
     int chave = 0; // may pass CHAVES on the interval that closes the turn
     bool ok = false;
     double MX = 0, MY = 0;
-    double direcao = 0; // of the moment, degrees: read many times by the refinement
+    // The moment's size and direction (degrees), read many times by the refinement.
+    double modulo = 0, direcao = 0;
     // A bound on how far MX, MY may lie from the plane's own moments: 0 where
     // a search found the plane, else the size of the step that carried the
     // moments of a nearby plane to N.
     double incerteza = 0;
     PartidaFlexao plano; // where the search of this plane ended
     double Direcao() const { return direcao; }
+    void Mede()
+    {
+        modulo = std::hypot(MX, MY);
+        direcao = std::atan2(MY, MX) * GRAUS;
+    }
 };
 
 // A start for the search between two samples: the middle of their planes
@@ -94,6 +101,10 @@ struct Tabela {
         return N == n && (direcao == dir || (std::isnan(direcao) && std::isnan(dir)));
     }
     std::vector<Amostra> amostras; // in increasing key over one turn
+    // The samples a search for one direction took beside the scan's: with
+    // the scan's, where the next force's samples start.
+    std::vector<Amostra> extras; // in increasing key, each once
+    void Guarda(const Amostra& a);
 };
 
 } // namespace varredura
@@ -113,7 +124,7 @@ struct EspacoUltimo::Dados {
     // The scratch state the trials turn and evaluate.
     EstadoAnalise trabalho;
     std::unordered_map<int, Orientacao> orientacoes;
-    std::vector<Tabela> tabelas;
+    std::deque<Tabela> tabelas; // a scan stays where it is while others come and go
     varredura::RelatorioMudo mudo;
 
     // Starts afresh on another section, other materials, laws, settings or prestrains.
@@ -187,7 +198,8 @@ struct EspacoUltimo::Dados {
         return std::isfinite(MX) && std::isfinite(MY);
     }
 
-    // The scan of the nearest force asked before, while a new one is made.
+    // The scan of the nearest force asked before, while a new one is made
+    // and searched.
     const Tabela* semente = nullptr;
 
     // Where the search of the key's plane starts: the plane of the same key
@@ -211,7 +223,7 @@ struct EspacoUltimo::Dados {
         if (!OrientaChave(chave)) return a;
         const Amostra* s = DaSemente(chave);
         if (!(s && Estima(N, ang, *s, a))) a.ok = Plano(N, ang, a.MX, a.MY, a.plano);
-        a.direcao = std::atan2(a.MY, a.MX) * GRAUS;
+        a.Mede();
         return a;
     }
 
@@ -223,11 +235,11 @@ struct EspacoUltimo::Dados {
         a.chave = chave;
         const int k = varredura::NaVolta(chave);
         a.ok = OrientaChave(k) && Plano(N, varredura::AnguloDaChave(k), a.MX, a.MY, a.plano);
-        a.direcao = std::atan2(a.MY, a.MX) * GRAUS;
+        a.Mede();
         return a;
     }
 
-    const Tabela& Varre(double N, double direcao);
+    Tabela& Varre(double N, double direcao);
 };
 
 } // namespace kodravin
