@@ -212,6 +212,24 @@ ResultadoPlano Busca(EstadoAnalise& e, RelatorioProcessamento& relatorio, double
 
 } // namespace
 
+ResultadoPlano PlanoNaPartida(EstadoAnalise& e, double N, const PartidaFlexao& partida, double& NPLANO)
+{
+    ResultadoPlano r;
+    if (!ConfereEstado(e)) return r;
+    const Dominio dom = EscolheDominio(e, N);
+    if (dom.numero == 0 || partida.dominio != dom.numero || partida.X2 == partida.X1) return r;
+    const double p = partida.X1 == dom.X1 && partida.X2 == dom.X2
+                         ? partida.p
+                         : dom.X1 + (partida.p - partida.X1) / (partida.X2 - partida.X1) * (dom.X2 - dom.X1);
+    if (!(p > std::min(dom.X1, dom.X2) && p < std::max(dom.X1, dom.X2))) return r;
+    ConstroiPlano(e, dom.numero, p);
+    DeformaArmaduras(e);
+    ConcretoPlano concreto;
+    NPLANO = ForcaInterna(e, concreto);
+    if (!std::isfinite(NPLANO)) return r;
+    return MomentosPlano(e, NPLANO, concreto);
+}
+
 ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N)
 {
     return Busca(e, relatorio, N, nullptr);

@@ -38,6 +38,12 @@ struct PartidaFlexao {
 // found is N's to the tolerance either way; the start only saves trials.
 ResultadoPlano Flexao(EstadoAnalise& e, RelatorioProcessamento& relatorio, double N, PartidaFlexao& partida);
 
+// The plane at partida's place in N's family, as the search above would try
+// it first, integrated once with its moments; NPLANO its own force, near N
+// when partida was well predicted. TESTE where partida is not in N's family,
+// its place is not inside the bracket or the plane is not finite.
+ResultadoPlano PlanoNaPartida(EstadoAnalise& e, double N, const PartidaFlexao& partida, double& NPLANO);
+
 // Sets FMAX, the largest compression of the moment-normal diagram: FRB, or,
 // where MU is negative at N0 = FMIN + NPONTOS·(FRB − FMIN)/(NPONTOS + 1), the
 // nearest force below N0 where MU changes sign (bracketed, then narrowed to

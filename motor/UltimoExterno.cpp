@@ -35,7 +35,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     PlanoUltimo melhor;
     const int nmax = std::max(1, static_cast<int>(e.parametros.NITMAX));
     const double tol = e.parametros.TOLERANCIA;
-    const Tabela& t =
+    Tabela& t =
         d.Varre(N, escopo == EscopoVarredura::Volta ? std::numeric_limits<double>::quiet_NaN() : DIRECAO);
     const auto& A = t.amostras;
     const std::size_t n = A.size();
@@ -165,7 +165,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     // misread.
     auto Fiel = [&](const Amostra& x) {
         const double fx = std::fabs(transversal(x.MX, x.MY));
-        if (!x.ok || fx <= tol || !(fx <= RUIDO * std::hypot(x.MX, x.MY))) return x;
+        if (!x.ok || fx <= tol || !(fx <= std::max(RUIDO * x.modulo, 2 * x.incerteza))) return x;
         Amostra c = d.AvaliaFria(N, x.chave);
         c.plano = x.plano;
         return c;
@@ -182,6 +182,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             const double x = (a * fb - b * fa) / (fb - fa);
             const int k = std::clamp(static_cast<int>(std::lround(x)), a + 1, b - 1);
             const Amostra m = Fiel(d.AvaliaChave(N, k, k - a < b - k ? pa : pb));
+            t.Guarda(m);
             if (!m.ok) break;
             const double fm = transversal(m.MX, m.MY);
             if (std::fabs(fm) <= tol) return canonica(k);
@@ -248,6 +249,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
         if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
         const Amostra m = Fiel(d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2, Entre(a, b)));
+        t.Guarda(m);
         if (!m.ok) return;
         if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
         const double desvio =

@@ -22,6 +22,16 @@ PartidaFlexao Entre(const Amostra& a, const Amostra& b)
     return m;
 }
 
+void Tabela::Guarda(const Amostra& a)
+{
+    const int k = a.chave % CHAVES;
+    const auto it = std::lower_bound(extras.begin(), extras.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    if (it != extras.end() && it->chave == k) return;
+    Amostra b = a;
+    b.chave = k;
+    extras.insert(it, b);
+}
+
 } // namespace varredura
 
 using namespace varredura;
@@ -56,24 +66,75 @@ void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
     parametros = e.parametros;
     DEFPN = e.deformacao.DEFPN;
     trabalho = e;
+    emprestada = -1;
     orientacoes.clear();
+    semente = nullptr;
     tabelas.clear();
+}
+
+const Amostra* EspacoUltimo::Dados::DaSemente(int chave) const
+{
+    if (!semente) return nullptr;
+    const auto& A = semente->amostras;
+    const int k = chave % CHAVES;
+    auto util = [](const Amostra& a) { return a.ok && a.plano.dominio != 0; };
+    const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    if (it != A.end() && it->chave == k) return util(*it) ? &*it : nullptr;
+    const auto& E = semente->extras;
+    const auto e = std::lower_bound(E.begin(), E.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
+    return e != E.end() && e->chave == k && util(*e) ? &*e : nullptr;
 }
 
 PartidaFlexao EspacoUltimo::Dados::Partida(double N, int chave, const PartidaFlexao& partida) const
 {
-    if (!semente) return partida;
-    const auto& A = semente->amostras;
-    const int k = chave % CHAVES;
-    const auto it = std::lower_bound(A.begin(), A.end(), k, [](const Amostra& x, int c) { return x.chave < c; });
-    if (it == A.end() || it->chave != k || !it->ok || it->plano.dominio == 0) return partida;
-    PartidaFlexao q = it->plano;
+    const Amostra* s = DaSemente(chave);
+    if (!s) return partida;
+    PartidaFlexao q = s->plano;
     const double largura = q.X2 - q.X1;
     if (std::isfinite(q.inclinacao) && q.inclinacao != 0) {
         const double p = q.p + (N - semente->N) * largura / q.inclinacao;
         if (std::isfinite(p) && p > std::min(q.X1, q.X2) && p < std::max(q.X1, q.X2)) q.p = p;
     }
     return q;
+}
+
+namespace {
+
+// A sample from one integration lands within this many tolerances of N and
+// this part of the way back to the seed's force, or a search makes it.
+constexpr double ESTIMA_PERTO = 1e4;
+constexpr double ESTIMA_PASSO = 0.1;
+
+} // namespace
+
+// The planes of one key change little from one force of the diagram to the
+// next: the plane predicted from the seed's (a.plano) is integrated once, and
+// its moments are carried to N along the secant through the seed's plane.
+// The scan only reads a sample's direction and the sign of its cross moment,
+// and a root is always found again by a full search; incerteza bounds the
+// carried part, so that a sign it could flip is read by a search. Where the
+// plane lands farther, the secant's step starts the search instead.
+bool EspacoUltimo::Dados::Estima(double N, double ang, const Amostra& s, Amostra& a)
+{
+    double N1 = 0;
+    const ResultadoPlano r = PlanoNaPartida(trabalho, N, a.plano, N1);
+    if (r.TESTE) return false;
+    const double MX1 = MomentoGlobalX(r.MU, r.MV, ang), MY1 = MomentoGlobalY(r.MU, r.MV, ang);
+    const double dN = N1 - semente->N, dp = a.plano.p - s.plano.p;
+    if (!std::isfinite(MX1) || !std::isfinite(MY1) || !(dN != 0) || !(dp != 0)) return false;
+    const double t = (N - N1) / dN;
+    PartidaFlexao q = a.plano;
+    q.p += t * dp;
+    q.inclinacao = dN / dp * (q.X2 - q.X1);
+    if (!(std::isfinite(q.p) && q.p > std::min(q.X1, q.X2) && q.p < std::max(q.X1, q.X2))) return false;
+    a.plano = q;
+    if (!(std::fabs(N1 - N) <= ESTIMA_PERTO * parametros.TOLERANCIA * std::fabs(N)) || !(std::fabs(t) <= ESTIMA_PASSO))
+        return false;
+    a.MX = MX1 + t * (MX1 - s.MX);
+    a.MY = MY1 + t * (MY1 - s.MY);
+    a.incerteza = std::fabs(t) * (std::hypot(MX1 - s.MX, MY1 - s.MY) + s.incerteza);
+    a.ok = true;
+    return true;
 }
 
 EspacoUltimo::EspacoUltimo() : d(std::make_unique<Dados>()) {}
@@ -118,7 +179,7 @@ private:
         // The edge of the orientations that carry N is found to the grid's step.
         if (a.ok != b.ok) return true;
         if (!a.ok) return false;
-        if (std::hypot(a.MX, a.MY) <= semDirecao_ && std::hypot(b.MX, b.MY) <= semDirecao_) return false;
+        if (a.modulo <= semDirecao_ && b.modulo <= semDirecao_) return false;
         const double giro = std::remainder(b.Direcao() - a.Direcao(), 360.0);
         if (!(std::fabs(giro) > GIRO_RAPIDO || giro * sentido_ < -RECUO)) return false;
         return std::isnan(direcao_) || Alcanca(a.Direcao(), giro, direcao_);
@@ -141,7 +202,7 @@ constexpr double DISTANCIA_EXTREMO = 10;
 void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol, std::vector<Amostra>& A)
 {
     const double semDirecao = MOMENTO_SEM_DIRECAO * tol;
-    auto comDirecao = [&](const Amostra& a) { return a.ok && std::hypot(a.MX, a.MY) > semDirecao; };
+    auto comDirecao = [&](const Amostra& a) { return a.ok && a.modulo > semDirecao; };
     std::vector<char> divide;
     std::vector<Amostra> novas;
     for (int passo = 0; passo < 2 * PROFUNDIDADE + 2 && A.size() < AMOSTRAS_MAX; ++passo) {
@@ -188,15 +249,15 @@ void RefinaExtremos(EspacoUltimo::Dados& d, double N, double direcao, double tol
 
 } // namespace
 
-const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
+Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
 {
+    semente = nullptr;
     for (auto it = tabelas.begin(); it != tabelas.end(); ++it)
         if (it->Para(N, direcao)) return *it;
     if (tabelas.size() >= TABELAS_MAX) tabelas.erase(tabelas.begin());
     // The samples start from the planes of the nearest force's scan (the
     // moment-normal diagram asks force after force); the refinement still
     // decides from this force's own samples where to halve.
-    semente = nullptr;
     for (const auto& t : tabelas)
         if (!semente || std::fabs(t.N - N) < std::fabs(semente->N - N)) semente = &t;
 
@@ -225,7 +286,6 @@ const Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
         refina.Intervalo(grossa[k], grossa[k + 1]);
     }
     RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
-    semente = nullptr;
     tabelas.push_back(std::move(t));
     return tabelas.back();
 }

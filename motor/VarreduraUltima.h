@@ -15,8 +15,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kodravin {
@@ -72,8 +74,19 @@ struct Amostra {
     int chave = 0; // may pass CHAVES on the interval that closes the turn
     bool ok = false;
     double MX = 0, MY = 0;
+    // The moment's size and direction (degrees), read many times by the refinement.
+    double modulo = 0, direcao = 0;
+    // A bound on how far MX, MY may lie from the plane's own moments: 0 where
+    // a search found the plane, else the size of the step that carried the
+    // moments of a nearby plane to N.
+    double incerteza = 0;
     PartidaFlexao plano; // where the search of this plane ended
-    double Direcao() const { return std::atan2(MY, MX) * GRAUS; }
+    double Direcao() const { return direcao; }
+    void Mede()
+    {
+        modulo = std::hypot(MX, MY);
+        direcao = std::atan2(MY, MX) * GRAUS;
+    }
 };
 
 // A start for the search between two samples: the middle of their planes
@@ -88,6 +101,10 @@ struct Tabela {
         return N == n && (direcao == dir || (std::isnan(direcao) && std::isnan(dir)));
     }
     std::vector<Amostra> amostras; // in increasing key over one turn
+    // The samples a search for one direction took beside the scan's: with
+    // the scan's, where the next force's samples start.
+    std::vector<Amostra> extras; // in increasing key, each once
+    void Guarda(const Amostra& a);
 };
 
 } // namespace varredura
@@ -107,7 +124,7 @@ struct EspacoUltimo::Dados {
     // The scratch state the trials turn and evaluate.
     EstadoAnalise trabalho;
     std::unordered_map<int, Orientacao> orientacoes;
-    std::vector<Tabela> tabelas;
+    std::deque<Tabela> tabelas; // a scan stays where it is while others come and go
     varredura::RelatorioMudo mudo;
 
     // Starts afresh on another section, other materials, laws, settings or prestrains.
@@ -117,6 +134,7 @@ struct EspacoUltimo::Dados {
     // ultimate plane reads: gross properties, depths and domain limits.
     bool Orienta(double ang)
     {
+        Devolve();
         auto& s = trabalho.modelo;
         const auto& o = modelo;
         s.SECAOT = o.SECAOT;
@@ -129,9 +147,13 @@ struct EspacoUltimo::Dados {
     }
 
     // The scratch model at the grid's orientation, turned once per section.
+    // Its turned outline and bars are lent to the scratch model (swapped,
+    // not copied) until another orientation is asked for.
     bool OrientaChave(int chave)
     {
         chave %= varredura::CHAVES;
+        if (chave == emprestada) return orientacoes.find(chave)->second.ok;
+        Devolve();
         auto it = orientacoes.find(chave);
         if (it == orientacoes.end()) {
             if (orientacoes.size() >= varredura::ORIENTACOES_MAX) orientacoes.clear();
@@ -140,16 +162,29 @@ struct EspacoUltimo::Dados {
             o.modelo = trabalho.modelo;
             o.brutas = trabalho.brutas;
             o.limites = trabalho.limites;
-            orientacoes.emplace(chave, std::move(o));
-            return orientacoes[chave].ok;
+            return orientacoes.emplace(chave, std::move(o)).first->second.ok;
         }
-        const Orientacao& o = it->second;
-        trabalho.modelo.SECAOT = o.modelo.SECAOT;
-        trabalho.modelo.PASSIVA = o.modelo.PASSIVA;
-        trabalho.modelo.ATIVA = o.modelo.ATIVA;
+        Orientacao& o = it->second;
+        Troca(o.modelo);
+        emprestada = chave;
         trabalho.brutas = o.brutas;
         trabalho.limites = o.limites;
         return o.ok;
+    }
+
+    // The key whose turned section the scratch model holds, -1: none.
+    int emprestada = -1;
+    void Troca(ModeloSecao& m)
+    {
+        std::swap(trabalho.modelo.SECAOT, m.SECAOT);
+        std::swap(trabalho.modelo.PASSIVA, m.PASSIVA);
+        std::swap(trabalho.modelo.ATIVA, m.ATIVA);
+    }
+    void Devolve()
+    {
+        if (emprestada < 0) return;
+        Troca(orientacoes.find(emprestada)->second.modelo);
+        emprestada = -1;
     }
 
     // The ultimate plane of N in the scratch model as it stands, its moments
@@ -163,7 +198,8 @@ struct EspacoUltimo::Dados {
         return std::isfinite(MX) && std::isfinite(MY);
     }
 
-    // The scan of the nearest force asked before, while a new one is made.
+    // The scan of the nearest force asked before, while a new one is made
+    // and searched.
     const Tabela* semente = nullptr;
 
     // Where the search of the key's plane starts: the plane of the same key
@@ -171,13 +207,23 @@ struct EspacoUltimo::Dados {
     // its slope, else partida.
     PartidaFlexao Partida(double N, int chave, const PartidaFlexao& partida) const;
 
+    // The seed's sample of the key, when it found a plane.
+    const Amostra* DaSemente(int chave) const;
+
+    // The sample of the key from one integration, where the seed has it: see the definition.
+    bool Estima(double N, double ang, const Amostra& s, Amostra& a);
+
     // The sample of the key, its search started from partida.
     Amostra AvaliaChave(double N, int chave, const PartidaFlexao& partida)
     {
         Amostra a;
         a.chave = chave;
         a.plano = Partida(N, chave, partida);
-        a.ok = OrientaChave(chave) && Plano(N, varredura::AnguloDaChave(chave % varredura::CHAVES), a.MX, a.MY, a.plano);
+        const double ang = varredura::AnguloDaChave(chave % varredura::CHAVES);
+        if (!OrientaChave(chave)) return a;
+        const Amostra* s = DaSemente(chave);
+        if (!(s && Estima(N, ang, *s, a))) a.ok = Plano(N, ang, a.MX, a.MY, a.plano);
+        a.Mede();
         return a;
     }
 
@@ -189,10 +235,11 @@ struct EspacoUltimo::Dados {
         a.chave = chave;
         const int k = varredura::NaVolta(chave);
         a.ok = OrientaChave(k) && Plano(N, varredura::AnguloDaChave(k), a.MX, a.MY, a.plano);
+        a.Mede();
         return a;
     }
 
-    const Tabela& Varre(double N, double direcao);
+    Tabela& Varre(double N, double direcao);
 };
 
 } // namespace kodravin

@@ -223,6 +223,42 @@ TEST(ResistenciaGerada, MomentNormalIsTheOutermostPlaneAlongX)
     }
 }
 
+// A diagram of many forces starts each force's samples from the last force's
+// planes, most of them from a single integration: the point it shows is the
+// point its force gives asked alone, to the last bit, and both leave out the
+// same forces.
+TEST(ResistenciaGerada, ADiagramsPointIsItsForceAskedAlone)
+{
+    constexpr int NPONTOS = 40;
+    for (const Caso& c : Casos()) {
+        EstadoAnalise e = c.e;
+        e.parametros.NPONTOS = NPONTOS;
+        RelatorioMemoria rel;
+        const ResultadoDiagrama d = MomentoNormal(e, rel, OpcoesDiagrama{});
+        EstadoAnalise f = c.e;
+        f.parametros.NPONTOS = NPONTOS;
+        ASSERT_FALSE(Limites(f).TESTE);
+        ForcaMax(f, rel);
+        std::size_t proximo = 0;
+        int diferentes = 0;
+        for (int i = 0; i <= NPONTOS; ++i) {
+            const double N = i * (0.99 * f.limites.FMAX - 0.99 * f.limites.FMIN) / NPONTOS + 0.99 * f.limites.FMIN;
+            EstadoAnalise s = c.e;
+            const ResultadoPontoMN p = PontoMomentoNormal(s, rel, N, OpcoesDiagrama{});
+            const bool noDiagrama = proximo < d.pontos.size() && d.pontos[proximo].x == N;
+            if (noDiagrama != p.sucesso || (p.sucesso && d.pontos[proximo].y != p.MXX)) {
+                ++diferentes;
+                ADD_FAILURE() << c.g.nome << ", N = " << N << ": diagrama "
+                              << (noDiagrama ? std::to_string(d.pontos[proximo].y) : "sem ponto") << ", sozinho "
+                              << (p.sucesso ? std::to_string(p.MXX) : "sem ponto");
+            }
+            if (noDiagrama) ++proximo;
+            if (diferentes > 3) break;
+        }
+        EXPECT_EQ(proximo, d.pontos.size()) << c.g.nome << ": pontos de forças que o diagrama não pede";
+    }
+}
+
 // The Mx-My curve at 16 directions and the one-direction evaluation at two
 // odd ones: each point lies along its direction at the outermost plane that
 // points along it; a direction along which no plane points shows no point,
