@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kodravin {
 
@@ -24,6 +25,13 @@ constexpr double RUIDO = 1e-4;
 constexpr double PLANO_DE_CHAVES = 1e4;
 // Two planes whose moments along the direction differ by less than this part resist alike.
 constexpr double IGUAIS = 1e-6;
+// A sample whose moment points within half a degree of the ray, nearer it
+// than both its neighbours on the same side, may lie beside an extremum of
+// the direction that passes the ray: a kink of the direction (a bar reaching
+// its yield, a strip line crossing a vertex) hides from the samples a peak
+// up to a few tenths of a degree beyond them.
+const double TOQUE = std::sin(0.5 * RADIANOS);
+constexpr double AUREA = 0.6180339887498949;
 
 } // namespace
 
@@ -39,6 +47,7 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         d.Varre(N, escopo == EscopoVarredura::Volta ? std::numeric_limits<double>::quiet_NaN() : DIRECAO);
     const auto& A = t.amostras;
     const std::size_t n = A.size();
+
     if (n == 0) return melhor;
     const double s = std::sin(DIRECAO * RADIANOS), c = std::cos(DIRECAO * RADIANOS);
     auto transversal = [&](double MX, double MY) { return -MX * s + MY * c; };
@@ -173,7 +182,11 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     // The root between two samples whose cross moments have opposite signs:
     // regula falsi with the Illinois halving on the keys between them (each
     // search started from the nearer sample's plane), down to two adjacent keys.
-    auto raizEntre = [&](const Amostra& A, const Amostra& B) {
+    // ladoA, ladoB: the last samples on either side of the root (both the
+    // sample on the root where one lies within the tolerance).
+    auto raizEntre = [&](const Amostra& A, const Amostra& B, Amostra& ladoA, Amostra& ladoB) {
+        ladoA = A;
+        ladoB = B;
         int a = A.chave, b = B.chave;
         double fa = transversal(A.MX, A.MY), fb = transversal(B.MX, B.MY);
         PartidaFlexao pa = A.plano, pb = B.plano;
@@ -185,17 +198,22 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             t.Guarda(m);
             if (!m.ok) break;
             const double fm = transversal(m.MX, m.MY);
-            if (std::fabs(fm) <= tol) return canonica(k);
+            if (std::fabs(fm) <= tol) {
+                ladoA = ladoB = m;
+                return canonica(k);
+            }
             if (fm * fa > 0) {
                 a = k;
                 fa = fm;
                 pa = m.plano;
+                ladoA = m;
                 if (mantido == 1) fb /= 2;
                 mantido = 1;
             } else {
                 b = k;
                 fb = fm;
                 pb = m.plano;
+                ladoB = m;
                 if (mantido == -1) fa /= 2;
                 mantido = -1;
             }
@@ -214,14 +232,19 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     // (the table stays as the scan made it), the bulge of each half taken
     // from the distance of the new sample off the chord. At first the bulge
     // is bounded by half the chord.
-    auto examina = [&](auto&& self, const Amostra& a, const Amostra& b, double bojo) -> void {
+    // aposRaiz: the interval runs from a root found inside a larger one, which
+    // may hold three roots as one without a sign change may hold two.
+    auto examina = [&](auto&& self, const Amostra& a, const Amostra& b, double bojo, bool aposRaiz) -> void {
         if (!a.ok || !b.ok) return;
         const double fa = transversal(a.MX, a.MY), fb = transversal(b.MX, b.MY);
         const double ga = ao_longo(a.MX, a.MY), gb = ao_longo(b.MX, b.MY);
         if (!(ga > 0 || gb > 0)) return;
         const bool raizA = std::fabs(fa) <= tol, raizB = std::fabs(fb) <= tol;
         if (fa * fb < 0 && !raizA && !raizB) {
-            raizEntre(a, b);
+            Amostra la, lb;
+            if (!raizEntre(a, b, la, lb)) return;
+            if (la.chave > a.chave) self(self, a, la, -1.0, true);
+            if (lb.chave < b.chave) self(self, lb, b, -1.0, true);
             return;
         }
         if (b.chave - a.chave < 2 || (raizA && raizB)) return;
@@ -238,34 +261,102 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
             const Amostra v = d.AvaliaFria(N, r.chave + (raizA ? 1 : -1));
             if (v.ok && !(std::fabs(transversal(v.MX, v.MY)) <= tol)) {
                 if (raizA)
-                    self(self, v, b, bojo);
+                    self(self, v, b, bojo, aposRaiz);
                 else
-                    self(self, a, v, bojo);
+                    self(self, a, v, bojo, aposRaiz);
                 return;
             }
         }
         const double corda = std::hypot(b.MX - a.MX, b.MY - a.MY);
         if (!(bojo >= 0)) bojo = corda / 2;
         const bool vizinha = (raizA || raizB) && b.chave - a.chave > RAIZ_VIZINHA;
-        if (!vizinha && ((!raizA && !(std::fabs(fa) < bojo)) || (!raizB && !(std::fabs(fb) < bojo)))) return;
+        // A curve through both ends off its chord by at most bojo in the
+        // middle (by 4·bojo·s·(1 − s) at s along it) reaches the ray, whose
+        // distance runs from A at one end to B at the other, only where
+        // √A + √B < 2·√bojo. An end on the ray is a root's neighbour, whose
+        // pair the extremum's refinement finds: the bulge asks both ends
+        // within bojo there.
+        const double A = raizA ? 0 : std::fabs(fa), B = raizB ? 0 : std::fabs(fb);
+        const bool naReta = !aposRaiz && std::min(A, B) <= RUIDO * std::max(a.modulo, b.modulo);
+        const bool alcanca = naReta ? std::max(A, B) < bojo : std::sqrt(A) + std::sqrt(B) < 2 * std::sqrt(bojo);
+        if (!vizinha && !alcanca) return;
         const Amostra m = Fiel(d.AvaliaChave(N, a.chave + (b.chave - a.chave) / 2, Entre(a, b)));
         t.Guarda(m);
         if (!m.ok) return;
         if (std::fabs(transversal(m.MX, m.MY)) <= tol) raizNaAmostra(m);
         const double desvio =
             corda > 0 ? std::fabs((b.MX - a.MX) * (m.MY - a.MY) - (b.MY - a.MY) * (m.MX - a.MX)) / corda : 0;
-        self(self, a, m, desvio);
-        self(self, m, b, desvio);
+        self(self, a, m, desvio, aposRaiz);
+        self(self, m, b, desvio, aposRaiz);
     };
+    // Where the direction turns back just short of the ray or just past it,
+    // between two samples on one side, the pair of planes may lie a few
+    // hundredths of a degree apart, beside a sample that comes near the ray:
+    // the extremum of the cross moment between the sample's neighbours is
+    // searched by golden section on the keys, and a key past the ray
+    // brackets a root on each side.
+    auto toque = [&](const Amostra& p, const Amostra& x, const Amostra& q) {
+        const double fx = transversal(x.MX, x.MY), fp = transversal(p.MX, p.MY), fq = transversal(q.MX, q.MY);
+        if (!p.ok || !x.ok || !q.ok || std::fabs(fx) <= tol || !(ao_longo(x.MX, x.MY) > 0)) return;
+        if (!(fx * fp > 0 && fx * fq > 0 && std::fabs(fx) < std::fabs(fp) && std::fabs(fx) < std::fabs(fq))) return;
+        if (!(std::fabs(fx) <= TOQUE * x.modulo)) return;
+        const double sinal = fx > 0 ? 1 : -1;
+        // The samples read, in increasing key; the lowest of the search is kept.
+        Amostra lo = p, hi = q, melhorX = x;
+        auto le = [&](int k) { return Fiel(d.AvaliaChave(N, k, melhorX.plano)); };
+        auto valor = [&](const Amostra& m) { return sinal * transversal(m.MX, m.MY); };
+        int c1 = lo.chave + static_cast<int>(std::lround((1 - AUREA) * (hi.chave - lo.chave)));
+        int c2 = lo.chave + static_cast<int>(std::lround(AUREA * (hi.chave - lo.chave)));
+        Amostra m1 = c1 == x.chave ? x : le(c1), m2 = c2 == x.chave ? x : le(c2);
+        for (int it = 0; it < 64 && hi.chave - lo.chave > 2 && c1 < c2; ++it) {
+            if (!m1.ok || !m2.ok) return;
+            for (const Amostra* m : {&m1, &m2}) {
+                if (!(valor(*m) < 0)) continue;
+                // Past the ray: a root on each side of it.
+                const Amostra passou = *m;
+                Amostra la, lb;
+                raizEntre(lo, passou, la, lb);
+                raizEntre(passou, hi, la, lb);
+                return;
+            }
+            if (valor(m1) < valor(m2)) {
+                hi = m2;
+                m2 = m1;
+                c2 = c1;
+                c1 = lo.chave + static_cast<int>(std::lround((1 - AUREA) * (hi.chave - lo.chave)));
+                if (c1 >= c2) break;
+                m1 = le(c1);
+            } else {
+                lo = m1;
+                m1 = m2;
+                c1 = c2;
+                c2 = lo.chave + static_cast<int>(std::lround(AUREA * (hi.chave - lo.chave)));
+                if (c2 <= c1) break;
+                m2 = le(c2);
+            }
+        }
+    };
+
     // Each sample read once, as the trials' search would see it.
-    const Amostra primeira = Fiel(A[0]);
-    Amostra a = primeira;
+    std::vector<Amostra> F(n);
+    for (std::size_t i = 0; i < n; ++i) F[i] = Fiel(A[i]);
     for (std::size_t i = 0; i < n; ++i) {
+        const Amostra& a = F[i];
         if (a.ok && std::fabs(transversal(a.MX, a.MY)) <= tol) raizNaAmostra(a);
-        Amostra b = i + 1 < n ? Fiel(A[i + 1]) : primeira;
+        Amostra b = F[(i + 1) % n];
         if (i + 1 == n) b.chave += CHAVES;
-        examina(examina, a, b, -1.0);
-        a = b;
+        examina(examina, a, b, -1.0, false);
+    }
+    // The keys of the neighbours around the sample, past the end of the turn where needed.
+    for (std::size_t i = 0; i < n && n >= 3; ++i) {
+        Amostra p = F[(i + n - 1) % n], x = F[i], q = F[(i + 1) % n];
+        if (i == 0) {
+            x.chave += CHAVES;
+            q.chave += CHAVES;
+        } else if (i + 1 == n) {
+            q.chave += CHAVES;
+        }
+        toque(p, x, q);
     }
     if (melhor.TESTE) return melhor;
     // The resultant points into the section's axes; YGC, YGT become heights.

@@ -291,12 +291,13 @@ inline Forma RetanguloGirado(Sorteio& r, double ang)
 
 } // namespace gerador
 
-// The generated sections: the same list on every run and compiler.
-inline std::vector<SecaoGerada> SecoesGeradas()
+// The generated sections: the same list on every run and compiler for one seed.
+inline constexpr std::uint32_t SEMENTE_PADRAO = 20261216u;
+inline std::vector<SecaoGerada> SecoesGeradas(std::uint32_t semente = SEMENTE_PADRAO)
 {
     using namespace gerador;
     std::vector<SecaoGerada> v;
-    Sorteio r(20261216u);
+    Sorteio r(semente);
     const double fcks[] = {20, 25, 30, 35, 40, 45, 50};
     auto junta = [&](const std::string& nome, Forma f) {
         // The coordinates as the grids hold them, to 4 decimals.
@@ -419,6 +420,20 @@ inline std::vector<SecaoGerada> SecoesFixas()
     u.ferros = {{4, 36, 3.1416, -1}, {4, 20, 3.1416, -1}, {4, 4, 3.1416, -1}, {40, 4, 3.1416, -1},
                 {76, 36, 0.7854, -1}, {76, 4, 0.7854, -1}};
     junta("canal", u, {3600, 1500, -200});
+    // Generated under other seeds, where the scan missed the outermost plane
+    // in tension: a pair of planes 6° apart inside a coarse interval whose
+    // ends lie off the ray by more than half its chord (the polygon, at the
+    // diagram's first force), a pair 10° apart in a range where the
+    // direction stays within 0.6° of 225°, and a pair 0.08° apart beside a
+    // kink of the direction 0.013° short of 225°.
+    auto outra = [&v](std::uint32_t semente, std::size_t indice) {
+        SecaoGerada g = SecoesGeradas(semente)[indice];
+        g.nome += " (semente " + std::to_string(semente) + ")";
+        v.push_back(std::move(g));
+    };
+    outra(4, 1);
+    outra(6, 20);
+    outra(1, 22);
     return v;
 }
 

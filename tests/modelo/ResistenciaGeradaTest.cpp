@@ -9,7 +9,9 @@
 // the branch that continues the previous point.
 //
 // A build without NDEBUG (the sanitizer run) takes every sixth generated
-// section and every fixed one; an optimized build takes them all.
+// section and every fixed one; an optimized build takes them all. The
+// environment's KODRAVIN_SEMENTE, when set, generates the sections from that
+// seed instead: other sections off the main road, for a search by hand.
 #include "GeradorSecoes.h"
 #include "OraculoResistencia.h"
 #include "calculos/CurvaMomentoCurvatura.h"
@@ -21,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,7 +65,9 @@ const std::vector<Caso>& Casos()
             if (!aviso.empty()) throw std::runtime_error(g.nome + ": " + aviso);
             v.push_back({g, e, {}});
         };
-        const auto geradas = teste::SecoesGeradas();
+        const char* semente = std::getenv("KODRAVIN_SEMENTE");
+        const auto geradas = teste::SecoesGeradas(
+            semente ? static_cast<std::uint32_t>(std::strtoul(semente, nullptr, 10)) : teste::SEMENTE_PADRAO);
         for (std::size_t i = 0; i < geradas.size(); ++i) {
 #ifndef NDEBUG
             if (i % 6 != 0) continue;
