@@ -6,6 +6,7 @@
 #include "Raiz.h"
 #include "Rotacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,6 +14,13 @@
 namespace kodravin {
 
 namespace {
+
+// The angle searches divide the turn in at most this many steps: a degree
+// for the marches, half a degree for the face search. Their steps only
+// bracket the roots of the cross moment, each trial a service state; finer
+// divisions made a point cost thousands of states (a failing one a full turn
+// of them). The narrow fan next to the ultimate curvature has steps of its own.
+constexpr int DIVISOES_MAX = 360;
 
 // The trials turn the section e into the scratch state t; e is only read.
 struct Busca {
@@ -85,13 +93,15 @@ struct Busca {
 
     // The root of the global-y moment on the face of the curve (Mx > 0) next
     // to the orientation partida: orientations at steps of 360/(2·n) degrees
-    // on either side of it, nearest first, until two neighbours with Mx > 0
-    // change the sign of My; that bracket is refined by regula falsi with the
-    // Illinois step, which keeps it, and its root kept when that orientation
-    // reaches the imposed curvature. A bracket whose refinement fails gives
-    // way to the next one; none left over a full turn is no state.
+    // (n at most DIVISOES_MAX) on either side of it, nearest first, until two
+    // neighbours with Mx > 0 change the sign of My; that bracket is refined by
+    // regula falsi with the Illinois step, which keeps it, and its root kept
+    // when that orientation reaches the imposed curvature. A bracket whose
+    // refinement fails gives way to the next one; none left over a full turn
+    // is no state.
     bool NaFace(double partida, int n, double tol, int nitmax, ResultadoAngulo& r)
     {
+        n = std::min(n, DIVISOES_MAX);
         const double passo = 360.0 / (2 * n);
         struct Amostra {
             double ang, mx, my;
@@ -293,7 +303,7 @@ ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& esp
         Busca busca{e, t, relatorio, N, AUXK, ultimo};
         // The step takes the sign of ANGMAX; an ultimate state at 0 degrees
         // marches counter-clockwise.
-        const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / p.NPONTOSAUX;
+        const double s = falha ? 0.0 : (u.ANGMAX < 0 ? -360.0 : 360.0) / std::min(p.NPONTOSAUX, DIVISOES_MAX);
         double ANG0 = AnguloInicial(u, AUXK);
 
         // The two ends: the first orientations whose ultimate curvature reaches the imposed one.

@@ -12,6 +12,11 @@ namespace kodravin {
 
 namespace {
 
+// The march only brackets the root of the force: steps finer than 1/200 of
+// the reference strain (under 0.02 ‰) found the same plane at up to NITMAX
+// trials each.
+constexpr double DIVISOES_MAX = 200;
+
 // Internal axial force of the plane of the current DEFC and K. Bar strains are
 // formed as DEFC + K·d, which stays finite when DEFC = 0.
 double FORCANORMAL(EstadoAnalise& e)
@@ -54,7 +59,8 @@ ResultadoPlano EquilibrioSemAviso(EstadoAnalise& e, double N, double K, const Es
     // is no ultimate state at all and still cannot march.
     const double DEFCMAX = ultimo.DEFCMAX;
     const double referencia = DEFCMAX == 0 ? 0.0 : std::max(std::fabs(DEFCMAX), std::fabs(e.materiais.EMAX));
-    const double passo = p.NPONTOSAUX != 0 ? referencia / std::fabs(static_cast<double>(p.NPONTOSAUX)) : 0.0;
+    const double divisoes = std::min(std::fabs(static_cast<double>(p.NPONTOSAUX)), DIVISOES_MAX);
+    const double passo = p.NPONTOSAUX != 0 ? referencia / divisoes : 0.0;
     // A plane without curvature has no neutral axis, and a march without a
     // step never brackets anything.
     if (!(d.K > 0) || !std::isfinite(d.K) || !(passo != 0) || !std::isfinite(passo)) return r;
@@ -93,6 +99,12 @@ bool PlanoDesde(EstadoAnalise& e, double N, double passo, double DEFCINICIAL, co
         // More shortening raises the internal force: a force still too low
         // (negative residual) calls for shortening, a force too high for stretching.
         double direcao = N1 < 0 ? -passo : passo;
+        // Fine divisions with few iterations would stop the march short of
+        // planes within the ultimate strains: the step then covers them within
+        // NITMAX steps.
+        const double alcance = N1 < 0 ? DEFC1 - faixa.min : faixa.max - DEFC1;
+        if (!vizinho && std::isfinite(alcance) && alcance > 0)
+            direcao = std::copysign(std::max(passo, alcance / std::max(p.NITMAX, 1)), direcao);
         // From a neighbour's strain the plane is near: small steps, doubled
         // until the residual changes sign, the bracket kept to the last step.
         if (vizinho) direcao = std::copysign(std::min(passo, 0.05 * std::fabs(DEFCINICIAL)), direcao);

@@ -13,7 +13,9 @@ namespace kodravin {
 // Finds the top-fibre strain DEFC whose plane of slope K (1/cm) carries the
 // normal force N (kN): a march from a small stretching (towards compression or
 // towards tension, as the residual calls for, in steps of |DEFCMAX|/NPONTOSAUX,
-// DEFCMAX the top strain of the ultimate state of N given)
+// DEFCMAX the top strain of the ultimate state of N given, |DEFCMAX| taken as
+// at least |εc2| and NPONTOSAUX as at most 200; a step never shorter than
+// 1/NITMAX of the way to the ultimate strain the march heads for)
 // until the residual changes sign, then regula falsi on the absolute residual.
 // Moments as Flexao gives them. TESTE: no state found, reported with the
 // Equilibrio warning. K must be positive and finite.

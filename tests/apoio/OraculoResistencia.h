@@ -132,6 +132,14 @@ inline Secao DoEstado(const EstadoAnalise& e)
     return s;
 }
 
+// The force the section carries at its limits: the scale of a residual on N.
+inline double EscalaN(const Secao& s)
+{
+    double escala = s.leis.alfaFcd * s.area;
+    for (const Aco& a : s.aco) escala += a.area * (a.ativo ? s.leis.FPTD : s.leis.FYD);
+    return escala;
+}
+
 // What one plane gives: the internal axial force (compression positive, kN),
 // the concrete resultants and the moments about the gross centroid in the
 // section's axes (kNm).

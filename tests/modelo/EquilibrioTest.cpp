@@ -1,5 +1,6 @@
 #include "calculos/CurvaMomentoCurvatura.h"
 #include "motor/Flexao.h"
+#include "OraculoResistencia.h"
 #include "SecaoTeste.h"
 #include "motor/Equilibrio.h"
 #include "motor/Leis.h"
@@ -197,6 +198,84 @@ TEST(Equilibrio, MarchGoesTheWayOfTheResidualWhateverTheSignOfTheUltimateTopStra
     EXPECT_TRUE(rel.avisos.empty());
     const PlanoCamadas ultimo = EquilibrioPorCamadas(base, N, 0.99 * d.ultimo.KMAX);
     EXPECT_NEAR(d.pontos.back().valor, ultimo.M / 100, 1e-3 * ultimo.M / 100);
+}
+
+namespace o = kodravin::teste::oraculo;
+
+// Fine divisions or few iterations still reach the plane: the march's step
+// covers the ultimate strains within NITMAX steps. With steps of a division
+// of the ultimate top strain only, 1000 steps of a 4000th covered a quarter
+// of it, and 6 of a 20th 0.6 ‰, short of these planes. The reference is the
+// independent integration of OraculoResistencia.h, its top strain found by
+// bisection over the admissible strains.
+TEST(Equilibrio, FineDivisionsOrFewIterationsStillReachThePlane)
+{
+    const struct {
+        double N, K; // kN, 1/cm
+    } planos[] = {
+        {-600, 1.008e-5}, // a stretched top, +1.46 ‰
+        {1200, 2e-5},     // a shortened top
+        {300, 4e-5},
+    };
+    const struct {
+        int NPONTOSAUX, NITMAX;
+    } ajustes[] = {{20, 1000}, {4000, 1000}, {10000, 1000}, {20, 5}, {200, 10}, {10000, 10}};
+    const EstadoAnalise base = Pilar20x50Fi16();
+    const o::Secao s = o::DoEstado(base);
+    for (const auto& pl : planos) {
+        SCOPED_TRACE(pl.N);
+        const o::PlanoUltimo ref = o::EquilibrioEm(s, pl.N, pl.K, 0, o::EscalaN(s));
+        ASSERT_TRUE(ref.existe);
+        EstadoAnalise u = base;
+        RelatorioMemoria rel;
+        ASSERT_FALSE(Flexao(u, rel, pl.N).TESTE);
+        EstadoUltimo ultimo;
+        ultimo.DEFCMAX = u.deformacao.DEFC;
+        for (const auto& a : ajustes) {
+            SCOPED_TRACE(a.NPONTOSAUX);
+            SCOPED_TRACE(a.NITMAX);
+            EstadoAnalise e = base;
+            e.parametros.NPONTOSAUX = a.NPONTOSAUX;
+            e.parametros.NITMAX = a.NITMAX;
+            const ResultadoPlano r = Equilibrio(e, rel, pl.N, pl.K, ultimo);
+            ASSERT_FALSE(r.TESTE);
+            EXPECT_NEAR(e.deformacao.DEFC, ref.topo, 1e-4 * std::fabs(ref.topo));
+            EXPECT_NEAR(r.MU / 100, ref.esforcos.Mx, 1e-3 * std::fabs(ref.esforcos.Mx));
+            EXPECT_NEAR(r.MV, 0, 1e-6);
+        }
+        EXPECT_TRUE(rel.avisos.empty());
+    }
+}
+
+// The moment-curvature diagram of the 20 × 50 at 500 kN in 5 points, whose
+// first curvature is already a fifth of the ultimate one: with 4000 or 10000
+// divisions every point failed (and took seconds), with the neutral axis
+// free or kept parallel to x. Each point is the reference's plane of its
+// curvature with the axis along x (the section is symmetric about y).
+TEST(Equilibrio, MomentCurvatureWithFineDivisionsHasEveryPoint)
+{
+    const EstadoAnalise base = Pilar20x50Fi16();
+    const o::Secao s = o::DoEstado(base);
+    const double N = 500;
+    for (int n : {20, 4000, 10000})
+        for (bool fixa : {false, true}) {
+            SCOPED_TRACE(n);
+            SCOPED_TRACE(fixa);
+            EstadoAnalise e = base;
+            e.parametros.NPONTOS = 5;
+            e.parametros.NPONTOSAUX = n;
+            RelatorioMemoria rel;
+            const auto d = CurvaMomentoCurvatura(e, rel, N, {fixa, 0});
+            ASSERT_TRUE(d.sucesso);
+            ASSERT_EQ(d.pontos.size(), 5u);
+            EXPECT_TRUE(rel.avisos.empty());
+            for (const auto& q : d.pontos) {
+                EXPECT_EQ(q.kx, 0);
+                const o::PlanoUltimo ref = o::EquilibrioEm(s, N, q.ky / POR_KM, 0, o::EscalaN(s));
+                ASSERT_TRUE(ref.existe);
+                EXPECT_NEAR(q.valor, ref.esforcos.Mx, 1e-3 * ref.esforcos.Mx);
+            }
+        }
 }
 
 // A diagram whose every point fails is a failure with its message, never an

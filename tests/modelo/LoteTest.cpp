@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,9 +55,21 @@ TEST_F(Lote, PrintsTheExportOfTheDiagramAndTheReportApart)
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 6);
 }
 
+// The moments of an exported moment-curvature diagram, kNm: the last field of each line.
+std::vector<double> MomentosMK(const std::string& texto)
+{
+    std::vector<double> m;
+    std::istringstream linhas(texto);
+    std::string linha;
+    std::getline(linhas, linha);
+    while (std::getline(linhas, linha)) m.push_back(std::stod(linha.substr(linha.rfind('*') + 1)));
+    return m;
+}
+
 // A tensile force whose ultimate state lies in domain 1 has its service
 // states (the march no longer follows the sign of the ultimate top strain),
-// and a diagram without a single point ends with status 1 and its message.
+// and so it has with few iterations (the march's step covers the ultimate
+// strains within them).
 TEST_F(Lote, MomentCurvatureAtATensileForce)
 {
     // The bars of Ø16 (2.01 cm²): the ultimate state at −600 kN lies in domain 1.
@@ -69,12 +83,15 @@ TEST_F(Lote, MomentCurvatureAtATensileForce)
     const std::string texto = saida.str();
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 21);
     EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos);
+    const std::vector<double> momentos = MomentosMK(texto);
 
-    // Too few iterations for any service state, the ultimate one still found.
-    EXPECT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600", "nitmax=5"}), 1);
-    EXPECT_NE(erros.str().find(
-                  "Não foi possível calcular o diagrama momento-curvatura para a força normal de -600 kN!!!"),
-              std::string::npos);
+    // Once the march's 6 steps of a 20th of εc2 stopped 0.6 ‰ short of every
+    // plane: no service state, the ultimate one still found.
+    ASSERT_EQ(Executa({projeto.Caminho(), "mk", "normal=-600", "nitmax=5"}), 0) << erros.str();
+    EXPECT_EQ(erros.str().find("ATENÇÃO"), std::string::npos);
+    const std::vector<double> poucas = MomentosMK(saida.str());
+    ASSERT_EQ(poucas.size(), momentos.size());
+    for (std::size_t j = 0; j < momentos.size(); ++j) EXPECT_NEAR(poucas[j], momentos[j], 1e-6 * momentos[j]) << j;
 }
 
 // The standard-column method of the 20 × 50 column (fcd = 3/1.4 kN/cm², Ac = 1000 cm²)
