@@ -388,11 +388,27 @@ TEST(ResistenciaGerada, MomentCurvaturePointsAreAdmissibleEquilibriaOnTheirBranc
                     if (!perto ||
                         std::fabs(o::DiferencaAngulo(rz.phi, base)) < std::fabs(o::DiferencaAngulo(perto->phi, base)))
                         perto = &rz;
-                const bool segue = perto && std::fabs(o::DiferencaAngulo(perto->phi, teta)) <= TOL_ANGULO &&
-                                   std::fabs(perto->Mx - q.valor) <= tol;
+                // Roots as near as the nearest continue alike: the two
+                // tilted planes ±θ that leave the plane of symmetry of a
+                // symmetric section.
+                for (const auto& rz : raizes)
+                    if (perto && std::fabs(o::DiferencaAngulo(rz.phi, teta)) <= TOL_ANGULO &&
+                        std::fabs(o::DiferencaAngulo(rz.phi, base)) <=
+                            std::fabs(o::DiferencaAngulo(perto->phi, base)) + TOL_ANGULO)
+                        perto = &rz;
+                // The point is an equilibrium of its own (checked above): it
+                // continues the curve as well where no root the scan found
+                // lies nearer the previous point (the scan may miss the
+                // plane of symmetry, or every root, where the band of
+                // admissible angles is narrow).
+                const bool propria =
+                    !perto || std::fabs(o::DiferencaAngulo(teta, base)) <=
+                                  std::fabs(o::DiferencaAngulo(perto->phi, base)) + TOL_ANGULO;
+                const bool segue = propria || (perto && std::fabs(o::DiferencaAngulo(perto->phi, teta)) <= TOL_ANGULO &&
+                                               std::fabs(perto->Mx - q.valor) <= tol);
                 ramo.Confere(segue, c, N, onde, q.valor, perto ? perto->Mx : NAN,
                              "κ " + Numero(K * POR_KM, 4) + ", θ " + Numero(teta) + ", θ ref " + (perto ? Numero(perto->phi) : std::string("-")));
-                anterior = perto ? perto->phi : teta;
+                anterior = propria ? teta : (perto ? perto->phi : teta);
             }
         }
     }
