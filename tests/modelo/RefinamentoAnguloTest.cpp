@@ -92,74 +92,85 @@ TEST(RefinamentoAngulo, APointWithoutABracketComesFromTheFaceSearch)
 
 namespace {
 
-// The same T at every angle division a user may set, from the default to the
-// largest the settings take, and with a fine division and few iterations.
-// Point 1 → 2 turns 33.7°, so the point comes from the search over the face
-// of the curve; fine divisions once left the planes of the continuing root
-// beyond the equilibrium march's reach (the points then lay at 170–178° with
-// Mx ≈ 21 kNm instead of 12.25° … 5.84° with 219–226 kNm), and took seconds.
+// Three T's in tension at half their tension load (one prestressed), at every
+// angle division a user may set, from the default to the largest the settings
+// take, and with a fine division and few iterations. Fine divisions once left
+// the planes of the continuing root beyond the equilibrium march's reach: the
+// points then lay on the far branch (T #6: 170–178° with Mx ≈ 21 kNm instead
+// of 12.25° … 5.84° with 219–226 kNm; T #8: 146–173° with 22–28 kNm instead
+// of 9.2° … 5.3° with 236–243 kNm; T protendido #7: 146–156° with 80 kNm
+// instead of −9.9° and −9.1° with 312 and 349 kNm) or failed, and took seconds.
 const Caso DIVISOES[] = {
     {"20 divisões", 20, 1000},     {"200 divisões", 200, 1000},   {"4000 divisões", 4000, 1000},
     {"10000 divisões", 10000, 1000}, {"200 divisões, 100 iterações", 200, 100},
 };
 
-TEST(RefinamentoAngulo, EveryPointKeepsTheContinuingRootWhateverTheDivisions)
+// Every point of the curve of g at half its tension load, with the angle
+// divisions and iterations of c: an admissible plane of equilibrium of N on
+// the reference's chain of roots, the first next to the first orientation
+// tried, each later one next to the one before.
+void ConfereCurva(const teste::SecaoGerada& g, const Caso& c)
 {
-    const teste::SecaoGerada g = teste::SecoesGeradas().at(6);
-    ASSERT_EQ(g.nome, "T #6");
     std::string aviso;
-    const EstadoAnalise base = teste::PreparaGerada(g, aviso);
+    EstadoAnalise e = teste::PreparaGerada(g, aviso);
     ASSERT_EQ(aviso, "");
-    const o::Secao s = o::DoEstado(base);
+    const o::Secao s = o::DoEstado(e);
     const double escalaN = o::EscalaN(s);
     const double N = -0.5 * g.tracao;
-    for (const Caso& c : DIVISOES) {
-        SCOPED_TRACE(c.nome);
-        EstadoAnalise e = base;
-        e.parametros.NPONTOS = 8;
-        e.parametros.NPONTOSAUX = c.NPONTOSAUX;
-        e.parametros.NITMAX = c.NITMAX;
-        RelatorioMemoria rel;
-        const auto mx = CurvaMomentoCurvatura(e, rel, N, {false, 0});
-        const auto topo = CurvaMomentoCurvatura(e, rel, N, {false, 6});
-        ASSERT_TRUE(mx.sucesso);
-        ASSERT_EQ(mx.pontos.size(), 8u);
-        ASSERT_EQ(topo.pontos.size(), 8u);
-        // The reference's chain of roots: the first next to the first
-        // orientation tried, each later one next to the one before.
-        double anterior = NAN;
-        for (std::size_t j = 0; j < 8; ++j) {
-            SCOPED_TRACE(j + 1);
-            const auto& q = mx.pontos[j];
-            const double K = std::hypot(q.kx, q.ky) / POR_KM;
-            EXPECT_NEAR(K, (j + 1) * 0.99 * mx.ultimo.KMAX / 8, 1e-9 * K);
-            const double teta = std::atan2(-q.kx, q.ky) * 180 / o::PI;
-            const double et = topo.pontos[j].valor / 1000;
-            const o::Orientacao plano(s, teta);
-            const o::Esforcos es = plano.Integra(et, K);
-            double lo, hi;
-            plano.FaixaAdmissivel(K, lo, hi);
-            EXPECT_NEAR(es.N, N, 1e-5 * escalaN);
-            EXPECT_NEAR(es.Mx, q.valor, 1e-3 * std::fabs(es.Mx) + 0.01);
-            EXPECT_GT(es.Mx, 0);
-            EXPECT_LE(std::fabs(es.My), 1e-3 * std::fabs(es.Mx) + 0.01);
-            EXPECT_GE(et, lo - 1e-7);
-            EXPECT_LE(et, hi + 1e-7);
-            const double partida =
-                std::isnan(anterior) ? K * mx.ultimo.ANGMAX / (2 * mx.ultimo.KMAX) : anterior;
-            auto raizes = o::RaizesCurvatura(s, N, K, escalaN, partida - 60, partida + 60, 120);
-            const o::Raiz_* perto = nullptr;
-            for (const auto& rz : raizes)
-                if (!perto || std::fabs(o::DiferencaAngulo(rz.phi, partida)) <
-                                  std::fabs(o::DiferencaAngulo(perto->phi, partida)))
-                    perto = &rz;
-            ASSERT_NE(perto, nullptr);
-            EXPECT_NEAR(o::DiferencaAngulo(perto->phi, teta), 0, 0.05);
-            EXPECT_NEAR(perto->Mx, q.valor, 1e-3 * std::fabs(perto->Mx) + 0.01);
-            anterior = perto->phi;
+    e.parametros.NPONTOS = 8;
+    e.parametros.NPONTOSAUX = c.NPONTOSAUX;
+    e.parametros.NITMAX = c.NITMAX;
+    RelatorioMemoria rel;
+    const auto mx = CurvaMomentoCurvatura(e, rel, N, {false, 0});
+    const auto topo = CurvaMomentoCurvatura(e, rel, N, {false, 6});
+    ASSERT_TRUE(mx.sucesso);
+    ASSERT_EQ(mx.pontos.size(), 8u);
+    ASSERT_EQ(topo.pontos.size(), 8u);
+    double anterior = NAN;
+    for (std::size_t j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j + 1);
+        const auto& q = mx.pontos[j];
+        const double K = std::hypot(q.kx, q.ky) / POR_KM;
+        EXPECT_NEAR(K, (j + 1) * 0.99 * mx.ultimo.KMAX / 8, 1e-9 * K);
+        const double teta = std::atan2(-q.kx, q.ky) * 180 / o::PI;
+        const double et = topo.pontos[j].valor / 1000;
+        const o::Orientacao plano(s, teta);
+        const o::Esforcos es = plano.Integra(et, K);
+        double lo, hi;
+        plano.FaixaAdmissivel(K, lo, hi);
+        EXPECT_NEAR(es.N, N, 1e-5 * escalaN);
+        EXPECT_NEAR(es.Mx, q.valor, 1e-3 * std::fabs(es.Mx) + 0.01);
+        EXPECT_GT(es.Mx, 0);
+        EXPECT_LE(std::fabs(es.My), 1e-3 * std::fabs(es.Mx) + 0.01);
+        EXPECT_GE(et, lo - 1e-7);
+        EXPECT_LE(et, hi + 1e-7);
+        const double partida = std::isnan(anterior) ? K * mx.ultimo.ANGMAX / (2 * mx.ultimo.KMAX) : anterior;
+        const auto raizes = o::RaizesCurvatura(s, N, K, escalaN, partida - 60, partida + 60, 120);
+        const o::Raiz_* perto = nullptr;
+        for (const auto& rz : raizes)
+            if (!perto ||
+                std::fabs(o::DiferencaAngulo(rz.phi, partida)) < std::fabs(o::DiferencaAngulo(perto->phi, partida)))
+                perto = &rz;
+        ASSERT_NE(perto, nullptr);
+        EXPECT_NEAR(o::DiferencaAngulo(perto->phi, teta), 0, 0.05);
+        EXPECT_NEAR(perto->Mx, q.valor, 1e-3 * std::fabs(perto->Mx) + 0.01);
+        anterior = perto->phi;
+    }
+    // The continuing branch carries over 190 kNm from point 2 on.
+    EXPECT_GT(mx.pontos[1].valor, 190);
+}
+
+TEST(RefinamentoAngulo, EveryPointKeepsTheContinuingRootWhateverTheDivisions)
+{
+    const auto geradas = teste::SecoesGeradas();
+    for (const auto& [indice, nome] : {std::pair{6, "T #6"}, {7, "T protendido #7"}, {8, "T #8"}}) {
+        const teste::SecaoGerada& g = geradas.at(indice);
+        ASSERT_EQ(g.nome, nome);
+        SCOPED_TRACE(g.nome);
+        for (const Caso& c : DIVISOES) {
+            SCOPED_TRACE(c.nome);
+            ConfereCurva(g, c);
         }
-        // The continuing branch carries about 219 kNm from point 2 on.
-        EXPECT_GT(mx.pontos[1].valor, 200);
     }
 }
 
