@@ -1,8 +1,11 @@
 #include "VarreduraUltima.h"
 
+#include "Biblioteca.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace kodravin {
 
@@ -52,6 +55,81 @@ bool MesmosParametros(const ParametrosCalculo& a, const ParametrosCalculo& b)
 
 } // namespace
 
+namespace {
+
+// A hull edge shorter than this part of the section's size makes a kink too
+// slight to hide a fold.
+constexpr double QUINA_MINIMA = 0.1;
+// The samples beside a kink, on either side, keys from it (about 0.94°).
+constexpr int LADO_QUINA = FINO / 16;
+
+double Cruz(double ox, double oy, double ax, double ay, double bx, double by)
+{
+    return (ax - ox) * (by - oy) - (ay - oy) * (bx - ox);
+}
+
+// The convex hull of the points, counter-clockwise (monotone chain).
+std::vector<std::pair<double, double>> Casco(std::vector<std::pair<double, double>> p)
+{
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3) return p;
+    std::vector<std::pair<double, double>> h(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && Cruz(h[k - 2].first, h[k - 2].second, h[k - 1].first, h[k - 1].second, p[i].first,
+                              p[i].second) <= 0)
+            --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && Cruz(h[k - 2].first, h[k - 2].second, h[k - 1].first, h[k - 1].second, p[i - 1].first,
+                              p[i - 1].second) <= 0)
+            --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+} // namespace
+
+std::vector<int> varredura::Quinas(const ModeloSecao& m)
+{
+    std::vector<std::pair<double, double>> contorno, barras;
+    const int n = ColunasValidas(m.SECAOT, m.NSEC);
+    for (int i = 0; i < n; ++i) contorno.emplace_back(m.SECAOT[0][i], m.SECAOT[1][i]);
+    for (int i = 0; i < m.NPASSIVA; ++i) barras.emplace_back(m.PASSIVA[ARM_X][i], m.PASSIVA[ARM_Y][i]);
+    for (int j = 0; j < m.NATIVA; ++j) barras.emplace_back(m.ATIVA[ARM_X][j], m.ATIVA[ARM_Y][j]);
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (std::size_t i = 0; i < contorno.size(); ++i) {
+        const auto [x, y] = contorno[i];
+        if (i == 0 || x < xmin) xmin = x;
+        if (i == 0 || x > xmax) xmax = x;
+        if (i == 0 || y < ymin) ymin = y;
+        if (i == 0 || y > ymax) ymax = y;
+    }
+    const double minima = QUINA_MINIMA * std::hypot(xmax - xmin, ymax - ymin);
+    std::vector<int> q;
+    for (const auto& pontos : {contorno, barras}) {
+        const auto h = Casco(pontos);
+        if (h.size() < 2) continue;
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            const auto& a = h[i];
+            const auto& b = h[(i + 1) % h.size()];
+            const double dx = b.first - a.first, dy = b.second - a.second;
+            if (!(std::hypot(dx, dy) >= minima)) continue;
+            // The section is turned by −ang: the edge lies level at ang = its own angle, and half a turn on.
+            const double phi = std::atan2(dy, dx) * GRAUS;
+            for (double ang : {phi, phi + 180})
+                q.push_back(NaVolta(static_cast<int>(std::lround((ang + 180) / PASSO_FINO))));
+        }
+    }
+    std::sort(q.begin(), q.end());
+    q.erase(std::unique(q.begin(), q.end()), q.end());
+    return q;
+}
+
 void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
 {
     if (preparado && MesmoModelo(modelo, e.modelo) &&
@@ -70,6 +148,7 @@ void EspacoUltimo::Dados::Confere(const EstadoAnalise& e)
     orientacoes.clear();
     semente = nullptr;
     tabelas.clear();
+    quinas = Quinas(modelo);
 }
 
 const Amostra* EspacoUltimo::Dados::DaSemente(int chave) const
@@ -154,7 +233,35 @@ bool Alcanca(double inicio, double giro, double D)
     return giro >= 0 ? (t >= -margem && t <= giro + margem) : (t >= giro - margem && t <= margem);
 }
 
-// Halves [a, b] (keys, width a power of two) where the direction of the
+// Whether D lies on the shorter arc from the direction inicio to fim, or
+// within FOLGA_QUINA of it: where a fold beside a kink may bring the moment.
+constexpr double FOLGA_QUINA = 10;
+bool PertoDoArco(double inicio, double fim, double D)
+{
+    const double giro = std::remainder(fim - inicio, 360.0), t = std::remainder(D - inicio, 360.0);
+    return giro >= 0 ? (t >= -FOLGA_QUINA && t <= giro + FOLGA_QUINA) : (t >= giro - FOLGA_QUINA && t <= FOLGA_QUINA);
+}
+
+// Whether the moment's turn across the coarse intervals changes at the kink
+// q by more than QUEBRA degrees (from the interval before it to the one after
+// it, or from the interval holding it to the mean of its neighbours): a kink
+// on an axis of symmetry turns alike on both sides, and hides nothing the
+// root beside the axis does not show.
+constexpr double QUEBRA = 5;
+bool Quebra(const std::vector<Amostra>& grossa, int q)
+{
+    auto giro = [&](int i) {
+        i = ((i % GROSSO) + GROSSO) % GROSSO;
+        const Amostra &a = grossa[i], &b = grossa[i + 1];
+        return a.ok && b.ok ? std::remainder(b.Direcao() - a.Direcao(), 360.0)
+                            : std::numeric_limits<double>::quiet_NaN();
+    };
+    const int i = q / FINO;
+    const double d = q % FINO == 0 ? giro(i) - giro(i - 1) : giro(i) - (giro(i - 1) + giro(i + 1)) / 2;
+    return !(std::fabs(d) <= QUEBRA);
+}
+
+// Halves [a, b] (keys) where the direction of the
 // moment calls for it, appending the new samples in order.
 class Refinamento {
 public:
@@ -276,14 +383,39 @@ Tabela& EspacoUltimo::Dados::Varre(double N, double direcao)
             giro += std::remainder(grossa[k + 1].Direcao() - grossa[k].Direcao(), 360.0);
     const double sentido = giro > 180 ? 1 : (giro < -180 ? -1 : 0);
 
+    // Beside a kink the direction may turn back within a degree or two, a
+    // fold the coarse samples cannot see: a sample on either side of each
+    // kink lets the refinement see both slopes. For one direction only the
+    // kinks whose coarse interval may reach it.
+    std::vector<Amostra> base;
+    base.reserve(GROSSO + 1 + 2 * quinas.size());
+    std::vector<int> lados;
+    for (int q : quinas)
+        for (int lado : {-LADO_QUINA, LADO_QUINA}) {
+            const int k = NaVolta(q + lado);
+            if (k % FINO == 0) continue;
+            if (!Quebra(grossa, q)) continue;
+            const Amostra &a = grossa[k / FINO], &b = grossa[k / FINO + 1];
+            if (!std::isnan(direcao) && a.ok && b.ok && !PertoDoArco(a.Direcao(), b.Direcao(), direcao)) continue;
+            lados.push_back(k);
+        }
+    std::sort(lados.begin(), lados.end());
+    lados.erase(std::unique(lados.begin(), lados.end()), lados.end());
+    std::size_t j = 0;
+    for (int k = 0; k <= GROSSO; ++k) {
+        base.push_back(grossa[k]);
+        for (; j < lados.size() && (k == GROSSO ? false : lados[j] < (k + 1) * FINO); ++j)
+            base.push_back(AvaliaChave(N, lados[j], base.back().plano));
+    }
+
     Tabela t;
     t.N = N;
     t.direcao = direcao;
-    t.amostras.reserve(4 * GROSSO);
+    t.amostras.reserve(4 * GROSSO + base.size());
     Refinamento refina(*this, N, direcao, sentido, parametros.TOLERANCIA, t.amostras);
-    for (int k = 0; k < GROSSO; ++k) {
-        t.amostras.push_back(grossa[k]);
-        refina.Intervalo(grossa[k], grossa[k + 1]);
+    for (std::size_t k = 0; k + 1 < base.size(); ++k) {
+        t.amostras.push_back(base[k]);
+        refina.Intervalo(base[k], base[k + 1]);
     }
     RefinaExtremos(*this, N, direcao, parametros.TOLERANCIA, t.amostras);
     tabelas.push_back(std::move(t));

@@ -93,6 +93,10 @@ struct Amostra {
 // when they lie in one family, else the plane of either.
 PartidaFlexao Entre(const Amostra& a, const Amostra& b);
 
+// The keys where an edge of the convex hull of the outline, or of the bars,
+// longer than a tenth of the section's size lies level, in increasing order.
+std::vector<int> Quinas(const ModeloSecao& m);
+
 struct Tabela {
     double N = 0;
     double direcao = 0; // NaN: every direction
@@ -125,6 +129,11 @@ struct EspacoUltimo::Dados {
     EstadoAnalise trabalho;
     std::unordered_map<int, Orientacao> orientacoes;
     std::deque<Tabela> tabelas; // a scan stays where it is while others come and go
+    // The keys where an edge of the outline's or the bars' convex hull lies
+    // parallel to the neutral axis: the top fibre, the depth or the deepest
+    // bar passes from one vertex to the next there, and the moment turns
+    // with a kink (see Varre).
+    std::vector<int> quinas;
     varredura::RelatorioMudo mudo;
 
     // Starts afresh on another section, other materials, laws, settings or prestrains.

@@ -420,12 +420,14 @@ inline std::vector<SecaoGerada> SecoesFixas()
     u.ferros = {{4, 36, 3.1416, -1}, {4, 20, 3.1416, -1}, {4, 4, 3.1416, -1}, {40, 4, 3.1416, -1},
                 {76, 36, 0.7854, -1}, {76, 4, 0.7854, -1}};
     junta("canal", u, {3600, 1500, -200});
-    // Generated under other seeds, where the scan missed the outermost plane
-    // in tension: a pair of planes 6° apart inside a coarse interval whose
+    // Generated under other seeds, where the scan missed the outermost plane:
+    // in tension, a pair of planes 6° apart inside a coarse interval whose
     // ends lie off the ray by more than half its chord (the polygon, at the
     // diagram's first force), a pair 10° apart in a range where the
     // direction stays within 0.6° of 225°, and a pair 0.08° apart beside a
-    // kink of the direction 0.013° short of 225°.
+    // kink of the direction 0.013° short of 225°; and in compression, a pair 3.6°
+    // apart beside the kink where the T's flange lies level, inside a coarse
+    // interval whose samples turn steadily towards the ray.
     auto outra = [&v](std::uint32_t semente, std::size_t indice) {
         SecaoGerada g = SecoesGeradas(semente)[indice];
         g.nome += " (semente " + std::to_string(semente) + ")";
@@ -434,6 +436,7 @@ inline std::vector<SecaoGerada> SecoesFixas()
     outra(4, 1);
     outra(6, 20);
     outra(1, 22);
+    outra(2654435761u, 10);
     return v;
 }
 
