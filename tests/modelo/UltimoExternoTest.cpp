@@ -14,9 +14,11 @@
 #include "motor/RelatorioProcessamento.h"
 #include "motor/Rotacao.h"
 #include "motor/UltimoExterno.h"
+#include "motor/VarreduraUltima.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -277,3 +279,42 @@ TEST(UltimoExterno, EveryRoadToARootEndsInTheSamePlane)
 }
 
 } // namespace
+
+// The kinks of the scan: at each key the section, turned as the scan turns
+// it, has an edge of its hull (or of the bars' hull) level, to the grid's
+// step; the unsymmetric T below has two slanted hull edges, each level twice
+// a turn, besides its level and upright ones; a fine polygon has none.
+TEST(UltimoExterno, TheKinksOfTheScanAreWhereAHullEdgeLiesLevel)
+{
+    ModeloSecao m;
+    m.SECAOT = {{43.7, 68.8, 68.8, 84.1, 84.1, 0, 0, 43.7, 43.7}, {0, 0, 36.6, 36.6, 47.1, 47.1, 36.6, 36.6, 0}};
+    m.NSEC = 9;
+    const std::vector<int> q = varredura::Quinas(m);
+    // Hull edges: 0°, 67.3° (68.8, 0 → 84.1, 36.6), 90°, 180°, −39.9° (0, 36.6 → 43.7, 0), each also half a turn on.
+    std::vector<double> esperados = {0, 180, 90, -90, std::atan2(36.6, 15.3) * 180 / std::numbers::pi,
+                                     std::atan2(-36.6, 43.7) * 180 / std::numbers::pi};
+    esperados.push_back(esperados[4] - 180);
+    esperados.push_back(esperados[5] + 180);
+    ASSERT_EQ(q.size(), esperados.size());
+    for (int chave : q) {
+        const double ang = varredura::AnguloDaChave(chave);
+        bool achou = false;
+        for (double e : esperados) achou |= std::fabs(std::remainder(ang - e, 360.0)) <= varredura::PASSO_FINO;
+        EXPECT_TRUE(achou) << ang;
+        // Turned as the scan turns it, two hull vertices lie level at the top or the bottom.
+        ModeloSecao g = m;
+        GiraCoordenadas(m, g, ang);
+        std::vector<double> y(g.SECAOT[1].begin(), g.SECAOT[1].end() - 1);
+        std::sort(y.begin(), y.end());
+        const double passo = 100 * varredura::PASSO_FINO * std::numbers::pi / 180;
+        EXPECT_TRUE(y[y.size() - 1] - y[y.size() - 2] <= passo || y[1] - y[0] <= passo) << ang;
+    }
+    ModeloSecao c;
+    c.SECAOT.assign(2, {});
+    for (int i = 0; i <= 256; ++i) {
+        c.SECAOT[0].push_back(20 * std::cos(2 * std::numbers::pi * i / 256));
+        c.SECAOT[1].push_back(20 * std::sin(2 * std::numbers::pi * i / 256));
+    }
+    c.NSEC = 257;
+    EXPECT_TRUE(varredura::Quinas(c).empty());
+}
