@@ -109,16 +109,20 @@ ResultadoMomentoCurvatura CurvaMomentoCurvatura(const EstadoAnalise& e, Relatori
     // axis kept, starts the next one's search.
     const bool paralela = LinhaNeutraParalela(e, modo);
     double DEFCAnterior = std::numeric_limits<double>::quiet_NaN(), KAnterior = 0;
-    // The curve keeps the face of its last point found: its angle guides the next search.
-    double angAnterior = std::numeric_limits<double>::quiet_NaN();
+    // The curve keeps the face of its last point found: its angle and
+    // curvature guide the next search.
+    double angAnterior = std::numeric_limits<double>::quiet_NaN(), kAnterior = angAnterior;
     for (int j = 1; j <= n; ++j) {
         const Cronometro cronometro;
         const double K = j * 0.99 * r.ultimo.KMAX / n;
         relatorio.Escreve("     " + std::to_string(j) + ") Curvatura: " + TextoCurvatura(K));
         relatorio.ProcessaEventos();
         const double inicio = KAnterior > 0 ? DEFCAnterior * K / KAnterior : DEFCAnterior;
-        a = AvaliaAnguloEquilibrio(e, espaco, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior);
-        if (!a.TESTE) angAnterior = a.ANGATUAL;
+        a = AvaliaAnguloEquilibrio(e, espaco, relatorio, r.N, K, r.ultimo, modo, inicio, angAnterior, kAnterior);
+        if (!a.TESTE) {
+            angAnterior = a.ANGATUAL;
+            kAnterior = K;
+        }
         DEFCAnterior =
             paralela && !a.TESTE && a.ANGATUAL == 0 ? a.deformacao.DEFC : std::numeric_limits<double>::quiet_NaN();
         KAnterior = K;

@@ -42,10 +42,13 @@ struct Busca {
     }
 
     // Service state of the imposed curvature at ang: its global moments.
-    bool Servico(double ang, double& mx, double& my)
+    bool Servico(double ang, double& mx, double& my) { return ServicoEm(ang, AUXK, mx, my); }
+
+    // The same at the curvature k.
+    bool ServicoEm(double ang, double k, double& mx, double& my)
     {
         if (Orienta(e, t, ang).TESTE) return false;
-        const ResultadoPlano f = EquilibrioSemAviso(t, N, AUXK, ultimo);
+        const ResultadoPlano f = EquilibrioSemAviso(t, N, k, ultimo);
         if (f.TESTE) return false;
         mx = MomentoGlobalX(f.MU, f.MV, ang);
         my = MomentoGlobalY(f.MU, f.MV, ang);
@@ -213,6 +216,68 @@ struct Busca {
         return r.MXX > 0;
     }
 
+    // The root that continues the curve from the previous point's plane, at
+    // the curvature K0 and the angle ang0: the curvature is stepped from K0
+    // to the imposed one and the root followed from step to step inside a
+    // window about where its last two steps point (a degree on either side
+    // at least), so that a root born elsewhere as the curvature grows is
+    // never taken for it. A step whose window holds no bracket with Mx > 0
+    // at both ends, or whose root would move more than SEGUE_PASSO, is
+    // halved; the branch ends (false) where the step falls below 1/4096 of
+    // the way: the root met another and both vanished, or left the face
+    // (Mx ≤ 0), or its orientation no longer reaches the curvature.
+    bool Segue(double K0, double ang0, double tol, int nitmax, ResultadoAngulo& r)
+    {
+        constexpr double SEGUE_PASSO = 3, SEGUE_JANELA = 1;
+        constexpr int SEGUE_TENTATIVAS = 100;
+        const double K1 = AUXK;
+        if (!(K0 > 0 && K0 < K1) || !std::isfinite(ang0)) return false;
+        const double hmin = (K1 - K0) / 4096;
+        double k = K0, a = ang0, inclinacao = 0, h = (K1 - K0) / 4;
+        double mx = 0, my = 0;
+        for (int CONT = 0; CONT < SEGUE_TENTATIVAS; ++CONT) {
+            const bool ultimoPasso = k + h >= K1;
+            const double kn = ultimoPasso ? K1 : k + h;
+            const double previsto = a + inclinacao * (kn - k);
+            const double janela = std::max(SEGUE_JANELA, std::fabs(previsto - a));
+            double mx0, my0, mx1, my1;
+            bool achou = std::fabs(previsto - a) <= SEGUE_PASSO && ServicoEm(previsto - janela, kn, mx0, my0) &&
+                         mx0 > 0 && ServicoEm(previsto + janela, kn, mx1, my1) && mx1 > 0;
+            double x = previsto;
+            if (achou) {
+                // Short of the imposed curvature the root only guides the next step.
+                const double tolPasso = ultimoPasso ? tol : std::max(tol, 1e-4 * std::min(mx0, mx1));
+                const RaizColchete z = RaizIllinois(
+                    [&](double ang, double& m) { return ServicoEm(ang, kn, mx, m) && mx > 0; }, previsto - janela,
+                    my0, previsto + janela, my1, tolPasso, nitmax + 1);
+                achou = z.achou;
+                x = z.x;
+                // A root on an end was not the last state evaluated.
+                if (achou && z.avaliacoes == 0) achou = ServicoEm(x, kn, mx, my) && mx > 0;
+                else my = z.fx;
+            }
+            if (!achou) {
+                h /= 2;
+                if (h < hmin) return false;
+                continue;
+            }
+            if (ultimoPasso) {
+                // The orientation must reach the curvature: a root beyond
+                // its failure is no state (see NaFace).
+                if (!(CurvaturaUltima(x) >= K1 * (1 - 1e-6)) || !Servico(x, mx, my) || !(mx > 0)) return false;
+                r.ANGATUAL = x;
+                r.MXX = mx;
+                r.MYY = my;
+                return true;
+            }
+            inclinacao = (x - a) / (kn - k);
+            a = x;
+            k = kn;
+            h *= 2;
+        }
+        return false;
+    }
+
     // The root of the global-y moment between the two ends, which must
     // bracket it (opposite signs, or one within tol); r holds its state.
     // False where they do not bracket it, or the refinement fails: the
@@ -238,6 +303,9 @@ struct Busca {
 // How far the angle of a point may lie from the previous curvature's before
 // the root continuing that plane is looked for, degrees.
 constexpr double SALTO = 10;
+
+// Two roots found by different searches within this are the same, degrees.
+constexpr double MESMA_RAIZ = 0.1;
 
 // |a − b| reduced to a half turn, degrees.
 double DistanciaAngular(double a, double b)
@@ -267,7 +335,7 @@ double AnguloInicial(const EstadoUltimo& u, double K)
 
 ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& espaco, RelatorioProcessamento& relatorio,
                                        double N, double K, const EstadoUltimo& ultimo, ModoLinhaNeutra modo,
-                                       double DEFCINICIAL, double ANGANTERIOR)
+                                       double DEFCINICIAL, double ANGANTERIOR, double KANTERIOR)
 {
     ResultadoAngulo r;
     EstadoAnalise& t = espaco.trabalho;
@@ -331,13 +399,26 @@ ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& esp
         falha = falha || !busca.Confere(r);
         const bool longe = std::isfinite(ANGANTERIOR) && DistanciaAngular(ANGATUAL, ANGANTERIOR) > SALTO;
         if (p.NPONTOSAUX > 0 && std::isfinite(AUXK) && (falha || longe)) {
+            // The root that continues the previous point's plane, followed
+            // over the curvatures between, is the point where it exists: the
+            // root nearest the previous angle may be one born meanwhile.
+            ResultadoAngulo segue = r;
+            const bool continua = std::isfinite(ANGANTERIOR) && std::isfinite(KANTERIOR) &&
+                                  busca.Segue(KANTERIOR, ANGANTERIOR, tol, p.NITMAX, segue) && busca.Confere(segue);
             const double partida = std::isfinite(ANGANTERIOR) ? ANGANTERIOR : AnguloInicial(u, AUXK);
             ResultadoAngulo face = r;
-            const bool naFace = busca.NaFace(partida, p.NPONTOSAUX, tol, p.NITMAX, face) && busca.Confere(face);
+            const bool naFace = (!continua || falha || DistanciaAngular(segue.ANGATUAL, ANGATUAL) > MESMA_RAIZ) &&
+                                busca.NaFace(partida, p.NPONTOSAUX, tol, p.NITMAX, face) && busca.Confere(face);
             // Another root is one more than a degree nearer; the same root
-            // found again keeps the marches' digits.
-            if (naFace && (falha || DistanciaAngular(face.ANGATUAL, ANGANTERIOR) <
-                                        DistanciaAngular(ANGATUAL, ANGANTERIOR) - 1)) {
+            // found again keeps the marches' (or the face search's) digits.
+            const bool mesma = continua && !falha && DistanciaAngular(segue.ANGATUAL, ANGATUAL) <= MESMA_RAIZ;
+            if (continua && !mesma) {
+                r = naFace && DistanciaAngular(face.ANGATUAL, segue.ANGATUAL) <= MESMA_RAIZ ? face : segue;
+                // Its plane is the strain state again.
+                falha = !busca.Servico(ANGATUAL, MXX, MYY) || !busca.Confere(r);
+            } else if (!continua && naFace &&
+                       (falha || DistanciaAngular(face.ANGATUAL, ANGANTERIOR) <
+                                     DistanciaAngular(ANGATUAL, ANGANTERIOR) - 1)) {
                 r = face;
                 falha = false;
             } else if (!falha) {

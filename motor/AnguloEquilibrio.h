@@ -27,11 +27,14 @@ namespace kodravin {
 // section the asked way (Mx > 0) with no moment about y. Where the marches
 // fail or end without a sign change, end on a state that fails the check, or
 // end more than 10° from ANGANTERIOR (the previous curvature's angle, NaN for
-// none), the root with Mx > 0 next to ANGANTERIOR (or to the first
-// orientation tried) is searched over a full turn (in half-steps of the
-// marches), then next to the ultimate orientation, and taken when the
-// marches' state failed or it lies more than a degree nearer; with none the
-// search fails with its warning. With the axis kept parallel to x a plane
+// none), the root that continues the previous point's plane is followed from
+// its curvature KANTERIOR up to K and taken where that branch reaches K (the
+// root nearest ANGANTERIOR may be one born in between); where it does not, or
+// the previous point is not given, the root with Mx > 0 next to ANGANTERIOR
+// (or to the first orientation tried) is searched over a full turn (in
+// half-steps of the marches), then next to the ultimate orientation, and
+// taken when the marches' state failed or it lies more than a degree nearer;
+// with none the search fails with its warning. With the axis kept parallel to x a plane
 // that fails the check is refused with the warning of Equilibrio, or, with
 // the axis free (a symmetric section), handed to the inclined search.
 // The angle returned lies in (−180°, 180°].
@@ -39,6 +42,7 @@ ResultadoAngulo AvaliaAnguloEquilibrio(const EstadoAnalise& e, EspacoAngulo& esp
                                        double N, double K, const EstadoUltimo& ultimo,
                                        ModoLinhaNeutra modo = ModoLinhaNeutra::Inclinada,
                                        double DEFCINICIAL = std::numeric_limits<double>::quiet_NaN(),
-                                       double ANGANTERIOR = std::numeric_limits<double>::quiet_NaN());
+                                       double ANGANTERIOR = std::numeric_limits<double>::quiet_NaN(),
+                                       double KANTERIOR = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace kodravin

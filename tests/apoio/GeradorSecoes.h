@@ -437,6 +437,16 @@ inline std::vector<SecaoGerada> SecoesFixas()
     outra(6, 20);
     outra(1, 22);
     outra(2654435761u, 10);
+    // And T sections near squash whose moment-curvature branch turns fast
+    // towards the ultimate orientation while a pair of other roots is born
+    // beside it: the root nearest the previous point's angle is not the one
+    // that continues the curve (on the last three the engine took it: 36 %
+    // below, 155 % and 17 % above the continuing root's moment).
+    outra(4, 6);
+    outra(6, 8);
+    outra(6, 6);
+    outra(5, 6);
+    outra(5, 8);
     return v;
 }
 

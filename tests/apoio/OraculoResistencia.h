@@ -687,4 +687,68 @@ inline double DiferencaAngulo(double a, double b)
     return d;
 }
 
+// The root of My at the curvature K1 on the branch that leaves the root phi0
+// of the curvature K0: the curvature in m equal steps, at each the sign
+// changes of My between planes with Mx > 0 sampled every 0.25° within 3° of
+// the last root, the nearest taken (by linear interpolation); m doubled from
+// 16 until the root moves at most a degree a step. At K1 the root is refined
+// by bisection. No root where the branch ends on the way (meets another
+// root and both vanish, leaves the planes with Mx > 0 or the admissible
+// strains); ambigua where some step's window held more than one root (a
+// fold or a fork nearby, where no branch is the continuing one).
+struct RaizSeguida {
+    bool existe = false, ambigua = false;
+    Raiz_ raiz;
+};
+
+inline RaizSeguida RaizContinuada(const Secao& s, double N, double K0, double phi0, double K1, double escalaN)
+{
+    constexpr int J = 12;
+    constexpr double PASSO = 0.25;
+    RaizSeguida r;
+    for (int m = 16; m <= 1024; m *= 2) {
+        double phi = phi0, maior = 0;
+        bool fim = false, ambigua = false;
+        for (int i = 1; i <= m && !fim; ++i) {
+            const double K = K0 + i * (K1 - K0) / m;
+            double a = 0, fa = 0, melhor = NAN;
+            bool okA = false;
+            int raizes = 0;
+            for (int j = -J; j <= J; ++j) {
+                const double b = phi + j * PASSO;
+                const PlanoUltimo p = EquilibrioEm(s, N, K, b, escalaN);
+                const bool okB = p.existe && p.esforcos.Mx > 0;
+                const double fb = p.esforcos.My;
+                if (okA && okB && (fa > 0) != (fb > 0)) {
+                    ++raizes;
+                    const double x = a - fa * (b - a) / (fb - fa);
+                    if (std::isnan(melhor) || std::fabs(x - phi) < std::fabs(melhor - phi)) melhor = x;
+                }
+                a = b;
+                fa = fb;
+                okA = okB;
+            }
+            ambigua = ambigua || raizes > 1;
+            fim = std::isnan(melhor);
+            if (!fim) {
+                maior = std::max(maior, std::fabs(melhor - phi));
+                phi = melhor;
+            }
+        }
+        // A branch that ends where it moved less than a degree a step ends
+        // indeed; one that moved more is traced again in finer steps.
+        if (maior > 1 && m < 1024) continue;
+        if (fim && m < 256) continue;
+        r.ambigua = ambigua;
+        if (fim) return r;
+        for (const Raiz_& z : RaizesCurvatura(s, N, K1, escalaN, phi - 0.5, phi + 0.5, 8))
+            if (!r.existe || std::fabs(DiferencaAngulo(z.phi, phi)) < std::fabs(DiferencaAngulo(r.raiz.phi, phi))) {
+                r.raiz = z;
+                r.existe = true;
+            }
+        return r;
+    }
+    return r;
+}
+
 } // namespace kodravin::teste::oraculo

@@ -351,7 +351,7 @@ TEST(ResistenciaGerada, MomentCurvaturePointsAreAdmissibleEquilibriaOnTheirBranc
                                "Mx " + Numero(cm.MXXUltimo) + ", ref " + Numero(ref.M));
             }
             ASSERT_EQ(cm.pontos.size(), cd.pontos.size()) << c.g.nome << " " << N;
-            double anterior = NAN;
+            double anterior = NAN, kAnterior = NAN;
             for (std::size_t j = 0; j < cm.pontos.size(); ++j) {
                 const auto& q = cm.pontos[j];
                 const double K = std::hypot(q.kx, q.ky) / POR_KM;
@@ -404,11 +404,28 @@ TEST(ResistenciaGerada, MomentCurvaturePointsAreAdmissibleEquilibriaOnTheirBranc
                 const bool propria =
                     !perto || std::fabs(o::DiferencaAngulo(teta, base)) <=
                                   std::fabs(o::DiferencaAngulo(perto->phi, base)) + TOL_ANGULO;
-                const bool segue = propria || (perto && std::fabs(o::DiferencaAngulo(perto->phi, teta)) <= TOL_ANGULO &&
-                                               std::fabs(perto->Mx - q.valor) <= tol);
+                bool segue = propria || (perto && std::fabs(o::DiferencaAngulo(perto->phi, teta)) <= TOL_ANGULO &&
+                                         std::fabs(perto->Mx - q.valor) <= tol);
+                // Where the previous point's root has moved or others lie
+                // about, the nearest root may be one born between the two
+                // curvatures: the branch followed over them from the
+                // previous point is the continuing one, where it reaches this
+                // curvature and no fold or fork lies on the way.
+                o::RaizSeguida seguida;
+                if (!std::isnan(anterior) && (raizes.size() > 1 || std::fabs(o::DiferencaAngulo(teta, base)) > 5))
+                    seguida = o::RaizContinuada(c.s, N, kAnterior, anterior, K, volta.EscalaN());
+                const bool pelaSeguida = seguida.existe && !seguida.ambigua;
+                if (pelaSeguida) {
+                    perto = &seguida.raiz;
+                    segue = std::fabs(o::DiferencaAngulo(perto->phi, teta)) <= TOL_ANGULO &&
+                            std::fabs(perto->Mx - q.valor) <= tol;
+                }
                 ramo.Confere(segue, c, N, onde, q.valor, perto ? perto->Mx : NAN,
-                             "κ " + Numero(K * POR_KM, 4) + ", θ " + Numero(teta) + ", θ ref " + (perto ? Numero(perto->phi) : std::string("-")));
-                anterior = propria ? teta : (perto ? perto->phi : teta);
+                             "κ " + Numero(K * POR_KM, 4) + ", θ " + Numero(teta) + ", θ ref " +
+                                 (perto ? Numero(perto->phi) : std::string("-")) +
+                                 (pelaSeguida ? " (seguida)" : ""));
+                anterior = (propria && !pelaSeguida) || segue ? teta : (perto ? perto->phi : teta);
+                kAnterior = K;
             }
         }
     }
