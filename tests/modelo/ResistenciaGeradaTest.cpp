@@ -432,3 +432,31 @@ TEST(ResistenciaGerada, MomentCurvaturePointsAreAdmissibleEquilibriaOnTheirBranc
 }
 
 } // namespace
+
+// The curve of 8 points and the curve of 40, whose every fifth curvature is
+// one of the 8: in steps five times finer the root nearest the previous
+// point's angle is the one that continues the curve, so the coarse curve's
+// point is the fine one's wherever both have it.
+TEST(ResistenciaGerada, ACoarseMomentCurvaturePointIsTheFineCurvesAtItsCurvature)
+{
+    for (const Caso& c : Casos()) {
+        for (double N : c.g.Forcas()) {
+            EstadoAnalise e = c.e, f = c.e;
+            e.parametros.NPONTOS = 8;
+            f.parametros.NPONTOS = 40;
+            RelatorioMemoria rel;
+            const auto grossa = CurvaMomentoCurvatura(e, rel, N, {false, 0});
+            const auto fina = CurvaMomentoCurvatura(f, rel, N, {false, 0});
+            auto curvatura = [](const PontoMomentoCurvatura& p) { return std::hypot(p.kx, p.ky); };
+            for (const auto& p : grossa.pontos) {
+                for (const auto& q : fina.pontos) {
+                    if (!(std::fabs(curvatura(p) - curvatura(q)) <= 1e-9 * curvatura(p))) continue;
+                    EXPECT_NEAR(p.valor, q.valor, 1e-3 * std::fabs(q.valor) + 1e-3)
+                        << c.g.nome << ", N = " << N << ", κ = " << curvatura(p) << " 1/km: θ "
+                        << std::atan2(-p.kx, p.ky) * 180 / o::PI << " against "
+                        << std::atan2(-q.kx, q.ky) * 180 / o::PI;
+                }
+            }
+        }
+    }
+}
