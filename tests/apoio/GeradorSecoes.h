@@ -428,9 +428,12 @@ inline std::vector<SecaoGerada> SecoesFixas()
     // kink of the direction 0.013° short of 225°; and in compression, a pair 3.6°
     // apart beside the kink where the T's flange lies level, inside a coarse
     // interval whose samples turn steadily towards the ray.
-    auto outra = [&v](std::uint32_t semente, std::size_t indice) {
+    // Only the forces of the given places in the section's list, where given.
+    auto outra = [&v](std::uint32_t semente, std::size_t indice, std::vector<std::size_t> forcas = {}) {
         SecaoGerada g = SecoesGeradas(semente)[indice];
         g.nome += " (semente " + std::to_string(semente) + ")";
+        const std::vector<double> todas = g.Forcas();
+        for (std::size_t i : forcas) g.forcas.push_back(todas.at(i));
         v.push_back(std::move(g));
     };
     outra(4, 1);
@@ -442,11 +445,11 @@ inline std::vector<SecaoGerada> SecoesFixas()
     // beside it: the root nearest the previous point's angle is not the one
     // that continues the curve (on the last three the engine took it: 36 %
     // below, 155 % and 17 % above the continuing root's moment).
-    outra(4, 6);
-    outra(6, 8);
-    outra(6, 6);
-    outra(5, 6);
-    outra(5, 8);
+    outra(4, 6, {4});
+    outra(6, 8, {4});
+    outra(6, 6, {3, 4});
+    outra(5, 6, {4});
+    outra(5, 8, {3});
     return v;
 }
 
