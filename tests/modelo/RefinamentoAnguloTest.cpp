@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace kodravin;
 namespace o = kodravin::teste::oraculo;
@@ -36,6 +37,36 @@ const Caso CASOS[] = {
     // The defaults, where the march reaches its sign change.
     {"valores padrão", 20, 1000},
 };
+
+// Checks against the reference that the point (its top strain et, its
+// curvature K) balances N with no moment about y and a positive one about x
+// equal to the curve's, within the ultimate strains; returns its angle.
+double ConfereEquilibrio(const o::Secao& s, const PontoMomentoCurvatura& q, double et, double K, double N,
+                         double escalaN)
+{
+    const double teta = std::atan2(-q.kx, q.ky) * 180 / o::PI;
+    const o::Orientacao plano(s, teta);
+    const o::Esforcos es = plano.Integra(et, K);
+    double lo, hi;
+    plano.FaixaAdmissivel(K, lo, hi);
+    EXPECT_NEAR(es.N, N, 1e-5 * escalaN);
+    EXPECT_NEAR(es.Mx, q.valor, 1e-3 * std::fabs(es.Mx) + 0.01);
+    EXPECT_GT(es.Mx, 0);
+    EXPECT_LE(std::fabs(es.My), 1e-3 * std::fabs(es.Mx) + 0.01);
+    EXPECT_GE(et, lo - 1e-7);
+    EXPECT_LE(et, hi + 1e-7);
+    return teta;
+}
+
+// The root nearest the angle, or none.
+const o::Raiz_* MaisPerto(const std::vector<o::Raiz_>& raizes, double angulo)
+{
+    const o::Raiz_* perto = nullptr;
+    for (const auto& rz : raizes)
+        if (!perto || std::fabs(o::DiferencaAngulo(rz.phi, angulo)) < std::fabs(o::DiferencaAngulo(perto->phi, angulo)))
+            perto = &rz;
+    return perto;
+}
 
 TEST(RefinamentoAngulo, APointWithoutABracketComesFromTheFaceSearch)
 {
@@ -62,26 +93,11 @@ TEST(RefinamentoAngulo, APointWithoutABracketComesFromTheFaceSearch)
         const auto& q = mx.pontos[0];
         const double K = std::hypot(q.kx, q.ky) / POR_KM;
         ASSERT_NEAR(K, 0.99 * mx.ultimo.KMAX / 8, 1e-9 * K);
-        const double teta = std::atan2(-q.kx, q.ky) * 180 / o::PI;
-        const double et = topo.pontos[0].valor / 1000;
-        const o::Orientacao plano(s, teta);
-        const o::Esforcos es = plano.Integra(et, K);
-        double lo, hi;
-        plano.FaixaAdmissivel(K, lo, hi);
-        EXPECT_NEAR(es.N, N, 1e-5 * escalaN);
-        EXPECT_NEAR(es.Mx, q.valor, 1e-3 * std::fabs(es.Mx) + 0.01);
-        EXPECT_GT(es.Mx, 0);
-        EXPECT_LE(std::fabs(es.My), 1e-3 * std::fabs(es.Mx) + 0.01);
-        EXPECT_GE(et, lo - 1e-7);
-        EXPECT_LE(et, hi + 1e-7);
+        const double teta = ConfereEquilibrio(s, q, topo.pontos[0].valor / 1000, K, N, escalaN);
         // The first orientation tried: the ultimate one scaled to the curvature.
         const double partida = K * mx.ultimo.ANGMAX / (2 * mx.ultimo.KMAX);
         const auto raizes = o::RaizesCurvatura(s, N, K, escalaN, -180, 180, 360);
-        const o::Raiz_* perto = nullptr;
-        for (const auto& rz : raizes)
-            if (!perto ||
-                std::fabs(o::DiferencaAngulo(rz.phi, partida)) < std::fabs(o::DiferencaAngulo(perto->phi, partida)))
-                perto = &rz;
+        const o::Raiz_* perto = MaisPerto(raizes, partida);
         ASSERT_NE(perto, nullptr);
         EXPECT_NEAR(o::DiferencaAngulo(perto->phi, teta), 0, 0.05);
         EXPECT_NEAR(perto->Mx, q.valor, 1e-3 * std::fabs(perto->Mx) + 0.01);
@@ -132,25 +148,10 @@ void ConfereCurva(const teste::SecaoGerada& g, const Caso& c)
         const auto& q = mx.pontos[j];
         const double K = std::hypot(q.kx, q.ky) / POR_KM;
         EXPECT_NEAR(K, (j + 1) * 0.99 * mx.ultimo.KMAX / 8, 1e-9 * K);
-        const double teta = std::atan2(-q.kx, q.ky) * 180 / o::PI;
-        const double et = topo.pontos[j].valor / 1000;
-        const o::Orientacao plano(s, teta);
-        const o::Esforcos es = plano.Integra(et, K);
-        double lo, hi;
-        plano.FaixaAdmissivel(K, lo, hi);
-        EXPECT_NEAR(es.N, N, 1e-5 * escalaN);
-        EXPECT_NEAR(es.Mx, q.valor, 1e-3 * std::fabs(es.Mx) + 0.01);
-        EXPECT_GT(es.Mx, 0);
-        EXPECT_LE(std::fabs(es.My), 1e-3 * std::fabs(es.Mx) + 0.01);
-        EXPECT_GE(et, lo - 1e-7);
-        EXPECT_LE(et, hi + 1e-7);
+        const double teta = ConfereEquilibrio(s, q, topo.pontos[j].valor / 1000, K, N, escalaN);
         const double partida = std::isnan(anterior) ? K * mx.ultimo.ANGMAX / (2 * mx.ultimo.KMAX) : anterior;
         const auto raizes = o::RaizesCurvatura(s, N, K, escalaN, partida - 60, partida + 60, 120);
-        const o::Raiz_* perto = nullptr;
-        for (const auto& rz : raizes)
-            if (!perto ||
-                std::fabs(o::DiferencaAngulo(rz.phi, partida)) < std::fabs(o::DiferencaAngulo(perto->phi, partida)))
-                perto = &rz;
+        const o::Raiz_* perto = MaisPerto(raizes, partida);
         ASSERT_NE(perto, nullptr);
         EXPECT_NEAR(o::DiferencaAngulo(perto->phi, teta), 0, 0.05);
         EXPECT_NEAR(perto->Mx, q.valor, 1e-3 * std::fabs(perto->Mx) + 0.01);
