@@ -33,6 +33,35 @@ constexpr double IGUAIS = 1e-6;
 const double TOQUE = std::sin(0.5 * RADIANOS);
 constexpr double AUREA = 0.6180339887498949;
 
+// Regula falsi with the Illinois halving on the integer keys of a bracket
+// [lo, hi] of the cross moment: the halved values only steer the next key.
+struct FalsaPosicaoChaves {
+    int lo, hi;
+    double plo, phi;
+    int mantido = 0;
+    bool Aberto() const { return hi - lo > 1; }
+    int Proxima() const
+    {
+        return std::clamp(static_cast<int>(std::lround((lo * phi - hi * plo) / (phi - plo))), lo + 1, hi - 1);
+    }
+    // The key m, its cross moment fm, replaces an end: true where it is the low one.
+    bool Toma(int m, double fm)
+    {
+        if (fm * plo > 0) {
+            lo = m;
+            plo = fm;
+            if (mantido == 1) phi /= 2;
+            mantido = 1;
+            return true;
+        }
+        hi = m;
+        phi = fm;
+        if (mantido == -1) plo /= 2;
+        mantido = -1;
+        return false;
+    }
+};
+
 } // namespace
 
 PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO, EspacoUltimo& espaco,
@@ -140,28 +169,16 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
         if (std::fabs(gj) <= tol) return naChave(j);
         // Regula falsi with the Illinois halving down to adjacent keys; the
         // halved values only steer, the keys' own are kept for the end.
-        int lo = std::min(k, j), hi = std::max(k, j);
-        double flo = lo == k ? gk : gj, fhi = lo == k ? gj : gk, plo = flo, phi = fhi;
-        int mantido = 0;
-        while (hi - lo > 1) {
-            const double x = (lo * phi - hi * plo) / (phi - plo);
-            const int m = std::clamp(static_cast<int>(std::lround(x)), lo + 1, hi - 1);
+        double flo = k < j ? gk : gj, fhi = k < j ? gj : gk;
+        FalsaPosicaoChaves c{std::min(k, j), std::max(k, j), flo, fhi};
+        while (c.Aberto()) {
+            const int m = c.Proxima();
             double fm = 0;
             if (!g(m, fm)) return false;
             if (std::fabs(fm) <= tol) return naChave(m);
-            if (fm * flo > 0) {
-                lo = m;
-                flo = plo = fm;
-                if (mantido == 1) phi /= 2;
-                mantido = 1;
-            } else {
-                hi = m;
-                fhi = phi = fm;
-                if (mantido == -1) plo /= 2;
-                mantido = -1;
-            }
+            (c.Toma(m, fm) ? flo : fhi) = fm;
         }
-        const double a = AnguloDaChave(NaVolta(lo));
+        const double a = AnguloDaChave(NaVolta(c.lo));
         const RaizColchete r = RaizIllinois(f, a, flo, a + PASSO_FINO, fhi, tol, nmax);
         if (r.achou) toma(r.x, MXu, MYu);
         return r.achou;
@@ -187,14 +204,11 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
     auto raizEntre = [&](const Amostra& A, const Amostra& B, Amostra& ladoA, Amostra& ladoB) {
         ladoA = A;
         ladoB = B;
-        int a = A.chave, b = B.chave;
-        double fa = transversal(A.MX, A.MY), fb = transversal(B.MX, B.MY);
+        FalsaPosicaoChaves c{A.chave, B.chave, transversal(A.MX, A.MY), transversal(B.MX, B.MY)};
         PartidaFlexao pa = A.plano, pb = B.plano;
-        int mantido = 0;
-        for (int it = 0; b - a > 1 && it < nmax; ++it) {
-            const double x = (a * fb - b * fa) / (fb - fa);
-            const int k = std::clamp(static_cast<int>(std::lround(x)), a + 1, b - 1);
-            const Amostra m = Fiel(d.AvaliaChave(N, k, k - a < b - k ? pa : pb));
+        for (int it = 0; c.Aberto() && it < nmax; ++it) {
+            const int k = c.Proxima();
+            const Amostra m = Fiel(d.AvaliaChave(N, k, k - c.lo < c.hi - k ? pa : pb));
             t.Guarda(m);
             if (!m.ok) break;
             const double fm = transversal(m.MX, m.MY);
@@ -202,23 +216,15 @@ PlanoUltimo PlanoUltimoExterno(const EstadoAnalise& e, double N, double DIRECAO,
                 ladoA = ladoB = m;
                 return canonica(k);
             }
-            if (fm * fa > 0) {
-                a = k;
-                fa = fm;
+            if (c.Toma(k, fm)) {
                 pa = m.plano;
                 ladoA = m;
-                if (mantido == 1) fb /= 2;
-                mantido = 1;
             } else {
-                b = k;
-                fb = fm;
                 pb = m.plano;
                 ladoB = m;
-                if (mantido == -1) fa /= 2;
-                mantido = -1;
             }
         }
-        return b - a == 1 && canonica(a);
+        return c.hi - c.lo == 1 && canonica(c.lo);
     };
 
     // A sample on the ray of the direction: the root beside its key.
